@@ -1,0 +1,67 @@
+#pragma once
+// The preference store kept in a SQLite file: the desktop's store, and the headless runner's
+// when it is given a path.
+//
+// Construct it with the file's path and a log: SqlitePreferenceStore store(path, log).
+// - A missing file (and missing folders above it) is created: a fresh, empty store.
+// - Every entry is read into memory once, at construction, so reads never touch the disk.
+// - Each write_batch, delete_key and delete_all is one transaction that is on disk (WAL, with
+//   synchronous=FULL) when the call returns: a batch lands whole or not at all, also when the
+//   process is killed in the middle of it.
+// - A file that cannot be opened, is damaged or is not a store of ours is never changed or
+//   removed: one error line goes to the log and the store keeps its entries in memory for this
+//   run (on_disk() is then false). Entries whose value does not fit their type are skipped with a
+//   warning. A write the disk refuses is logged and kept in memory.
+#include <optional>
+#include <string>
+
+#include "backends/headless/memory_prefs.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace headless {
+
+class SqlitePreferenceStore : public platform::PreferenceStore {
+ public:
+  SqlitePreferenceStore(std::string path, platform::Log& log);
+  ~SqlitePreferenceStore() override;
+  SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+  SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+  const platform::PrefValue* find(std::string_view key) const override;
+  void write_batch(std::span<const platform::PrefEntry> entries) override;
+  void delete_key(std::string_view key) override;
+  void delete_all() override;
+  std::vector<platform::PrefEntry> entries() const override;
+
+  // False when the file could not be used and the entries live in memory only.
+  bool on_disk() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+ private:
+  bool open();
+  bool load();
+  bool prepare_statements();
+  void close();
+  // Gives up on the file for this run; its content stays as it was.
+  void fall_back(std::string_view reason);
+  bool exec(const char* sql);
+  // Runs a statement that gives no rows; the reason when it fails.
+  std::optional<std::string> step(sqlite3_stmt* statement);
+  // The reason of a failed write, which leaves the file as it was.
+  std::optional<std::string> write_entries(std::span<const platform::PrefEntry> entries);
+  std::string roll_back();
+  void report_write_failure(std::string_view what, std::string_view reason);
+
+  std::string path_;
+  platform::Log& log_;
+  MemoryPreferenceStore cache_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+};
+
+}  // namespace headless
