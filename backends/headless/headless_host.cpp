@@ -1,0 +1,78 @@
+#include "backends/headless/headless_host.h"
+
+#include <cmath>
+
+#include "backends/headless/sqlite_prefs.h"
+#include "engine/camera.h"
+#include "engine/ui/button.h"
+
+namespace headless {
+
+HeadlessHost::HeadlessHost(const HostOptions& options) : log_(options.echo_log), device_(options.language) {
+  if (options.prefs_file.empty()) {
+    prefs_ = std::make_unique<MemoryPreferenceStore>();
+  } else {
+    prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefs_file, log_);
+  }
+  files_ = std::make_unique<DirectoryDataFiles>(options.data_dir);
+  platform_.log = &log_;
+  platform_.prefs = prefs_.get();
+  platform_.files = files_.get();
+  platform_.device = &device_;
+  platform_.audio = &audio_;
+  platform_.ads = &ads_;
+  platform_.game_services = &game_services_;
+  platform_.sharing = &sharing_;
+  platform_.app_services = &app_services_;
+  world_ = std::make_unique<engine::World>(platform_);
+  world_->set_screen_size(options.screen);
+}
+
+HeadlessHost::~HeadlessHost() { world_.reset(); }
+
+void HeadlessHost::frame(float dt) {
+  finger_.fill(world_->input());
+  world_->frame(dt);
+}
+
+void HeadlessHost::advance(double seconds, double frames_per_second) {
+  const double step = 1.0 / frames_per_second;
+  double left = seconds;
+  while (left > 1e-9) {
+    const double dt = left < step + 1e-9 ? left : step;
+    frame(static_cast<float>(dt));
+    left -= dt;
+  }
+}
+
+void HeadlessHost::swipe(Dir dir, float pixels) {
+  const engine::Vec2 centre = world_->screen_size() * 0.5f;
+  engine::Vec2 to = centre;
+  switch (dir) {
+    case Dir::Up: to.y += pixels; break;
+    case Dir::Down: to.y -= pixels; break;
+    case Dir::Left: to.x -= pixels; break;
+    case Dir::Right: to.x += pixels; break;
+  }
+  finger_.begin(centre);
+  finger_.move_to(to);
+  finger_.end();
+}
+
+bool HeadlessHost::tap(const std::string& name) {
+  engine::GameObject* object = world_->find(name);
+  engine::Button* button = object != nullptr ? object->get<engine::Button>() : nullptr;
+  if (button == nullptr || !button->active_and_enabled() || !button->interactable) return false;
+  engine::Camera* camera = world_->camera_for_layer(object->layer());
+  if (camera == nullptr) return false;
+  const engine::Vec3 p = camera->world_to_screen(object->world_position());
+  finger_.begin({p.x, p.y});
+  finger_.end();
+  return true;
+}
+
+void HeadlessHost::play_finger() {
+  while (!finger_.idle()) frame(static_cast<float>(1.0 / fps));
+}
+
+}  // namespace headless

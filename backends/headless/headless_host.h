@@ -1,0 +1,75 @@
+#pragma once
+// A whole run without a window: the headless platform, a World on a virtual clock, and a finger.
+// Tests and the headless runner drive the game through it.
+#include <memory>
+#include <string>
+
+#include "backends/headless/captured_log.h"
+#include "backends/headless/directory_files.h"
+#include "backends/headless/memory_prefs.h"
+#include "backends/headless/null_audio.h"
+#include "backends/headless/recording_device.h"
+#include "backends/headless/stub_ads.h"
+#include "backends/headless/stub_app_services.h"
+#include "backends/headless/stub_game_services.h"
+#include "backends/headless/stub_sharing.h"
+#include "backends/headless/touch_driver.h"
+#include "engine/world.h"
+#include "platform/platform.h"
+
+namespace headless {
+
+struct HostOptions {
+  std::string data_dir;
+  std::string prefs_file;  // empty: in memory
+  std::string language = "en";
+  bool echo_log = false;
+  engine::Vec2 screen{1080, 1920};
+};
+
+class HeadlessHost {
+ public:
+  explicit HeadlessHost(const HostOptions& options);
+  ~HeadlessHost();
+
+  engine::World& world() { return *world_; }
+  platform::PreferenceStore& prefs() { return *prefs_; }
+  CapturedLog& log() { return log_; }
+  RecordingDevice& device() { return device_; }
+  NullAudio& audio() { return audio_; }
+  StubAds& ads() { return ads_; }
+  StubGameServices& game_services() { return game_services_; }
+  StubSharing& sharing() { return sharing_; }
+  TouchDriver& finger() { return finger_; }
+
+  // One frame of dt seconds, with the finger's touch of that frame.
+  void frame(float dt);
+  // Frames of 1/fps until `seconds` have passed (the last one shortened to land exactly).
+  void advance(double seconds, double fps);
+  double fps = 60;
+
+  enum class Dir { Up, Down, Left, Right };
+  // A drag of `pixels` from the screen centre: began, moved, ended, one frame each.
+  void swipe(Dir dir, float pixels = 60);
+  // Queues a press and release at the centre of the visible button on the object `name`;
+  // false when there is none.
+  bool tap(const std::string& name);
+  // Frames at `fps` until the finger has played its queue.
+  void play_finger();
+
+ private:
+  CapturedLog log_;
+  std::unique_ptr<platform::PreferenceStore> prefs_;
+  std::unique_ptr<DirectoryDataFiles> files_;
+  RecordingDevice device_;
+  NullAudio audio_;
+  StubAds ads_;
+  StubGameServices game_services_;
+  StubSharing sharing_;
+  StubAppServices app_services_;
+  platform::Platform platform_;
+  std::unique_ptr<engine::World> world_;
+  TouchDriver finger_;
+};
+
+}  // namespace headless

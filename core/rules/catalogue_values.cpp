@@ -1,0 +1,80 @@
+#include "core/rules/catalogue_values.h"
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace numbox::rules {
+
+namespace {
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+}  // namespace
+
+std::optional<int> parse_int(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+namespace {
+// The one split of a comma list; on failure it says where, if asked.
+std::optional<std::vector<int>> read_int_list(std::string_view text, ListFault* fault) {
+  std::vector<int> values;
+  std::size_t offset = 0;
+  for (;;) {
+    const auto comma = text.find(',', offset);
+    const auto piece = text.substr(offset, comma == std::string_view::npos ? comma : comma - offset);
+    const auto value = parse_int(piece);
+    if (!value) {
+      if (fault) *fault = ListFault{values.size(), piece, text.substr(0, offset)};
+      return std::nullopt;
+    }
+    values.push_back(*value);
+    if (comma == std::string_view::npos) return values;
+    offset = comma + 1;
+  }
+}
+}  // namespace
+
+std::optional<std::vector<int>> parse_int_list(std::string_view text) {
+  return read_int_list(text, nullptr);
+}
+
+std::optional<ListFault> int_list_fault(std::string_view text) {
+  ListFault fault;
+  if (read_int_list(text, &fault)) return std::nullopt;
+  return fault;
+}
+
+std::optional<std::string> scalar_text(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) return value.dump();
+  if (value.is_number_float()) {
+    // A float that holds a whole number renders like the integer it is.
+    const double d = value.get<double>();
+    if (d == static_cast<double>(static_cast<std::int64_t>(d))) {
+      return std::to_string(static_cast<std::int64_t>(d));
+    }
+    return value.dump();
+  }
+  return std::nullopt;
+}
+
+}  // namespace numbox::rules

@@ -1,0 +1,123 @@
+#pragma once
+// An object of the scene: name, tag, layer, active flag, transform, parent and children, and the
+// behaviours it carries. Owned by its World; removed at the end of the frame.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  World& world() const { return *world_; }
+  ObjectId id() const { return id_; }
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  int layer() const { return layer_; }
+  void set_layer(int layer);
+  // Sets the layer of this object and everything under it.
+  void set_layer_recursive(int layer);
+
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool active);
+
+  // Transform. Local values are relative to the parent.
+  Vec3 local_position() const { return position_; }
+  Vec3 local_rotation() const { return rotation_; }  // Euler degrees
+  Vec3 local_scale() const { return scale_; }
+  void set_local_position(Vec3 p);
+  void set_local_rotation(Vec3 euler_degrees);
+  void set_local_scale(Vec3 s);
+  Mat4 local_matrix() const { return Mat4::trs(position_, rotation_, scale_); }
+  Mat4 world_matrix() const;
+  Vec3 world_position() const;
+  void set_world_position(Vec3 p);
+  Vec3 world_scale() const;
+
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // Keeps the local transform (the object moves with its new parent). Null detaches.
+  void set_parent(GameObject* parent);
+  GameObject* find_child(std::string_view name) const;  // depth-first, any depth
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (const auto& b : behaviours_) {
+      if (auto* typed = dynamic_cast<T*>(b.get())) return typed;
+    }
+    return nullptr;
+  }
+  template <class T>
+  T* get_in_children() const {
+    if (auto* own = get<T>()) return own;
+    for (GameObject* child : children_) {
+      if (auto* found = child->get_in_children<T>()) return found;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+  // Kept when the scene changes (roots only; children go along with their root).
+  bool persistent() const { return persistent_; }
+  void set_persistent(bool on) { persistent_ = on; }
+
+  bool removal_pending() const { return removal_pending_; }
+
+ private:
+  friend class World;
+  void attach(std::unique_ptr<Behaviour> behaviour);
+  void propagate_activation();  // delivers awake / on_enable / on_disable after a change
+  void mark_dirty();
+
+  World* world_;
+  ObjectId id_;
+  std::string name_, tag_;
+  int layer_ = 0;
+  bool active_ = true;
+  bool persistent_ = false;
+  bool removal_pending_ = false;
+  Vec3 position_{}, rotation_{}, scale_{1, 1, 1};
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+template <class T>
+Ref<T>::Ref(T* component) {
+  if (component != nullptr) {
+    id_ = component->object().id();
+    ptr_ = component;
+  }
+}
+
+template <class T>
+T* Ref<T>::get() const {
+  return ptr_ != nullptr && resolve(id_) != nullptr ? ptr_ : nullptr;
+}
+
+}  // namespace engine

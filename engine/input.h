@@ -1,0 +1,23 @@
+#pragma once
+// Touches of one frame in screen pixels (origin bottom-left, y up), index 0 first.
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int finger = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;
+  Vec2 delta;  // movement since the previous frame
+};
+
+struct Input {
+  std::vector<Touch> touches;
+  bool back_pressed = false;  // the back key (Escape on the desktop)
+};
+
+}  // namespace engine

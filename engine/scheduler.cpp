@@ -1,0 +1,109 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+bool owner_alive(ObjectId id) {
+  const GameObject* o = resolve(id);
+  return o != nullptr && !o->removal_pending();
+}
+}  // namespace
+
+void Scheduler::call_later(ObjectId owner, double due, std::function<void()> call) {
+  calls_.push_back({owner, due, order_++, std::move(call)});
+}
+
+void Scheduler::start(ObjectId owner, Sequence sequence) {
+  if (sequence.done()) return;
+  Running running{owner, std::move(sequence)};
+  if (resume(running)) sequences_.push_back(std::move(running));
+}
+
+void Scheduler::begin_wait(Sequence::promise_type& p) {
+  const Clock& clock = world_.clock();
+  switch (p.wait.kind) {
+    case SequenceWait::Kind::Seconds: p.wait.until = clock.time + p.wait.seconds; break;
+    case SequenceWait::Kind::RealSeconds: p.wait.until = clock.unscaled_time + p.wait.seconds; break;
+    case SequenceWait::Kind::Frames: p.wait.until = static_cast<double>(clock.frame + p.wait.frames); break;
+    default: break;
+  }
+}
+
+bool Scheduler::wait_over(Sequence::promise_type& p) {
+  const Clock& clock = world_.clock();
+  switch (p.wait.kind) {
+    case SequenceWait::Kind::None: return true;
+    case SequenceWait::Kind::Seconds: return clock.reached(p.wait.until);
+    case SequenceWait::Kind::RealSeconds: return clock.reached_unscaled(p.wait.until);
+    case SequenceWait::Kind::Frames: return clock.frame >= static_cast<long long>(p.wait.until);
+    case SequenceWait::Kind::Condition: {
+      bool over = true;
+      world_.guard("sequence condition", nullptr, [&] { over = p.wait.condition(); });
+      return over;
+    }
+  }
+  return true;
+}
+
+bool Scheduler::resume(Running& running) {
+  auto handle = running.sequence.handle();
+  handle.promise().wait = {};
+  handle.resume();
+  if (auto error = handle.promise().error) {
+    handle.promise().error = nullptr;
+    world_.guard("sequence", resolve(running.owner), [&] { std::rethrow_exception(error); });
+    return false;
+  }
+  if (handle.done()) return false;
+  begin_wait(handle.promise());
+  return true;
+}
+
+void Scheduler::run_due() {
+  // Calls first, oldest due first; calls made now wait for a later frame.
+  const Clock& clock = world_.clock();
+  std::vector<Call> due;
+  for (auto it = calls_.begin(); it != calls_.end();) {
+    if (!owner_alive(it->owner)) {
+      it = calls_.erase(it);
+    } else if (clock.reached(it->due)) {
+      due.push_back(std::move(*it));
+      it = calls_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (Call& c : due) {
+    if (owner_alive(c.owner)) world_.guard("delayed call", resolve(c.owner), c.call);
+  }
+
+  // Sequences started during this stage begin their waits from now, so take the list first.
+  std::vector<Running> current;
+  current.swap(sequences_);
+  std::vector<Running> kept;
+  for (Running& r : current) {
+    if (!owner_alive(r.owner)) continue;
+    if (!wait_over(r.sequence.handle().promise())) {
+      kept.push_back(std::move(r));
+      continue;
+    }
+    if (resume(r)) kept.push_back(std::move(r));
+  }
+  for (Running& r : sequences_) kept.push_back(std::move(r));
+  sequences_.swap(kept);
+}
+
+void Scheduler::drop_orphans() {
+  std::erase_if(calls_, [](const Call& c) { return !owner_alive(c.owner); });
+  std::erase_if(sequences_, [](const Running& r) { return !owner_alive(r.owner); });
+}
+
+}  // namespace engine

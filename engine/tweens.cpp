@@ -1,0 +1,212 @@
+#include "engine/tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/ui/widget.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+float wrap_degrees(float d) {
+  d = std::fmod(d + 180.0f, 360.0f);
+  if (d < 0) d += 360.0f;
+  return d - 180.0f;
+}
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+
+Vec3 current_value(const GameObject& o, Tween::Property p) {
+  switch (p) {
+    case Tween::Property::Scale: return o.local_scale();
+    case Tween::Property::Rotation: return o.local_rotation();
+    case Tween::Property::Opacity: {
+      const Widget* w = o.get<Widget>();
+      return {w != nullptr ? w->alpha() : 1.0f, 0, 0};
+    }
+    default: return o.local_position();
+  }
+}
+
+void apply_step(GameObject& o, Tween::Step& s, float fraction) {
+  const float k = ease(s.ease, fraction);
+  switch (s.property) {
+    case Tween::Property::Scale: o.set_local_scale(lerp(s.from, s.to, k)); break;
+    case Tween::Property::Position: o.set_local_position(lerp(s.from, s.to, k)); break;
+    case Tween::Property::PositionX: {
+      Vec3 p = o.local_position();
+      p.x = s.from.x + (s.to.x - s.from.x) * k;
+      o.set_local_position(p);
+      break;
+    }
+    case Tween::Property::PositionY: {
+      Vec3 p = o.local_position();
+      p.y = s.from.y + (s.to.y - s.from.y) * k;
+      o.set_local_position(p);
+      break;
+    }
+    case Tween::Property::PositionZ: {
+      Vec3 p = o.local_position();
+      p.z = s.from.z + (s.to.z - s.from.z) * k;
+      o.set_local_position(p);
+      break;
+    }
+    case Tween::Property::Rotation: {
+      Vec3 delta = s.to - s.from;
+      if (s.rotate == RotateMode::Shortest) {
+        delta = {wrap_degrees(delta.x), wrap_degrees(delta.y), wrap_degrees(delta.z)};
+      }
+      o.set_local_rotation(fraction >= 1 && s.rotate == RotateMode::Shortest ? s.to
+                                                                              : s.from + delta * k);
+      break;
+    }
+    case Tween::Property::Opacity:
+      if (auto* w = o.get<Widget>()) w->set_alpha(s.from.x + (s.to.x - s.from.x) * k);
+      break;
+    case Tween::Property::Jump: {
+      // Straight along the way, arcs on y: each jump rises `power` and lands again.
+      Vec3 p = lerp(s.from, s.to, k);
+      const float phase = std::fmod(k * static_cast<float>(s.jumps), 1.0f);
+      if (fraction < 1) p.y += s.jump_power * 4 * phase * (1 - phase);
+      o.set_local_position(p);
+      break;
+    }
+    case Tween::Property::Interval:
+    case Tween::Property::Call: break;
+  }
+}
+
+}  // namespace
+
+TweenId Tweens::play(Tween tween) {
+  // Lay out the timeline once: a step starts where the previous ones end, or with the previous
+  // one when joined.
+  float end = 0, previous_start = 0;
+  for (Tween::Step& s : tween.steps_) {
+    const float start = s.joined ? previous_start : end;
+    previous_start = start;
+    end = std::max(end, start + s.duration);
+    s.start = tween.delay_ + start;
+    s.begun = s.finished = false;
+  }
+  std::uint32_t index;
+  if (!free_.empty()) {
+    index = free_.back();
+    free_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.tween = std::move(tween);
+  slot.live = true;
+  slot.started = slot.complete = false;
+  slot.elapsed = 0;
+  world_.mark_dirty();
+  return {index, slot.generation};
+}
+
+Tweens::Slot* Tweens::find(TweenId id) {
+  if (!id || id.index >= slots_.size()) return nullptr;
+  Slot& s = slots_[id.index];
+  return s.live && s.generation == id.generation ? &s : nullptr;
+}
+const Tweens::Slot* Tweens::find(TweenId id) const {
+  return const_cast<Tweens*>(this)->find(id);
+}
+
+void Tweens::kill(TweenId id) {
+  if (Slot* s = find(id)) {
+    s->live = false;
+    s->tween = Tween();
+    ++s->generation;
+    free_.push_back(id.index);
+  }
+}
+
+void Tweens::restart(TweenId id) {
+  if (Slot* s = find(id)) {
+    s->started = s->complete = false;
+    s->elapsed = 0;
+    for (auto& step : s->tween.steps_) step.begun = step.finished = false;
+    world_.mark_dirty();
+  }
+}
+
+bool Tweens::playing(TweenId id) const {
+  const Slot* s = find(id);
+  return s != nullptr && !s->complete;
+}
+
+bool Tweens::any_playing() const {
+  return std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live && !s.complete; });
+}
+
+int Tweens::count() const {
+  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
+}
+
+bool Tweens::apply(Slot& slot, float elapsed) {
+  for (Tween::Step& s : slot.tween.steps_) {
+    if (elapsed + 1e-6f < s.start || s.finished) continue;
+    GameObject* target = resolve(s.target);
+    if (target == nullptr && s.property != Tween::Property::Interval && s.property != Tween::Property::Call) {
+      return false;  // its object is gone: the whole tween goes
+    }
+    if (!s.begun) {
+      s.begun = true;
+      if (target != nullptr) s.from = current_value(*target, s.property);
+      if (s.property == Tween::Property::Call && s.call) {
+        world_.guard("tween call", target, s.call);
+      }
+    }
+    const float fraction = s.duration > 0 ? (elapsed - s.start) / s.duration : 1.0f;
+    if (fraction + 1e-6f >= 1.0f) s.finished = true;
+    if (target != nullptr) apply_step(*target, s, s.finished ? 1.0f : fraction);
+  }
+  return true;
+}
+
+void Tweens::advance(float scaled_dt, float unscaled_dt, std::vector<std::function<void()>>& completed) {
+  // Slots may be added by callbacks; walk by index over the ones that exist now.
+  const std::size_t n = slots_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Slot& slot = slots_[i];
+    if (!slot.live || slot.complete) continue;
+    if (!slot.started) {
+      slot.started = true;
+      if (slot.tween.on_start_) {
+        auto fn = slot.tween.on_start_;
+        world_.guard("tween start", nullptr, fn);
+      }
+    }
+    Slot& s = slots_[i];  // the start callback may have grown the table
+    s.elapsed += s.tween.unscaled_ ? unscaled_dt : scaled_dt;
+    const TweenId id{static_cast<std::uint32_t>(i), s.generation};
+    if (!apply(s, s.elapsed)) {
+      kill(id);
+      continue;
+    }
+    if (s.elapsed + 1e-6f >= s.tween.duration()) {
+      s.complete = true;
+      if (s.tween.on_complete_) completed.push_back(s.tween.on_complete_);
+      if (!s.tween.keep_) kill(id);
+    }
+  }
+}
+
+void Tweens::drop_orphans() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.live) continue;
+    const bool orphan = std::any_of(s.tween.steps_.begin(), s.tween.steps_.end(), [](const Tween::Step& st) {
+      return st.target && resolve(st.target) == nullptr;
+    });
+    if (orphan) kill({static_cast<std::uint32_t>(i), s.generation});
+  }
+}
+
+}  // namespace engine

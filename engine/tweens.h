@@ -1,0 +1,47 @@
+#pragma once
+// The running tweens of a world, advanced once a frame after the per-frame calls.
+#include <vector>
+
+#include "engine/tween.h"
+
+namespace engine {
+
+class World;
+
+class Tweens {
+ public:
+  explicit Tweens(World& world) : world_(world) {}
+
+  TweenId play(Tween tween);
+  void kill(TweenId id);
+  // Replays a kept tween from its beginning.
+  void restart(TweenId id);
+  bool playing(TweenId id) const;
+  // Whether any tween is under way (the renderer draws while one is).
+  bool any_playing() const;
+  int count() const;
+
+  // Applies the frame's values; completions go to `completed`, run after the overlap pass.
+  void advance(float scaled_dt, float unscaled_dt, std::vector<std::function<void()>>& completed);
+
+  void drop_orphans();  // tweens whose targets are gone
+
+ private:
+  struct Slot {
+    Tween tween;
+    std::uint32_t generation = 1;
+    bool live = false;
+    bool started = false;
+    bool complete = false;
+    float elapsed = 0;
+  };
+  bool apply(Slot& slot, float elapsed);
+  Slot* find(TweenId id);
+  const Slot* find(TweenId id) const;
+
+  World& world_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_;
+};
+
+}  // namespace engine

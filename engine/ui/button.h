@@ -1,0 +1,41 @@
+#pragma once
+// A pressable rectangle bound to an operation. Touches reach it through the world's hit test:
+// pressed on a touch that begins over it, clicked when that touch ends over it.
+#include <functional>
+
+#include "engine/handle.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Button : public Widget {
+ public:
+  const char* kind() const override { return "Button"; }
+
+  std::function<void()> on_click;
+  bool interactable = true;
+
+  // Binds the click to an operation of another behaviour; a removed target makes it a no-op.
+  template <class T>
+  void bind(T& target, void (T::*operation)()) {
+    const ObjectId id = target.object().id();
+    T* self = &target;
+    on_click = [id, self, operation] {
+      if (resolve(id) != nullptr) (self->*operation)();
+    };
+  }
+
+  bool pressed() const { return pressed_; }
+  void press();
+  void release();
+  void click();
+
+  // The topmost active, interactable button under a screen point.
+  static Button* top_at(World& world, Vec2 screen_point);
+  bool contains(Vec2 screen_point) const;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace engine

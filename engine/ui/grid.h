@@ -1,0 +1,16 @@
+#pragma once
+// Lays its active children out in rows of `columns` cells, left to right, top to bottom.
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Grid : public Behaviour {
+ public:
+  const char* kind() const override { return "Grid"; }
+  int columns = 1;
+  Vec2 cell{200, 200};
+  void start() override { reposition(); }
+  void reposition();
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/ui/label.h"
+
+namespace engine {
+
+void Label::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  runs_ = parse_markup(text_);
+  changed();
+}
+
+std::string Label::plain_text() const {
+  std::string out;
+  for (const TextRun& r : runs_) out += r.text;
+  return out;
+}
+
+void Label::set_font_size(float size) {
+  if (size == font_size_) return;
+  font_size_ = size;
+  changed();
+}
+void Label::set_bold(bool bold) {
+  if (bold == bold_) return;
+  bold_ = bold;
+  changed();
+}
+void Label::set_align(TextAlign align) {
+  if (align == align_) return;
+  align_ = align;
+  changed();
+}
+
+}  // namespace engine

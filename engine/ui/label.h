@@ -1,0 +1,39 @@
+#pragma once
+// A text label with the inline colour markup parsed into coloured runs.
+#include <string>
+#include <vector>
+
+#include "engine/ui/markup.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Label : public Widget {
+ public:
+  const char* kind() const override { return "Label"; }
+
+  const std::string& text() const { return text_; }
+  void set_text(std::string text);
+  const std::vector<TextRun>& runs() const { return runs_; }
+  std::string plain_text() const;
+
+  float font_size() const { return font_size_; }  // UI units, line height
+  void set_font_size(float size);
+  bool bold() const { return bold_; }
+  void set_bold(bool bold);
+  TextAlign align() const { return align_; }
+  void set_align(TextAlign align);
+  // Text wider than the widget shrinks to fit it.
+  bool shrink_to_fit = true;
+
+ private:
+  std::string text_;
+  std::vector<TextRun> runs_;
+  float font_size_ = 48;
+  bool bold_ = false;
+  TextAlign align_ = TextAlign::Center;
+};
+
+}  // namespace engine

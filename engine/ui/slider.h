@@ -1,0 +1,22 @@
+#pragma once
+// A horizontal slider: value 0..1, set by a touch that begins on it and follows the finger.
+#include <functional>
+
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+class Slider : public Widget {
+ public:
+  const char* kind() const override { return "Slider"; }
+  float value() const { return value_; }
+  void set_value(float value);
+  std::function<void(float)> on_change;
+  void update(float dt) override;
+
+ private:
+  float value_ = 0;
+  bool dragging_ = false;
+};
+
+}  // namespace engine

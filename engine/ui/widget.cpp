@@ -1,0 +1,47 @@
+#include "engine/ui/widget.h"
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+void Widget::changed() { world().mark_dirty(); }
+
+void Widget::set_size(Vec2 size) {
+  if (size == size_) return;
+  size_ = size;
+  changed();
+}
+void Widget::set_color(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  changed();
+}
+void Widget::set_alpha(float alpha) {
+  if (alpha == alpha_) return;
+  alpha_ = alpha;
+  changed();
+}
+void Widget::set_depth(int depth) {
+  if (depth == depth_) return;
+  depth_ = depth;
+  changed();
+}
+
+float Widget::effective_alpha() const {
+  float a = alpha_;
+  for (GameObject* p = object().parent(); p != nullptr; p = p->parent()) {
+    if (auto* w = p->get<Widget>()) a *= w->alpha();
+  }
+  return a;
+}
+
+void Widget::world_rect(Vec2& min, Vec2& max) const {
+  const Vec3 c = object().world_position();
+  const Vec3 s = object().world_scale();
+  const float hx = size_.x * 0.5f * s.x, hy = size_.y * 0.5f * s.y;
+  min = {c.x - hx, c.y - hy};
+  max = {c.x + hx, c.y + hy};
+}
+
+}  // namespace engine

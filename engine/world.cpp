@@ -1,0 +1,386 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/camera.h"
+#include "engine/ui/button.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace engine {
+
+World::World(platform::Platform& platform)
+    : platform_(platform), scheduler_(*this), tweens_(*this), physics_(*this) {}
+
+World::~World() {
+  // Tear down without callbacks into a half-gone world: behaviours may hold references to
+  // each other, so none is told.
+  cameras_.clear();
+  objects_.clear();
+}
+
+platform::Log& World::log() { return *platform_.log; }
+
+void World::guard(const char* what, const GameObject* where, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    std::string line = std::string(what) + " stopped";
+    if (where != nullptr) line += " on \"" + where->name() + "\"";
+    line += ": ";
+    line += e.what();
+    log().error(line);
+  } catch (...) {
+    log().error(std::string(what) + " stopped: unknown failure");
+  }
+}
+
+bool World::take_dirty() {
+  const bool was = dirty_;
+  dirty_ = false;
+  return was;
+}
+
+bool World::animating() const {
+  return tweens_.any_playing() || scheduler_.pending_calls() > 0 ||
+         scheduler_.running_sequences() > 0 || !loads_.empty() || !pending_scene_.empty() ||
+         (platform_.files != nullptr && platform_.files->pending() > 0);
+}
+
+void World::set_screen_size(Vec2 pixels) {
+  if (pixels == screen_) return;
+  screen_ = pixels;
+  dirty_ = true;
+}
+
+// --- objects -----------------------------------------------------------------------------------
+
+GameObject& World::create(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  if (parent != nullptr) {
+    o.parent_ = parent;
+    parent->children_.push_back(&o);
+    o.layer_ = parent->layer_;
+  }
+  if (build_depth_ > 0) build_roots_.push_back(&o);
+  dirty_ = true;
+  return o;
+}
+
+void World::begin_build() { ++build_depth_; }
+
+void World::end_build() {
+  if (--build_depth_ > 0) return;
+  std::vector<GameObject*> made;
+  made.swap(build_roots_);
+  std::vector<ObjectId> ids;
+  ids.reserve(made.size());
+  for (GameObject* o : made) ids.push_back(o->id());
+  for (ObjectId id : ids) {
+    if (GameObject* o = resolve(id)) wake(*o);
+  }
+}
+
+void World::wake(GameObject& object) {
+  if (!object.active_in_hierarchy()) return;
+  const ObjectId id = object.id();
+  for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
+    Behaviour* b = object.behaviours_[i].get();
+    if (!b->awoken_) {
+      b->awoken_ = true;
+      guard("awake", &object, [b] { b->awake(); });
+      if (resolve(id) == nullptr) return;
+    }
+    if (b->enabled_ && !b->enabled_notified_ && object.active_in_hierarchy()) {
+      b->enabled_notified_ = true;
+      guard("on_enable", &object, [b] { b->on_enable(); });
+    }
+  }
+  for (std::size_t i = 0; i < object.children_.size(); ++i) wake(*object.children_[i]);
+}
+
+GameObject* World::instantiate(const std::string& path, GameObject* parent) {
+  const TemplateFactory* factory = templates_.find(path);
+  if (factory == nullptr) {
+    log().error("no template at \"" + path + "\"");
+    return nullptr;
+  }
+  begin_build();
+  GameObject* made = nullptr;
+  guard("template", nullptr, [&] { made = &(*factory)(*this); });
+  if (made != nullptr && parent != nullptr) made->set_parent(parent);
+  end_build();
+  return made;
+}
+
+void World::remove(GameObject& object) {
+  if (object.removal_pending_) return;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->removal_pending_ = true;
+    for (GameObject* c : o->children_) stack.push_back(c);
+  }
+  removals_.push_back(object.id());
+  dirty_ = true;
+}
+
+GameObject* World::find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->removal_pending_ && o->name_ == name && o->active_in_hierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* World::find_any(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (!o->removal_pending_ && o->name_ == name) return o.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::find_with_tag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_) {
+    if (!o->removal_pending_ && o->tag_ == tag && o->active_in_hierarchy()) out.push_back(o.get());
+  }
+  return out;
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_) {
+    if (o->parent_ == nullptr) out.push_back(o.get());
+  }
+  return out;
+}
+
+void World::destroy_now(GameObject& object) {
+  // Everything under the object first hears it is going, then it goes in one piece.
+  std::vector<GameObject*> tree{&object};
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    for (GameObject* c : tree[i]->children_) tree.push_back(c);
+  }
+  for (GameObject* o : tree) {
+    o->removal_pending_ = true;
+    for (auto& b : o->behaviours_) {
+      if (b->enabled_notified_) {
+        b->enabled_notified_ = false;
+        guard("on_disable", o, [&] { b->on_disable(); });
+      }
+    }
+  }
+  for (GameObject* o : tree) {
+    for (auto& b : o->behaviours_) {
+      if (b->awoken_) guard("on_destroy", o, [&] { b->on_destroy(); });
+    }
+  }
+  if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
+  object.parent_ = nullptr;
+  // Delete the tree's objects (their ids go stale at once).
+  for (GameObject* o : tree) o->parent_ = nullptr;
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+    return std::find(tree.begin(), tree.end(), o.get()) != tree.end();
+  });
+  dirty_ = true;
+}
+
+void World::flush_removals() {
+  if (removals_.empty()) return;
+  std::vector<ObjectId> ids;
+  ids.swap(removals_);
+  for (ObjectId id : ids) {
+    if (GameObject* o = resolve(id)) destroy_now(*o);
+  }
+  scheduler_.drop_orphans();
+  tweens_.drop_orphans();
+}
+
+// --- cameras -----------------------------------------------------------------------------------
+
+void World::register_camera(Camera* camera) { cameras_.push_back(camera); }
+void World::unregister_camera(Camera* camera) { std::erase(cameras_, camera); }
+
+Camera* World::camera_for_layer(int layer) const {
+  Camera* best = nullptr;
+  for (Camera* c : cameras_) {
+    if (!c->active_and_enabled() || !c->sees_layer(layer)) continue;
+    if (best == nullptr || c->depth > best->depth) best = c;
+  }
+  return best;
+}
+
+// --- scenes ------------------------------------------------------------------------------------
+
+void World::load_scene(const std::string& name) {
+  if (scenes_.find(name) == nullptr) {
+    log().error("no scene named \"" + name + "\"");
+    return;
+  }
+  pending_scene_ = name;
+}
+
+void World::load_scene(int index) {
+  const std::string* name = scenes_.name_at(index);
+  if (name == nullptr) {
+    log().error("no scene at list position " + std::to_string(index));
+    return;
+  }
+  pending_scene_ = *name;
+}
+
+std::shared_ptr<SceneLoad> World::load_scene_async(const std::string& name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->scene_ = name;
+  if (scenes_.find(name) == nullptr) {
+    log().error("no scene named \"" + name + "\"");
+    load->done_ = true;
+    return load;
+  }
+  loads_.push_back(load);
+  return load;
+}
+
+int World::scene_index() const { return scenes_.index_of(scene_name_); }
+
+void World::advance_loads() {
+  // Building a scene is quick; loading shows progress over a few frames and holds at 0.9
+  // until activation is allowed.
+  for (auto it = loads_.begin(); it != loads_.end();) {
+    SceneLoad& load = **it;
+    load.progress_ = std::min(0.9f, load.progress_ + 0.3f);
+    if (load.progress_ >= 0.9f && load.allow_activation) {
+      load.progress_ = 1.0f;
+      load.done_ = true;
+      pending_scene_ = load.scene_;
+      it = loads_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void World::change_scene() {
+  if (pending_scene_.empty()) return;
+  std::string name;
+  name.swap(pending_scene_);
+  for (GameObject* root : roots()) {
+    if (!root->persistent_ && resolve(root->id()) != nullptr) destroy_now(*root);
+  }
+  removals_.clear();
+  scheduler_.drop_orphans();
+  tweens_.drop_orphans();
+  pressed_button_ = {};
+  scene_name_ = name;
+  const SceneBuilder* builder = scenes_.find(name);
+  begin_build();
+  guard("scene build", nullptr, [&] { (*builder)(*this); });
+  end_build();
+  dirty_ = true;
+}
+
+// --- the frame ---------------------------------------------------------------------------------
+
+void World::deliver_overlap(GameObject& self, GameObject& other) {
+  if (!self.active_in_hierarchy()) return;
+  const ObjectId other_id = other.id();
+  for (std::size_t i = 0; i < self.behaviours_.size(); ++i) {
+    Behaviour* b = self.behaviours_[i].get();
+    if (resolve(other_id) == nullptr) return;
+    guard("overlap", &self, [&] { b->on_overlap_begin(other); });
+  }
+}
+
+void World::run_physics_steps() {
+  while (clock_.fixed_time + clock_.fixed_delta <= clock_.time + Clock::kEpsilon) {
+    clock_.fixed_time += clock_.fixed_delta;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
+      for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+        Behaviour* b = o->behaviours_[k].get();
+        if (b->started_ && b->enabled_) guard("fixed_update", o, [&] { b->fixed_update(clock_.fixed_delta); });
+      }
+    }
+    physics_.detect_and_deliver();
+  }
+}
+
+void World::run_starts() {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
+    for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+      Behaviour* b = o->behaviours_[k].get();
+      if (!b->started_ && b->enabled_ && b->awoken_) {
+        b->started_ = true;
+        guard("start", o, [&] { b->start(); });
+      }
+    }
+  }
+}
+
+void World::run_updates(float dt) {
+  const std::size_t n = objects_.size();  // objects made now wait for the next frame
+  for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
+    for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+      Behaviour* b = o->behaviours_[k].get();
+      if (b->started_ && b->enabled_) guard("update", o, [&] { b->update(dt); });
+    }
+  }
+}
+
+void World::hit_test_buttons() {
+  for (const Touch& t : input_.touches) {
+    if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended) continue;
+    Button* hit = Button::top_at(*this, t.position);
+    if (t.phase == TouchPhase::Began) {
+      pressed_button_ = hit != nullptr ? hit->object().id() : ObjectId{};
+      if (hit != nullptr) hit->press();
+    } else {
+      GameObject* pressed = resolve(pressed_button_);
+      pressed_button_ = {};
+      if (pressed != nullptr) {
+        Button* b = pressed->get<Button>();
+        if (b != nullptr) {
+          b->release();
+          if (hit == b) b->click();
+        }
+      }
+    }
+  }
+}
+
+void World::frame(float dt) {
+  clock_.unscaled_delta = dt;
+  clock_.delta = dt * clock_.speed;
+  clock_.unscaled_time += dt;
+  clock_.time += clock_.delta;
+  ++clock_.frame;
+
+  if (platform_.files != nullptr) platform_.files->poll();
+  hit_test_buttons();
+  run_physics_steps();
+  run_starts();
+  run_updates(clock_.delta);
+  scheduler_.run_due();
+
+  completions_.clear();
+  tweens_.advance(clock_.delta, clock_.unscaled_delta, completions_);
+  // What the tweens moved into each other touches before any tween reports its end.
+  physics_.detect_and_deliver();
+  std::vector<std::function<void()>> done;
+  done.swap(completions_);
+  for (auto& fn : done) guard("tween completion", nullptr, fn);
+
+  advance_loads();
+  flush_removals();
+  change_scene();
+}
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#pragma once
+// The scene runtime: owns the objects of the running scene (and the kept ones) and runs a frame:
+// input -> physics steps -> start -> update -> delayed calls and sequences -> tweens (overlaps
+// they cause delivered before their completions) -> removals and scene change.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/scenes.h"
+#include "engine/scheduler.h"
+#include "engine/templates.h"
+#include "engine/tweens.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+class Camera;
+
+class World {
+ public:
+  explicit World(platform::Platform& platform);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- the frame -----------------------------------------------------------------------------
+  // Advances one frame of `dt` real seconds, with the input of that frame already in input().
+  void frame(float dt);
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  // Something visible changed since the last take_dirty() (the renderer draws only then).
+  bool take_dirty();
+  void mark_dirty() { dirty_ = true; }
+  // Whether the next frame may change something on its own (tweens, sequences, calls, loads).
+  bool animating() const;
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Vec2 screen_size() const { return screen_; }
+  void set_screen_size(Vec2 pixels);
+
+  // --- objects -------------------------------------------------------------------------------
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  // Makes a fresh copy of the template at `path`; nullptr (and an error line) when unknown.
+  GameObject* instantiate(const std::string& path, GameObject* parent = nullptr);
+  // Takes effect at the end of the frame, with everything under the object.
+  void remove(GameObject& object);
+  GameObject* find(std::string_view name) const;  // active objects only, as the engine does
+  GameObject* find_any(std::string_view name) const;  // active or not
+  std::vector<GameObject*> find_with_tag(std::string_view tag) const;
+  template <class T>
+  T* find_first() const {
+    for (const auto& o : objects_) {
+      if (o->removal_pending_) continue;
+      if (auto* b = o->get<T>()) return b;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> find_all() const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (o->removal_pending_) continue;
+      for (const auto& b : o->behaviours()) {
+        if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+      }
+    }
+    return out;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> roots() const;
+
+  // Objects made inside a build batch (a template or a scene) wake only once the whole tree
+  // stands, so no behaviour sees a half-built tree.
+  void begin_build();
+  void end_build();
+
+  // --- scenes and templates ------------------------------------------------------------------
+  SceneRegistry& scenes() { return scenes_; }
+  TemplateRegistry& templates() { return templates_; }
+  void load_scene(const std::string& name);  // at the end of this frame
+  void load_scene(int index);
+  std::shared_ptr<SceneLoad> load_scene_async(const std::string& name);
+  const std::string& scene_name() const { return scene_name_; }
+  int scene_index() const;
+
+  // --- subsystems ----------------------------------------------------------------------------
+  platform::Platform& platform() { return platform_; }
+  platform::Log& log();
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Tweens& tweens() { return tweens_; }
+  Physics& physics() { return physics_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  // The active camera that draws `layer` (highest depth first).
+  Camera* camera_for_layer(int layer) const;
+  void register_camera(Camera* camera);
+  void unregister_camera(Camera* camera);
+
+  // Runs a callback of game code; a failure stops that operation alone and is logged.
+  void guard(const char* what, const GameObject* where, const std::function<void()>& fn);
+
+  // Used by the runtime's parts.
+  void deliver_overlap(GameObject& self, GameObject& other);
+  void wake(GameObject& object);  // awake / on_enable for a newly active object tree
+
+ private:
+  friend class GameObject;
+  void run_physics_steps();
+  void run_starts();
+  void run_updates(float dt);
+  void hit_test_buttons();
+  void flush_removals();
+  void change_scene();
+  void advance_loads();
+  void destroy_now(GameObject& object);
+
+  platform::Platform& platform_;
+  Clock clock_;
+  Input input_;
+  Random random_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  Physics physics_;
+  SceneRegistry scenes_;
+  TemplateRegistry templates_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Camera*> cameras_;
+  std::vector<ObjectId> removals_;
+  std::vector<GameObject*> build_roots_;
+  int build_depth_ = 0;
+  std::string scene_name_;
+  std::string pending_scene_;
+  std::vector<std::shared_ptr<SceneLoad>> loads_;
+  Vec2 screen_{1080, 1920};
+  bool dirty_ = true;
+  ObjectId pressed_button_{};
+  std::vector<std::function<void()>> completions_;
+};
+
+}  // namespace engine

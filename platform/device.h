@@ -1,0 +1,23 @@
+#pragma once
+// Device services of the phone or the desktop.
+#include <string>
+
+namespace platform {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual void vibrate() = 0;
+  virtual void keep_awake(bool on) = 0;
+  virtual void set_audio_paused(bool paused) = 0;
+  virtual bool audio_paused() const = 0;
+  // "ko", "en", ... (lower-case ISO 639-1).
+  virtual std::string language() const = 0;
+  virtual void set_full_screen(bool on) = 0;
+  virtual void quit() = 0;
+  virtual void open_url(const std::string& url) = 0;
+  // Memory reclaim and unloading of unused assets; a hint.
+  virtual void reclaim_memory() {}
+};
+
+}  // namespace platform

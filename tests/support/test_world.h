@@ -1,0 +1,26 @@
+#pragma once
+// The test world: the game's scenes on a virtual clock, a finger to swipe and tap with, and the
+// log and store to look at. Nothing here sleeps.
+#include <string>
+
+#include "backends/headless/headless_host.h"
+
+namespace testing_support {
+
+struct TestWorldOptions {
+  std::string data_dir = NUMBOX_DATA_DIR;
+  std::string language = "en";
+  std::string prefs_file;     // empty: in memory
+  bool register_game = true;  // off: a bare world for runtime tests
+};
+
+class TestWorld : public headless::HeadlessHost {
+ public:
+  explicit TestWorld(const TestWorldOptions& options = {});
+
+  // Runs frames at `fps` for `seconds` of game time.
+  void run(double seconds, double frames_per_second = 60) { advance(seconds, frames_per_second); }
+  bool logged(const std::string& text) const;
+};
+
+}  // namespace testing_support
