@@ -8,7 +8,8 @@
 
 namespace headless {
 
-HeadlessHost::HeadlessHost(const HostOptions& options) : log_(options.echo_log), device_(options.language) {
+HeadlessHost::HeadlessHost(const HostOptions& options)
+    : log_(options.echo_log), device_(options.language) {
   if (options.prefs_file.empty()) {
     prefs_ = std::make_unique<MemoryPreferenceStore>();
   } else {
@@ -28,7 +29,9 @@ HeadlessHost::HeadlessHost(const HostOptions& options) : log_(options.echo_log),
   world_->set_screen_size(options.screen);
 }
 
-HeadlessHost::~HeadlessHost() { world_.reset(); }
+HeadlessHost::~HeadlessHost() {
+  world_.reset();
+}
 
 void HeadlessHost::frame(float dt) {
   finger_.fill(world_->input());
@@ -49,10 +52,18 @@ void HeadlessHost::swipe(Dir dir, float pixels) {
   const engine::Vec2 centre = world_->screen_size() * 0.5f;
   engine::Vec2 to = centre;
   switch (dir) {
-    case Dir::Up: to.y += pixels; break;
-    case Dir::Down: to.y -= pixels; break;
-    case Dir::Left: to.x -= pixels; break;
-    case Dir::Right: to.x += pixels; break;
+    case Dir::Up:
+      to.y += pixels;
+      break;
+    case Dir::Down:
+      to.y -= pixels;
+      break;
+    case Dir::Left:
+      to.x -= pixels;
+      break;
+    case Dir::Right:
+      to.x += pixels;
+      break;
   }
   finger_.begin(centre);
   finger_.move_to(to);

@@ -1,0 +1,44 @@
+#pragma once
+// A device that only records what the game asked of it.
+#include <string>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace headless {
+
+class RecordingDevice : public platform::Device {
+ public:
+  explicit RecordingDevice(std::string language = "en") : language_(std::move(language)) {}
+
+  void vibrate() override { ++vibrations_; }
+  void keep_awake(bool on) override { keep_awake_ = on; }
+  void set_audio_paused(bool paused) override { audio_paused_ = paused; }
+  bool audio_paused() const override { return audio_paused_; }
+  std::string language() const override { return language_; }
+  void set_full_screen(bool on) override { full_screen_ = on; }
+  void quit() override { quit_requested_ = true; }
+  void open_url(const std::string& url) override { opened_urls_.push_back(url); }
+  void reclaim_memory() override { ++memory_reclaims_; }
+
+  void set_language(std::string language) { language_ = std::move(language); }
+
+  int vibrations() const { return vibrations_; }
+  bool kept_awake() const { return keep_awake_; }
+  bool full_screen() const { return full_screen_; }
+  bool quit_requested() const { return quit_requested_; }
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+  int memory_reclaims() const { return memory_reclaims_; }
+
+ private:
+  std::string language_;
+  int vibrations_ = 0;
+  bool keep_awake_ = false;
+  bool audio_paused_ = false;
+  bool full_screen_ = false;
+  bool quit_requested_ = false;
+  std::vector<std::string> opened_urls_;
+  int memory_reclaims_ = 0;
+};
+
+}  // namespace headless

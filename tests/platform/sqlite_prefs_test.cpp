@@ -1,0 +1,183 @@
+// What the SQLite store does with its file beyond the common store behaviour: damaged files,
+// odd rows and folders.
+#include "backends/headless/sqlite_prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "backends/headless/captured_log.h"
+#include "scratch_dir.h"
+
+namespace {
+
+using headless::CapturedLog;
+using headless::SqlitePreferenceStore;
+using platform::LogLevel;
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void run_sql(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// A store file of ours with enough entries to span several pages.
+void make_store(const std::string& path) {
+  CapturedLog log;
+  SqlitePreferenceStore store(path, log);
+  std::vector<platform::PrefEntry> entries;
+  for (int i = 0; i < 300; ++i)
+    entries.push_back({"Star" + std::to_string(i), std::string(100, 'x')});
+  store.write_batch(entries);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+};
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFile, IsLeftAsItIsWhileTheStoreWorksInMemory) {
+  ScratchDir dir;
+  const std::string path = dir.file("prefs.db");
+  GetParam().make(path);
+  const std::string before = read_bytes(path);
+  {
+    CapturedLog log;
+    SqlitePreferenceStore store(path, log);
+    EXPECT_FALSE(store.on_disk());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_TRUE(log.contains(path)) << log.lines()[0].text;
+
+    store.set_int("CurStage", 4);
+    store.set_string("Name", "kept");
+    store.delete_key("Name");
+    EXPECT_EQ(store.get_int("CurStage"), 4);
+    EXPECT_FALSE(store.has_key("Name"));
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+  EXPECT_EQ(read_bytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    ::testing::Values(Damage{"Garbage",
+                             [](const std::string& path) {
+                               std::string bytes(4096, '\0');
+                               for (std::size_t i = 0; i < bytes.size(); ++i)
+                                 bytes[i] = char(i * 167 + 13);
+                               write_bytes(path, bytes);
+                             }},
+                      Damage{"PlainText",
+                             [](const std::string& path) {
+                               write_bytes(path, "CurStage=12\nGem=300\n");
+                             }},
+                      Damage{"Truncated",
+                             [](const std::string& path) {
+                               make_store(path);
+                               std::filesystem::resize_file(
+                                   path, std::filesystem::file_size(path) * 3 / 5);
+                             }},
+                      Damage{"OverwrittenPage",
+                             [](const std::string& path) {
+                               make_store(path);
+                               std::string bytes = read_bytes(path);
+                               for (std::size_t i = 4096; i < 4096 + 600 && i < bytes.size(); ++i)
+                                 bytes[i] = '\xa5';
+                               write_bytes(path, bytes);
+                             }},
+                      Damage{"ForeignTable",
+                             [](const std::string& path) {
+                               run_sql(path,
+                                       "CREATE TABLE prefs (name TEXT, score INTEGER);"
+                                       "INSERT INTO prefs VALUES ('x', 1);");
+                             }}),
+    [](const ::testing::TestParamInfo<Damage>& kind) { return std::string(kind.param.name); });
+
+TEST(SqliteStore, AFolderInPlaceOfTheFileIsReportedAndTheStoreWorksInMemory) {
+  ScratchDir dir;
+  CapturedLog log;
+  SqlitePreferenceStore store(dir.path().string(), log);
+  EXPECT_FALSE(store.on_disk());
+  EXPECT_TRUE(log.contains(LogLevel::Error, dir.path().string()));
+  store.set_int("Gem", 10);
+  EXPECT_EQ(store.get_int("Gem"), 10);
+}
+
+TEST(SqliteStore, AMissingFileInMissingFoldersStartsEmptyAndIsCreated) {
+  ScratchDir dir;
+  const std::string path = dir.file("user/numbox/prefs.db");
+  CapturedLog log;
+  {
+    SqlitePreferenceStore store(path, log);
+    EXPECT_TRUE(store.on_disk());
+    EXPECT_TRUE(store.entries().empty());
+    store.set_int("CurStage", 2);
+  }
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  SqlitePreferenceStore reopened(path, log);
+  EXPECT_EQ(reopened.get_int("CurStage"), 2);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarning) {
+  ScratchDir dir;
+  const std::string path = dir.file("prefs.db");
+  make_store(path);
+  run_sql(path,
+          "DELETE FROM prefs;"
+          "INSERT INTO prefs VALUES ('good', 'int', 5);"
+          "INSERT INTO prefs VALUES ('float_from_int', 'float', 3);"
+          "INSERT INTO prefs VALUES ('text_in_int', 'int', 'five');"
+          "INSERT INTO prefs VALUES ('too_big', 'int', 1099511627776);"
+          "INSERT INTO prefs VALUES ('unknown_type', 'blob', x'00ff');"
+          "INSERT INTO prefs VALUES ('int_as_text', 'string', 12);");
+  CapturedLog log;
+  SqlitePreferenceStore store(path, log);
+  EXPECT_TRUE(store.on_disk());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+  EXPECT_TRUE(log.contains("4 entries")) << log.lines()[0].text;
+  const auto entries = store.entries();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(store.get_int("good"), 5);
+  EXPECT_EQ(store.get_float("float_from_int"), 3.0f);
+  // The store goes on writing to the same file.
+  store.set_int("text_in_int", 6);
+  SqlitePreferenceStore reopened(path, log);
+  EXPECT_EQ(reopened.get_int("text_in_int"), 6);
+}
+
+TEST(SqliteStore, AWriteIsInTheFileBeforeTheCallReturns) {
+  ScratchDir dir;
+  const std::string path = dir.file("prefs.db");
+  CapturedLog log;
+  SqlitePreferenceStore writer(path, log);
+  writer.set_int("CurStage", 8);
+  writer.set_float("Volume", 0.5f);
+  // A second opener, while the first is still open, reads the file and not the writer's cache.
+  SqlitePreferenceStore reader(path, log);
+  EXPECT_EQ(reader.get_int("CurStage"), 8);
+  EXPECT_EQ(reader.get_float("Volume"), 0.5f);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
