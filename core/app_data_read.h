@@ -1,0 +1,18 @@
+#pragma once
+// The one way the shipped JSON files are read: fetched asynchronously as a step of a timed
+// sequence, the whole text written to the log, then handed to the owner's interpret operation.
+#include <functional>
+#include <string>
+
+#include "engine/sequence.h"
+
+namespace engine {
+class Behaviour;
+}
+
+namespace numbox {
+
+engine::Sequence read_app_data(engine::Behaviour& owner, std::string file,
+                               std::function<void(const std::string&)> interpret);
+
+}  // namespace numbox

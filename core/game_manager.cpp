@@ -1,0 +1,263 @@
+#include "core/game_manager.h"
+
+#include "core/game_settings.h"
+#include "core/read_json.h"
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "save/encrypted_player_prefs.h"
+
+namespace numbox {
+
+engine::Ref<GameManager> GameManager::instance;
+
+namespace {
+constexpr engine::Color kConstructorColor{253, 188, 134, 1};
+
+void show(engine::GameObject* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+platform::PreferenceStore& prefs(engine::World& w) { return *w.platform().prefs; }
+}  // namespace
+
+GameManager::GameManager()
+    : ColorPlayer(kConstructorColor),
+      TextColorPlayer{0.5f, 0.5f, 0.5f, 1},
+      ColorDoor(kConstructorColor),
+      TextColorDoor{253, 188, 134, 255},
+      ColorPlus(kConstructorColor),
+      TextColorPlus(kConstructorColor),
+      ColorMinus(kConstructorColor),
+      TextColorMinus(kConstructorColor),
+      ColorStar(kConstructorColor),
+      ColorWall(kConstructorColor),
+      ColorFloor(kConstructorColor) {}
+
+void GameManager::awake() {
+  GameManager* recorded = instance.get();
+  if (recorded == nullptr || recorded == this) {
+    instance = engine::Ref<GameManager>(this);
+  } else {
+    world().remove(object());
+  }
+}
+
+void GameManager::start() {
+  if (instance.get() != this) return;
+  if (auto* device = world().platform().device) device->keep_awake(true);
+  const GameSettings& s = settings();
+  EncryptedPlayerPrefs::SetKeys(s.keys);
+  WindowOn = false;
+  AdSkipBtnView = false;
+  show(AdSkipBtn, false);
+  CheckCurStage();
+  FadeIn();
+  invoke(&GameManager::CheckStageSetting, s.SetupDelay);
+}
+
+void GameManager::CheckCurStage() {
+  if (!prefs(world()).has_key("CurStage")) {
+    currentStage = 1;
+    EncryptedPlayerPrefs::SetInt("Stage", 1);
+  } else {
+    const int stored = EncryptedPlayerPrefs::GetInt("CurStage");
+    currentStage = stored > 1 ? stored : 1;
+  }
+}
+
+void GameManager::CheckSelectTileId() {
+  if (prefs(world()).has_key("SelectTileID")) {
+    SelectTileId = EncryptedPlayerPrefs::GetInt("SelectTileID");
+  } else {
+    EncryptedPlayerPrefs::SetInt("SelectTileID", 0);
+    EncryptedPlayerPrefs::SetInt("HaveItem0", 0);
+    SelectTileId = 0;
+  }
+}
+
+void GameManager::CheckStageSetting() {
+  show(WinObj, false);
+  CheckSelectTileId();
+  StageStarNum = 0;
+  if (currentStageLabel != nullptr) currentStageLabel->set_text(std::to_string(currentStage));
+  BonusMoveCount = 0;
+  if (TotalStageNum >= currentStage) {
+    SetStageNum = currentStage;
+  } else {
+    // Past the last stage any earlier one comes back; the last itself is never drawn.
+    SetStageNum = world().random().range(1, TotalStageNum - 1);
+  }
+  LimtMoveCount = ReadJson::INSTANCE(world())->GetInt("map", SetStageNum, "movechance");
+  checkMoveCountLabel();
+  show(MapManager, true);
+  if (currentStage == 1 && !prefs(world()).has_key("TutoLevel")) ViewTutorial();
+  show(MenuSet, true);
+  setup_done_ = true;
+}
+
+void GameManager::checkMoveCountLabel() {
+  const int total = LimtMoveCount + BonusMoveCount;
+  const std::string count = std::to_string(currentMoveCount);
+  const std::string rest = " / " + std::to_string(total);
+  if (MoveCounter != nullptr) MoveCounter->set_text(count + rest);
+  if (rules::out_of_moves(currentMoveCount, LimtMoveCount, BonusMoveCount)) {
+    if (MoveCounter != nullptr) MoveCounter->set_text("[EB3232]" + count + "[-]" + rest);
+    GameStep = static_cast<int>(rules::GameStep::OutOfMoves);
+    WinOpen();
+  } else if (rules::at_last_move(currentMoveCount, LimtMoveCount, BonusMoveCount)) {
+    if (MoveCounter != nullptr) MoveCounter->set_text("[EB3232]" + count + "[-]" + rest);
+  }
+  ViewAdSkipBtn();
+}
+
+void GameManager::ViewAdSkipBtn() {
+  if (!AdSkipBtnView && rules::skip_offered(currentMoveCount, LimtMoveCount)) {
+    show(AdSkipBtn, true);
+    AdSkipBtnView = true;
+  }
+}
+
+void GameManager::AddMoveCounet() {
+  ++currentMoveCount;
+  checkMoveCountLabel();
+}
+
+void GameManager::AddBonusMoveCount() {
+  ++BonusMoveCount;
+  checkMoveCountLabel();
+}
+
+void GameManager::AddStar() {
+  ++StageStarNum;
+  if (StageStarLabel != nullptr) StageStarLabel->set_text(std::to_string(StageStarNum));
+  switch (StageStarNum) {
+    case 1: show(SpritStar1, true); break;
+    case 2: show(SpritStar2, true); break;
+    case 3: show(SpritStar3, true); break;
+    default: break;
+  }
+}
+
+void GameManager::SaveStar() {
+  TotalStarNum = EncryptedPlayerPrefs::GetInt("TotalStar");
+  EncryptedPlayerPrefs::SetInt("TotalStar", TotalStarNum + StageStarNum);
+}
+
+void GameManager::ClearCheck() {
+  GameStep = static_cast<int>(rules::door_result(PlayerNumber, ClearNumber));
+  WinOpen();
+}
+
+void GameManager::VibrateCheck() {
+  if (EncryptedPlayerPrefs::GetInt("VibrateOn") == 0) {
+    if (auto* device = world().platform().device) device->vibrate();
+  }
+}
+
+void GameManager::WinOpen() {
+  WindowOn = true;
+  show(WinObj, true);
+}
+
+void GameManager::WinClose() {
+  WindowOn = false;
+  show(WinObj, false);
+}
+
+void GameManager::CloseWin() {
+  WindowOn = false;
+  show(Wins, false);
+}
+
+void GameManager::ViewTutorial() {
+  WindowOn = true;
+  Wins = world().instantiate("UIs/Panel_Tutorial", TutoWinPos);
+  if (TutoWinPos != nullptr) TutoWinPos->set_local_position({0, 0, 0});
+}
+
+// --- leaving the stage ---------------------------------------------------------------------------
+
+void GameManager::NextScene() {
+  FadeOut();
+  EncryptedPlayerPrefs::SetInt("Star" + std::to_string(currentStage), StageStarNum);
+  StagePlus();
+  EncryptedPlayerPrefs::SetInt("ReloadCount", 0);
+  if (auto* device = world().platform().device) device->reclaim_memory();
+  world().load_scene("ProtoType");
+}
+
+void GameManager::ReloadScene() {
+  const int rest = rules::stage_score(LimtMoveCount, StageStarNum, currentMoveCount);
+  if (rules::is_perfect_score(rest)) {
+    EncryptedPlayerPrefs::SetInt("ReloadCount", 1);
+  } else {
+    EncryptedPlayerPrefs::SetInt("PerfectNum", 0);
+    EncryptedPlayerPrefs::SetInt("ReloadCount", 0);
+  }
+  FadeOut();
+  world().load_scene("ProtoType");
+}
+
+void GameManager::DataReset() {
+  prefs(world()).delete_all();
+  ReloadScene();
+}
+
+void GameManager::goMain_manu() { world().load_scene(0); }
+
+void GameManager::GoShopScene() {
+  FadeOut();
+  world().load_scene("ShopScene");
+}
+
+void GameManager::StagePlus() {
+  if (EncryptedPlayerPrefs::GetInt("Stage") < currentStage) {
+    EncryptedPlayerPrefs::SetInt("Stage", currentStage);
+  }
+  EncryptedPlayerPrefs::SetInt("CurStage", currentStage + 1);
+}
+
+void GameManager::SaveGameStage() {
+  if (StageCount < currentStage) {
+    EncryptedPlayerPrefs::SetInt("Stage", currentStage);
+    if (BestStage < currentStage) EncryptedPlayerPrefs::SetInt("BestStage", currentStage);
+  }
+  EncryptedPlayerPrefs::SetInt("CurStage", currentStage);
+}
+
+void GameManager::CheckStage() {
+  if (!prefs(world()).has_key("Stage")) {
+    StageCount = 1;
+  } else {
+    const int stored = EncryptedPlayerPrefs::GetInt("Stage");
+    if (stored >= 2) StageCount = stored;
+  }
+}
+
+void GameManager::CheckGem() {}
+
+// --- fades ---------------------------------------------------------------------------------------
+
+void GameManager::FadeIn() { start_sequence(FadeInSequence()); }
+void GameManager::FadeOut() { start_sequence(FadeOutSequence()); }
+
+engine::Sequence GameManager::FadeInSequence() {
+  if (m_Fade == nullptr) co_return;
+  m_Fade->object().set_active(true);
+  co_await engine::wait_seconds(m_fDuration * 0.5f);
+  world().tweens().play(engine::Tween(m_Fade->object()).fade_to(0.0f, m_fDuration));
+}
+
+engine::Sequence GameManager::FadeOutSequence() {
+  if (m_Fade == nullptr) co_return;
+  m_Fade->object().set_active(true);
+  co_await engine::wait_seconds(m_fDuration * 0.5f);
+  world().tweens().play(engine::Tween(m_Fade->object()).fade_to(1.0f, m_fDuration));
+  co_await engine::wait_seconds(m_fDuration);
+}
+
+}  // namespace numbox

@@ -1,0 +1,104 @@
+#pragma once
+// Runs one stage in "ProtoType": restores progress, chooses the record, sets the allowance and
+// the counter, switches on the board, counts steps and stars, decides the result, and leaves the
+// stage by next stage, retry, data reset, shop or first scene with progress saved.
+#include <string>
+
+#include "core/rules/contact_rule.h"
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace numbox {
+
+class GameManager : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "GameManager"; }
+  GameManager();
+
+  static engine::Ref<GameManager> instance;
+
+  void awake() override;
+  void start() override;
+
+  // Called by the step mover, the contact rules, the ads and the services.
+  void AddMoveCounet();
+  void AddStar();
+  void ClearCheck();
+  void VibrateCheck();
+  void NextScene();
+  void GetTotalData() {}
+
+  // Bound to controls of the stage screen and its windows.
+  void WinOpen();
+  void WinClose();
+  void CloseWin();
+  void ReloadScene();
+  void goMain_manu();
+  void GoShopScene();
+  void DataReset();
+  void AddBonusMoveCount();
+  void SaveGameStage();
+  void SaveStar();
+  void CheckStage();
+  void CheckGem();
+
+  // The steps of the stage's start, public for the delayed call and for tests.
+  void CheckCurStage();
+  void CheckStageSetting();
+  void CheckSelectTileId();
+  void checkMoveCountLabel();
+  void ViewAdSkipBtn();
+  void StagePlus();
+  void ViewTutorial();
+  void FadeIn();
+  void FadeOut();
+  bool setup_done() const { return setup_done_; }
+
+  int PlayerNumber = 0;
+  int ClearNumber = 0;
+  bool WindowOn = false;
+  engine::Sprite* m_Fade = nullptr;
+  float m_fDuration = 1.0f;
+  engine::GameObject* MapManager = nullptr;
+  engine::GameObject* WinObj = nullptr;
+  engine::GameObject* AdSkipBtn = nullptr;
+  bool AdSkipBtnView = false;
+  int GameStep = 0;
+  int TotalStageNum = 0;
+  int StageCount = 0;
+  int currentStage = 0;
+  engine::Label* currentStageLabel = nullptr;
+  int BestStage = 0;
+  int SetStageNum = 0;
+  engine::Label* StageStarLabel = nullptr;
+  int TotalStarNum = 0;
+  int StageStarNum = 0;
+  engine::GameObject* SpritStar1 = nullptr;
+  engine::GameObject* SpritStar2 = nullptr;
+  engine::GameObject* SpritStar3 = nullptr;
+  engine::GameObject* MenuSet = nullptr;
+  engine::GameObject* TutoWinPos = nullptr;
+  engine::GameObject* Wins = nullptr;
+  engine::Label* MoveCounter = nullptr;
+  int LimtMoveCount = 0;
+  int currentMoveCount = 0;
+  int BonusMoveCount = 0;
+  int SelectTileId = 0;
+
+  engine::Color ColorPlayer, TextColorPlayer, ColorDoor, TextColorDoor, ColorPlus, TextColorPlus,
+      ColorMinus, TextColorMinus, ColorStar, ColorWall, ColorFloor;
+
+ private:
+  engine::Sequence FadeInSequence();
+  engine::Sequence FadeOutSequence();
+  bool setup_done_ = false;
+};
+
+}  // namespace numbox

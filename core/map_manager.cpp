@@ -1,0 +1,130 @@
+#include "platform/log.h"
+#include "core/map_manager.h"
+
+#include "core/data_error.h"
+#include "core/game_manager.h"
+#include "core/object_manager.h"
+#include "core/read_json.h"
+#include "core/rules/catalogue_values.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+
+namespace numbox {
+
+namespace {
+const std::string kSheet = "map";
+}
+
+void MapManager::DelayStart() {
+  GameManager* gm = GameManager::instance.get();
+  if (gm == nullptr) {
+    world().log().error("MapManager: no stage controller; the board is not built");
+    return;
+  }
+  ReadJson& catalogue = *ReadJson::INSTANCE(world());
+  StageNum = gm->SetStageNum;
+  MapsizeX = catalogue.GetInt(kSheet, StageNum, "mapsizex");
+  MapsizeY = catalogue.GetInt(kSheet, StageNum, "mapsizey");
+
+  if (CamPos != nullptr) {
+    CamPos->set_world_position({static_cast<float>(MapsizeX) * 0.5f - 0.5f, 0,
+                                static_cast<float>(MapsizeY) * 0.5f - 1.0f});
+    if (auto* camera = CamPos->get_in_children<engine::Camera>()) {
+      camera->orthographic_size = static_cast<float>(MapsizeX + MapsizeY) * 0.5f + 1.0f;
+      world().mark_dirty();
+    }
+  }
+
+  Pos_Start = catalogue.GetInt(kSheet, StageNum, "start");
+  Pos_End = catalogue.GetInt(kSheet, StageNum, "end");
+  const std::vector<int> stars = catalogue.GetIntList(kSheet, StageNum, "star");
+  for (std::size_t k = 0; k < stars.size(); ++k) {
+    if (k >= Pos_Star.size()) {
+      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                      ": \"star\": more than " + std::to_string(Pos_Star.size()) + " pieces");
+    }
+    Pos_Star[k] = stars[k];
+  }
+  BgMake();
+  Makemap();
+}
+
+void MapManager::BgMake() {
+  const ReadJson& catalogue = *ReadJson::INSTANCE(world());
+  const int cells = catalogue.CountPieces(kSheet, StageNum, "boxnums");
+  for (int i = 0; i < cells; ++i) {
+    if (static_cast<std::size_t>(i) >= kNumboxCapacity) {
+      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                      ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells");
+    }
+    if (Numbox.size() <= static_cast<std::size_t>(i)) Numbox.resize(static_cast<std::size_t>(i) + 1);
+    Numbox[static_cast<std::size_t>(i)] = "Boxs/Cube_Floor";
+    engine::GameObject* copy = ObjectManager::CreateObjectText(world(), &object(), Numbox[static_cast<std::size_t>(i)], 1, "Floor");
+    if (copy == nullptr) throw DataError("template \"Boxs/Cube_Floor\" cannot be loaded");
+    SetPosition(i, *copy);
+  }
+}
+
+void MapManager::Makemap() {
+  const ReadJson& catalogue = *ReadJson::INSTANCE(world());
+  GameManager* gm = GameManager::instance.get();
+  // Split again; each piece is parsed only when its box is made, so a bad piece stops the
+  // build right there with the boxes before it standing.
+  const int cells = catalogue.CountPieces(kSheet, StageNum, "boxnums");
+  const std::string text = rules::scalar_text(catalogue.GetBoxnums(kSheet, StageNum)).value_or("");
+  std::size_t from = 0;
+  for (int i = 0; i < cells; ++i) {
+    const std::size_t comma = text.find(',', from);
+    const std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    from = comma == std::string::npos ? text.size() : comma + 1;
+    const auto parsed = rules::parse_int(piece);
+    if (!parsed) {
+      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                      ": \"boxnums\": piece " + std::to_string(i) + " is not an integer: \"" + piece + "\"");
+    }
+    const int a = *parsed;
+    if (static_cast<std::size_t>(i) >= kNumboxCapacity) {
+      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                      ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells");
+    }
+    if (Numbox.size() <= static_cast<std::size_t>(i)) Numbox.resize(static_cast<std::size_t>(i) + 1);
+    std::string& chosen = Numbox[static_cast<std::size_t>(i)];
+    if (i == Pos_Start) {
+      chosen = "Boxs/Player";
+      sendtag = "Player";
+      if (gm != nullptr) gm->PlayerNumber = a;
+    } else if (i == Pos_End) {
+      chosen = "Boxs/Cube_Door";
+      sendtag = "Door";
+      if (gm != nullptr) gm->ClearNumber = a;
+    } else if (a < 1) {
+      chosen = "Boxs/Cube_Minus";
+      sendtag = "Minus";
+    } else {
+      chosen = "Boxs/Cube_Plus";
+      sendtag = "Plus";
+    }
+    engine::GameObject* copy = ObjectManager::CreateObjectText(world(), &object(), chosen, 1, sendtag);
+    if (copy == nullptr) throw DataError("template \"" + chosen + "\" cannot be loaded");
+    attribute = copy->get<CharacterAttribute>();
+    if (attribute != nullptr) {
+      attribute->Num = a;
+      attribute->havestar = i == Pos_Star[0] || i == Pos_Star[1] || i == Pos_Star[2];
+    }
+    SetPosition(i, *copy);
+  }
+}
+
+void MapManager::SetPosition(int i, engine::GameObject& box) {
+  const int x = MapsizeX;
+  for (int r = 0; r < kMaxRows; ++r) {
+    if (i < (r + 1) * x) {
+      box.set_world_position({static_cast<float>(i - r * x), 0, static_cast<float>(r)});
+      return;
+    }
+  }
+  // Past the fifth row the box stays where it was made.
+}
+
+}  // namespace numbox

@@ -1,0 +1,163 @@
+#include "core/rules/stage.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/rules/catalogue_values.h"
+
+namespace numbox::rules {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string prefix(std::string_view source, int number) {
+  return std::string(source) + ": stage " + std::to_string(number) + ": ";
+}
+
+// Reads one member as text; on failure says why, naming the member.
+std::optional<std::string> member_text(const json& record, const char* key, std::string& why) {
+  const auto it = record.find(key);
+  if (it == record.end()) {
+    why = in_quotes(key) + ": missing";
+    return std::nullopt;
+  }
+  auto text = scalar_text(*it);
+  if (!text) why = in_quotes(key) + ": neither a number nor text";
+  return text;
+}
+
+std::optional<int> member_int(const json& record, const char* key, std::string& why) {
+  const auto text = member_text(record, key, why);
+  if (!text) return std::nullopt;
+  const auto value = parse_int(*text);
+  if (!value) why = in_quotes(key) + ": " + in_quotes(*text) + " is not an integer";
+  return value;
+}
+
+bool blank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::optional<std::vector<int>> member_list(const json& record, const char* key, std::string& why) {
+  const auto text = member_text(record, key, why);
+  if (!text) return std::nullopt;
+  auto values = parse_int_list(*text);
+  if (values) return values;
+  const auto fault = int_list_fault(*text);
+  why = in_quotes(key) + ": ";
+  if (!fault) {
+    why += "unreadable list";
+  } else if (blank(fault->text)) {
+    why += fault->piece == 0 ? "empty piece at the start" : "empty piece after " + in_quotes(fault->before);
+  } else {
+    why += "piece " + std::to_string(fault->piece + 1) + " " + in_quotes(fault->text) +
+           " is not an integer";
+  }
+  return std::nullopt;
+}
+
+// Byte position of the first syntax error, found only once the plain parse has failed.
+struct ErrorPosition : nlohmann::json_sax<json> {
+  std::size_t position = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) override {
+    position = at;
+    return false;
+  }
+};
+
+}  // namespace
+
+StageRead read_stage(const json& sheet, int number, std::string_view source) {
+  StageRead read;
+  if (!sheet.is_array() || number < 0 || static_cast<std::size_t>(number) >= sheet.size()) {
+    read.error = prefix(source, number) + "no such record";
+    return read;
+  }
+  const json& record = sheet[static_cast<std::size_t>(number)];
+  if (!record.is_object()) {
+    read.error = prefix(source, number) + "not an object";
+    return read;
+  }
+  Stage stage;
+  std::string why;
+  // The name is only a label for lookups by name; a record without one still plays.
+  if (record.contains("name")) {
+    const auto name = member_text(record, "name", why);
+    if (!name) {
+      read.error = prefix(source, number) + why;
+      return read;
+    }
+    stage.name = *name;
+  }
+  struct IntField {
+    const char* key;
+    int* target;
+  };
+  const IntField ints[] = {{"mapsizex", &stage.cols}, {"mapsizey", &stage.rows},
+                           {"start", &stage.start},   {"end", &stage.end},
+                           {"movechance", &stage.move_chance}};
+  for (const auto& field : ints) {
+    const auto value = member_int(record, field.key, why);
+    if (!value) {
+      read.error = prefix(source, number) + why;
+      return read;
+    }
+    *field.target = *value;
+  }
+  auto numbers = member_list(record, "boxnums", why);
+  if (!numbers) {
+    read.error = prefix(source, number) + why;
+    return read;
+  }
+  stage.numbers = std::move(*numbers);
+  auto stars = member_list(record, "star", why);
+  if (!stars) {
+    read.error = prefix(source, number) + why;
+    return read;
+  }
+  stage.stars = std::move(*stars);
+  read.stage = std::move(stage);
+  return read;
+}
+
+Catalogue read_catalogue(const json& document, std::string_view source) {
+  Catalogue catalogue;
+  const auto sheet = document.is_object() ? document.find("map") : document.end();
+  if (!document.is_object() || sheet == document.end() || !sheet->is_array()) {
+    catalogue.error = std::string(source) + ": no \"map\" sheet (an array of stages)";
+    return catalogue;
+  }
+  for (std::size_t i = 0; i < sheet->size(); ++i) {
+    catalogue.records.push_back(read_stage(*sheet, static_cast<int>(i), source));
+  }
+  return catalogue;
+}
+
+Catalogue read_catalogue_text(std::string_view text, std::string_view source) {
+  const json document = json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    ErrorPosition where;
+    json::sax_parse(text, &where);
+    Catalogue catalogue;
+    catalogue.error = std::string(source) + ": not JSON (syntax error at byte " +
+                      std::to_string(where.position) + ")";
+    return catalogue;
+  }
+  return read_catalogue(document, source);
+}
+
+}  // namespace numbox::rules
