@@ -1,0 +1,22 @@
+#pragma once
+// The catalogue's rules beyond reading: a board the game can build, and a fair stage on it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/rules/stage.h"
+#include "tools/levels/solver.h"
+
+namespace numbox::levels {
+
+// What keeps the game from building the stage as meant, each as "\"field\": what is wrong".
+std::vector<std::string> shape_faults(const Stage& stage);
+
+// Why a stage that builds is unfair, in the same form: no clear, no perfect grade.
+std::vector<std::string> fairness_faults(const Stage& stage, const Solution& solution);
+
+// Every fault of a catalogue's text, each line naming the file, the stage and the field.
+// Record 0 is never played, so only its presence is asked for.
+std::vector<std::string> check_catalogue(std::string_view text, std::string_view source);
+
+}  // namespace numbox::levels

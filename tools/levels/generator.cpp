@@ -1,0 +1,230 @@
+#include "tools/levels/generator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tools/levels/lessons.h"
+#include "tools/levels/rng.h"
+
+namespace numbox::levels {
+
+namespace {
+
+// Candidates are kept small enough that checking the whole catalogue stays quick.
+constexpr std::size_t kCandidateStates = 150'000;
+constexpr int kAttempts = 600;
+constexpr int kWanted = 10;
+
+int draw_number(const Profile& p, Rng& rng) {
+  if (rng.percent(p.zero_pct)) return 0;
+  const int size = rng.range(1, p.max_number);
+  return rng.percent(p.negative_pct) ? -size : size;
+}
+
+std::vector<int> neighbours(const Profile& p, int cell) {
+  std::vector<int> out;
+  const int col = cell % p.cols, row = cell / p.cols;
+  if (row + 1 < p.rows) out.push_back(cell + p.cols);
+  if (row > 0) out.push_back(cell - p.cols);
+  if (col > 0) out.push_back(cell - 1);
+  if (col + 1 < p.cols) out.push_back(cell + 1);
+  return out;
+}
+
+// A walk from a random cell whose last step enters a cell it has not visited: the door.
+std::optional<std::vector<int>> plan_route(const Profile& p, int steps, Rng& rng) {
+  const int cells = p.cols * p.rows;
+  std::vector<int> route{rng.range(0, cells - 1)};
+  std::vector<bool> seen(static_cast<std::size_t>(cells), false);
+  seen[static_cast<std::size_t>(route.back())] = true;
+  for (int i = 0; i < steps; ++i) {
+    std::vector<int> fresh, old;
+    for (int next : neighbours(p, route.back())) {
+      (seen[static_cast<std::size_t>(next)] ? old : fresh).push_back(next);
+    }
+    const bool last = i + 1 == steps;
+    int next;
+    if (!fresh.empty() && (last || old.empty() || !rng.percent(p.revisit_pct))) {
+      next = fresh[static_cast<std::size_t>(rng.range(0, static_cast<int>(fresh.size()) - 1))];
+    } else if (!last && !old.empty()) {
+      next = old[static_cast<std::size_t>(rng.range(0, static_cast<int>(old.size()) - 1))];
+    } else {
+      return std::nullopt;
+    }
+    seen[static_cast<std::size_t>(next)] = true;
+    route.push_back(next);
+  }
+  return route;
+}
+
+std::optional<Stage> build(const Profile& p, Rng& rng) {
+  const auto route = plan_route(p, rng.range(p.route_min, p.route_max), rng);
+  if (!route) return std::nullopt;
+  Stage stage;
+  stage.cols = p.cols;
+  stage.rows = p.rows;
+  stage.start = route->front();
+  stage.end = route->back();
+  stage.numbers.resize(static_cast<std::size_t>(p.cols * p.rows));
+  for (int& n : stage.numbers) n = draw_number(p, rng);
+  stage.numbers[static_cast<std::size_t>(stage.start)] = rng.range(1, p.max_number);
+
+  // The boxes the planned walk takes, in order.
+  std::vector<int> boxes;
+  for (std::size_t i = 1; i + 1 < route->size(); ++i) {
+    const int cell = (*route)[i];
+    if (cell != stage.start && std::find(boxes.begin(), boxes.end(), cell) == boxes.end()) {
+      boxes.push_back(cell);
+    }
+  }
+  if (boxes.size() < 3) return std::nullopt;
+  if (p.lesson == Lesson::Minus) {
+    for (int cell = 0; cell < stage.cells(); ++cell) {
+      auto& n = stage.numbers[static_cast<std::size_t>(cell)];
+      if (n <= 0) n = rng.range(1, p.max_number);
+    }
+    stage.numbers[static_cast<std::size_t>(boxes[static_cast<std::size_t>(
+        rng.range(0, static_cast<int>(boxes.size()) - 1))])] = -rng.range(1, p.max_number);
+  }
+  std::vector<int> starred = boxes;
+  for (std::size_t i = 0; i + 1 < starred.size(); ++i) {
+    const auto j = static_cast<std::size_t>(rng.range(static_cast<int>(i),
+                                                      static_cast<int>(starred.size()) - 1));
+    std::swap(starred[i], starred[j]);
+  }
+  starred.resize(3);
+  if (p.lesson == Lesson::Zero) {
+    for (int& n : stage.numbers) n = std::max(n, 1);
+    stage.numbers[static_cast<std::size_t>(starred[0])] = 0;
+  }
+  std::sort(starred.begin(), starred.end());
+  stage.stars = starred;
+
+  int door = stage.numbers[static_cast<std::size_t>(stage.start)];
+  for (int cell : boxes) door += stage.numbers[static_cast<std::size_t>(cell)];
+  stage.numbers[static_cast<std::size_t>(stage.end)] = door;
+  stage.move_chance = static_cast<int>(route->size()) + p.slack;
+  return stage;
+}
+
+int fewest_perfect_walk(const Solution& solution) {
+  int fewest = -1;
+  for (const Clear& clear : solution.clears) {
+    if (clear.stars == 3 && (fewest < 0 || clear.moves < fewest)) fewest = clear.moves;
+  }
+  return fewest;
+}
+
+// Sets the allowance from the quickest three-star clear and keeps the stage if it is fair.
+std::optional<GeneratedStage> evaluate(Stage stage, const Profile& p) {
+  const SolveBudget budget{kCandidateStates};
+  Solution first = solve(stage, budget);
+  if (!first.complete) return std::nullopt;
+  const int fewest = fewest_perfect_walk(first);
+  if (fewest < 0) return std::nullopt;
+  const int allowance = fewest + 1 + p.slack;
+  GeneratedStage out;
+  if (allowance != stage.move_chance) {
+    stage.move_chance = allowance;
+    first = solve(stage, budget);
+  }
+  if (!first.complete || !first.perfect || !teaches(p.lesson, stage, first)) return std::nullopt;
+  out.stage = std::move(stage);
+  out.solution = std::move(first);
+  out.lesson = p.lesson;
+  return out;
+}
+
+std::uint64_t stage_seed(std::uint64_t seed, int number) {
+  return seed * 0x100000001B3ull + static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ull;
+}
+
+}  // namespace
+
+Stage record_zero() {
+  Stage stage;
+  stage.name = "0";
+  stage.cols = 5;
+  stage.rows = 1;
+  stage.start = 0;
+  stage.end = 4;
+  stage.move_chance = 5;
+  stage.numbers = {1, 1, 1, 1, 4};
+  stage.stars = {1, 2, 3};
+  return stage;
+}
+
+std::string likeness_key(const Stage& stage) {
+  std::string best;
+  for (int flip = 0; flip < 4; ++flip) {
+    const auto map = [&](int cell) {
+      int col = stage.column_of(cell), row = stage.row_of(cell);
+      if (flip & 1) col = stage.cols - 1 - col;
+      if (flip & 2) row = stage.rows - 1 - row;
+      return row * stage.cols + col;
+    };
+    std::vector<int> numbers(stage.numbers.size());
+    for (int cell = 0; cell < stage.cells(); ++cell) {
+      numbers[static_cast<std::size_t>(map(cell))] = stage.numbers[static_cast<std::size_t>(cell)];
+    }
+    std::vector<int> stars;
+    for (int star : stage.stars) stars.push_back(map(star));
+    std::sort(stars.begin(), stars.end());
+    std::string key = std::to_string(stage.cols) + "x" + std::to_string(stage.rows) + " " +
+                      std::to_string(map(stage.start)) + ">" + std::to_string(map(stage.end));
+    for (int n : numbers) key += "," + std::to_string(n);
+    key += " *";
+    for (int s : stars) key += "," + std::to_string(s);
+    if (best.empty() || key < best) best = key;
+  }
+  return best;
+}
+
+GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<Stage>& earlier) {
+  Rng rng(stage_seed(seed, number));
+  std::set<std::string> taken;
+  for (const Stage& stage : earlier) taken.insert(likeness_key(stage));
+
+  Profile profile = profile_for(number, rng);
+  std::vector<GeneratedStage> found;
+  for (int attempt = 0; found.size() < kWanted; ++attempt) {
+    if (attempt == kAttempts) {
+      // A lesson that will not come out on this seed gives way to a plain stage of its size.
+      if (!found.empty()) break;
+      profile.lesson = Lesson::None;
+    }
+    if (attempt == 4 * kAttempts && !found.empty()) break;
+    auto stage = build(profile, rng);
+    if (!stage || taken.count(likeness_key(*stage))) continue;
+    auto candidate = evaluate(std::move(*stage), profile);
+    if (!candidate) continue;
+    taken.insert(likeness_key(candidate->stage));
+    found.push_back(std::move(*candidate));
+  }
+  // The candidate nearest the wanted difficulty; the first found wins a tie.
+  std::size_t pick = 0;
+  for (std::size_t i = 1; i < found.size(); ++i) {
+    if (std::abs(found[i].solution.difficulty - profile.target) <
+        std::abs(found[pick].solution.difficulty - profile.target)) {
+      pick = i;
+    }
+  }
+  GeneratedStage chosen = std::move(found[pick]);
+  chosen.stage.name = std::to_string(number);
+  return chosen;
+}
+
+std::vector<GeneratedStage> generate(int count, std::uint64_t seed) {
+  std::vector<GeneratedStage> stages;
+  std::vector<Stage> earlier;
+  for (int number = 1; number <= count; ++number) {
+    stages.push_back(generate_stage(number, seed, earlier));
+    earlier.push_back(stages.back().stage);
+  }
+  return stages;
+}
+
+}  // namespace numbox::levels

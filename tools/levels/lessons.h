@@ -1,0 +1,10 @@
+#pragma once
+// Whether a candidate stage really teaches the idea its stage number stands for.
+#include "tools/levels/curve.h"
+#include "tools/levels/solver.h"
+
+namespace numbox::levels {
+
+bool teaches(Lesson lesson, const Stage& stage, const Solution& solution);
+
+}  // namespace numbox::levels

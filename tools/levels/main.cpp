@@ -1,0 +1,217 @@
+// numbox-levels: solves, generates, checks and pictures the stage catalogue "DBmap.json".
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/rules/catalogue_values.h"
+#include "tools/levels/catalogue_writer.h"
+#include "tools/levels/check.h"
+#include "tools/levels/generator.h"
+#include "tools/levels/report.h"
+#include "tools/levels/solution_text.h"
+
+namespace {
+
+using namespace numbox;
+using namespace numbox::levels;
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  numbox-levels solve FILE [--stage N] [--json]\n"
+    "  numbox-levels generate --count N --seed S [--out FILE]\n"
+    "  numbox-levels check FILE\n"
+    "  numbox-levels report FILE --out DIR\n";
+
+struct Args {
+  std::string command;
+  std::vector<std::string> files;
+  std::optional<std::string> stage, count, seed, out;
+  bool json = false;
+  std::string error;
+};
+
+Args parse_args(int argc, char** argv) {
+  Args args;
+  if (argc < 2) {
+    args.error = "no command";
+    return args;
+  }
+  args.command = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    std::optional<std::string>* value = arg == "--stage"   ? &args.stage
+                                        : arg == "--count" ? &args.count
+                                        : arg == "--seed"  ? &args.seed
+                                        : arg == "--out"   ? &args.out
+                                                           : nullptr;
+    if (value) {
+      if (i + 1 == argc) {
+        args.error = arg + " needs a value";
+        return args;
+      }
+      *value = argv[++i];
+    } else if (arg == "--json") {
+      args.json = true;
+    } else if (arg.rfind("--", 0) == 0) {
+      args.error = "unknown option " + arg;
+      return args;
+    } else {
+      args.files.push_back(arg);
+    }
+  }
+  return args;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string source_name(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+int fail(const std::string& message) {
+  std::cerr << "numbox-levels: " << message << "\n";
+  return 2;
+}
+
+// The stages of a catalogue file that read; reading errors go to stderr.
+struct Loaded {
+  std::vector<SolvedStage> stages;
+  bool all_read = true;
+};
+
+std::optional<Loaded> load(const std::string& path, std::optional<int> only) {
+  const auto text = read_file(path);
+  if (!text) {
+    fail("cannot read " + path);
+    return std::nullopt;
+  }
+  const auto catalogue = rules::read_catalogue_text(*text, source_name(path));
+  if (!catalogue.error.empty()) {
+    std::cerr << catalogue.error << "\n";
+    return std::nullopt;
+  }
+  Loaded loaded;
+  const int records = static_cast<int>(catalogue.records.size());
+  if (only && (*only < 1 || *only >= records)) {
+    fail(source_name(path) + " has no stage " + std::to_string(*only) + " (stages 1 to " +
+         std::to_string(records - 1) + ")");
+    return std::nullopt;
+  }
+  for (int number = only.value_or(1); number < (only ? *only + 1 : records); ++number) {
+    const auto& read = catalogue.records[static_cast<std::size_t>(number)];
+    if (!read.stage) {
+      std::cerr << read.error << "\n";
+      loaded.all_read = false;
+      continue;
+    }
+    loaded.stages.push_back({number, *read.stage, {}});
+  }
+  return loaded;
+}
+
+int run_solve(const Args& args) {
+  if (args.files.size() != 1) return fail("solve needs one FILE");
+  std::optional<int> only;
+  if (args.stage) {
+    only = rules::parse_int(*args.stage);
+    if (!only) return fail("--stage needs a number, not " + *args.stage);
+  }
+  auto loaded = load(args.files[0], only);
+  if (!loaded) return 2;
+  nlohmann::ordered_json stages = nlohmann::ordered_json::array();
+  for (auto& s : loaded->stages) {
+    s.solution = solve(s.stage);
+    if (args.json) {
+      stages.push_back(solution_json(s.number, s.stage, s.solution));
+    } else {
+      std::cout << solution_line(s.number, s.stage, s.solution) << "\n";
+    }
+  }
+  if (args.json) {
+    nlohmann::ordered_json out;
+    out["source"] = source_name(args.files[0]);
+    out["stages"] = std::move(stages);
+    std::cout << out.dump(1) << "\n";
+  }
+  return loaded->all_read ? 0 : 1;
+}
+
+int run_generate(const Args& args) {
+  if (!args.files.empty()) return fail("generate takes no FILE (use --out)");
+  if (!args.count || !args.seed) return fail("generate needs --count N and --seed S");
+  const auto count = rules::parse_int(*args.count);
+  if (!count || *count < 1) return fail("--count needs a number of at least 1");
+  std::uint64_t seed = 0;
+  const auto [end, ec] = std::from_chars(args.seed->data(), args.seed->data() + args.seed->size(), seed);
+  if (ec != std::errc() || end != args.seed->data() + args.seed->size()) {
+    return fail("--seed needs a whole number, not " + *args.seed);
+  }
+  std::vector<rules::Stage> records{record_zero()};
+  for (auto& generated : generate(*count, seed)) records.push_back(std::move(generated.stage));
+  const std::string text = catalogue_json(records);
+  if (!args.out) {
+    std::cout << text;
+    return 0;
+  }
+  std::ofstream out(*args.out, std::ios::binary);
+  out << text;
+  if (!out) return fail("cannot write " + *args.out);
+  std::cerr << "wrote " << *count << " stages to " << *args.out << "\n";
+  return 0;
+}
+
+int run_check(const Args& args) {
+  if (args.files.size() != 1) return fail("check needs one FILE");
+  const auto text = read_file(args.files[0]);
+  if (!text) return fail("cannot read " + args.files[0]);
+  const auto errors = check_catalogue(*text, source_name(args.files[0]));
+  for (const auto& error : errors) std::cerr << error << "\n";
+  if (!errors.empty()) {
+    std::cerr << source_name(args.files[0]) << ": " << errors.size() << " error(s)\n";
+    return 1;
+  }
+  std::cout << source_name(args.files[0]) << ": every stage reads, builds and is fair\n";
+  return 0;
+}
+
+int run_report(const Args& args) {
+  if (args.files.size() != 1 || !args.out) return fail("report needs FILE and --out DIR");
+  auto loaded = load(args.files[0], std::nullopt);
+  if (!loaded) return 2;
+  for (auto& s : loaded->stages) s.solution = solve(s.stage);
+  std::string error;
+  if (!write_report(*args.out, source_name(args.files[0]), loaded->stages, error)) {
+    return fail(error);
+  }
+  std::cout << "wrote " << *args.out << "/index.html, curve.svg and stages.svg\n";
+  return loaded->all_read ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Args args = parse_args(argc, argv);
+  if (!args.error.empty()) {
+    std::cerr << "numbox-levels: " << args.error << "\n" << kUsage;
+    return 2;
+  }
+  if (args.command == "solve") return run_solve(args);
+  if (args.command == "generate") return run_generate(args);
+  if (args.command == "check") return run_check(args);
+  if (args.command == "report") return run_report(args);
+  std::cerr << "numbox-levels: unknown command " << args.command << "\n" << kUsage;
+  return 2;
+}

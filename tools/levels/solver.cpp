@@ -1,0 +1,154 @@
+#include "tools/levels/solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "core/rules/contact_rule.h"
+
+namespace numbox::levels {
+
+namespace {
+
+using rules::GameStep;
+using rules::StepOutcome;
+using rules::WalkState;
+
+struct Key {
+  std::uint64_t taken;
+  int cell;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+struct KeyHash {
+  std::size_t operator()(const Key& key) const {
+    std::uint64_t x = key.taken ^ (static_cast<std::uint64_t>(key.cell) * 0x9E3779B97F4A7C15ull);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 29;
+    return static_cast<std::size_t>(x);
+  }
+};
+
+// A state first reached at its fewest moves, and the swipe that reached it.
+struct Node {
+  WalkState state;
+  std::int32_t parent;
+  Dir dir;
+};
+
+struct ClearOrigin {
+  std::int32_t parent;
+  Dir dir;
+};
+
+std::vector<Dir> walk_to(const std::vector<Node>& nodes, ClearOrigin origin) {
+  std::vector<Dir> walk{origin.dir};
+  for (std::int32_t at = origin.parent; nodes[static_cast<std::size_t>(at)].parent >= 0;
+       at = nodes[static_cast<std::size_t>(at)].parent) {
+    walk.push_back(nodes[static_cast<std::size_t>(at)].dir);
+  }
+  return {walk.rbegin(), walk.rend()};
+}
+
+}  // namespace
+
+std::string walk_letters(const std::vector<Dir>& walk) {
+  std::string text;
+  for (Dir dir : walk) {
+    if (!text.empty()) text += ' ';
+    text += rules::dir_letter(dir);
+  }
+  return text;
+}
+
+Solution solve(const Stage& stage, SolveBudget budget) {
+  Solution solution;
+  solution.playable = rules::walkable(stage);
+  if (!solution.playable) return solution;
+
+  std::vector<Node> nodes{{rules::start_walk(stage), -1, Dir::Up}};
+  std::unordered_map<Key, std::int32_t, KeyHash> index{{{0, stage.start}, 0}};
+  std::unordered_map<std::uint64_t, std::size_t> clear_index;
+  std::vector<ClearOrigin> clear_origins;
+
+  // Layer by layer, with the chance that a random player stands in each state after k steps.
+  std::vector<std::pair<std::int32_t, double>> layer{{0, 1.0}}, next;
+  std::vector<std::int32_t> slot(1, -1);
+  for (int k = 0; k < stage.move_chance && !layer.empty() && solution.complete; ++k) {
+    next.clear();
+    for (const auto& [at, chance] : layer) {
+      const WalkState from = nodes[static_cast<std::size_t>(at)].state;
+      WalkState reached[4];
+      Dir dirs[4];
+      int ways = 0;
+      for (Dir dir : rules::kDirs) {
+        WalkState to = from;
+        if (rules::step(stage, to, dir) == StepOutcome::Refused) continue;
+        reached[ways] = to;
+        dirs[ways++] = dir;
+      }
+      for (int w = 0; w < ways; ++w) {
+        const WalkState& to = reached[w];
+        const double share = chance / ways;
+        if (to.result == GameStep::Cleared) {
+          const int score = rules::stage_score(stage.move_chance, to.stars, to.moves);
+          solution.clear_chance += share;
+          if (rules::is_perfect_score(score)) solution.perfect_chance += share;
+          if (clear_index.emplace(to.taken, solution.clears.size()).second) {
+            solution.clears.push_back({to.taken, to.moves, to.stars, score});
+            clear_origins.push_back({at, dirs[w]});
+          }
+          continue;
+        }
+        if (to.result != GameStep::None) continue;
+        const auto [it, fresh] =
+            index.emplace(Key{to.taken, to.cell}, static_cast<std::int32_t>(nodes.size()));
+        if (fresh) {
+          nodes.push_back({to, at, dirs[w]});
+          slot.push_back(-1);
+          if (nodes.size() > budget.max_states) solution.complete = false;
+        }
+        auto& place = slot[static_cast<std::size_t>(it->second)];
+        if (place < 0) {
+          place = static_cast<std::int32_t>(next.size());
+          next.emplace_back(it->second, share);
+        } else {
+          next[static_cast<std::size_t>(place)].second += share;
+        }
+      }
+    }
+    for (const auto& entry : next) slot[static_cast<std::size_t>(entry.first)] = -1;
+    layer.swap(next);
+  }
+  solution.states = nodes.size();
+
+  std::size_t best = 0;
+  for (std::size_t i = 0; i < solution.clears.size(); ++i) {
+    const Clear& clear = solution.clears[i];
+    if (i == 0) {
+      solution.fewest_moves = clear.moves;
+      solution.most_stars = clear.stars;
+    }
+    solution.fewest_moves = std::min(solution.fewest_moves, clear.moves);
+    solution.most_stars = std::max(solution.most_stars, clear.stars);
+    const Clear& held = solution.clears[best];
+    if (clear.score > held.score || (clear.score == held.score && clear.stars > held.stars)) {
+      best = i;
+    }
+  }
+  if (!solution.clears.empty()) {
+    solution.solvable = true;
+    const Clear& chosen = solution.clears[best];
+    solution.best_score = chosen.score;
+    solution.best_stars = chosen.stars;
+    solution.perfect = rules::is_perfect_score(chosen.score);
+    solution.best = walk_to(nodes, clear_origins[best]);
+    solution.difficulty = -std::log2(solution.clear_chance);
+  }
+  return solution;
+}
+
+}  // namespace numbox::levels
