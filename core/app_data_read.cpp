@@ -21,7 +21,8 @@ engine::Sequence read_app_data(engine::Behaviour& owner, std::string file,
     result->text = std::move(text);
     result->done = true;
   });
-  co_await engine::wait_until([result] { return result->done; });
+  const Result* pending = result.get();  // the frame's shared_ptr keeps it alive
+  co_await engine::wait_until([pending] { return pending->done; });
   world.log().plain("Read Content : " + result->text);
   interpret(result->text);
 }

@@ -1,4 +1,3 @@
-#include "platform/log.h"
 #include "core/map_manager.h"
 
 #include "core/data_error.h"
@@ -9,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "platform/log.h"
 
 namespace numbox {
 
@@ -58,9 +58,11 @@ void MapManager::BgMake() {
       throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
                       ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells");
     }
-    if (Numbox.size() <= static_cast<std::size_t>(i)) Numbox.resize(static_cast<std::size_t>(i) + 1);
+    if (Numbox.size() <= static_cast<std::size_t>(i))
+      Numbox.resize(static_cast<std::size_t>(i) + 1);
     Numbox[static_cast<std::size_t>(i)] = "Boxs/Cube_Floor";
-    engine::GameObject* copy = ObjectManager::CreateObjectText(world(), &object(), Numbox[static_cast<std::size_t>(i)], 1, "Floor");
+    engine::GameObject* copy = ObjectManager::CreateObjectText(
+        world(), &object(), Numbox[static_cast<std::size_t>(i)], 1, "Floor");
     if (copy == nullptr) throw DataError("template \"Boxs/Cube_Floor\" cannot be loaded");
     SetPosition(i, *copy);
   }
@@ -76,19 +78,22 @@ void MapManager::Makemap() {
   std::size_t from = 0;
   for (int i = 0; i < cells; ++i) {
     const std::size_t comma = text.find(',', from);
-    const std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    const std::string piece =
+        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
     from = comma == std::string::npos ? text.size() : comma + 1;
     const auto parsed = rules::parse_int(piece);
     if (!parsed) {
       throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"boxnums\": piece " + std::to_string(i) + " is not an integer: \"" + piece + "\"");
+                      ": \"boxnums\": piece " + std::to_string(i) + " is not an integer: \"" +
+                      piece + "\"");
     }
     const int a = *parsed;
     if (static_cast<std::size_t>(i) >= kNumboxCapacity) {
       throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
                       ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells");
     }
-    if (Numbox.size() <= static_cast<std::size_t>(i)) Numbox.resize(static_cast<std::size_t>(i) + 1);
+    if (Numbox.size() <= static_cast<std::size_t>(i))
+      Numbox.resize(static_cast<std::size_t>(i) + 1);
     std::string& chosen = Numbox[static_cast<std::size_t>(i)];
     if (i == Pos_Start) {
       chosen = "Boxs/Player";
@@ -105,7 +110,8 @@ void MapManager::Makemap() {
       chosen = "Boxs/Cube_Plus";
       sendtag = "Plus";
     }
-    engine::GameObject* copy = ObjectManager::CreateObjectText(world(), &object(), chosen, 1, sendtag);
+    engine::GameObject* copy =
+        ObjectManager::CreateObjectText(world(), &object(), chosen, 1, sendtag);
     if (copy == nullptr) throw DataError("template \"" + chosen + "\" cannot be loaded");
     attribute = copy->get<CharacterAttribute>();
     if (attribute != nullptr) {

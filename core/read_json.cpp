@@ -1,4 +1,3 @@
-#include "platform/log.h"
 #include "core/read_json.h"
 
 #include "core/app_data_read.h"
@@ -6,6 +5,7 @@
 #include "core/rules/catalogue_values.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "platform/log.h"
 
 namespace numbox {
 
@@ -26,7 +26,8 @@ ReadJson* ReadJson::INSTANCE(engine::World& world) {
 }
 
 void ReadJson::ReadMapData() {
-  start_sequence(read_app_data(*this, m_strName, [this](const std::string& text) { Interpret(text); }));
+  start_sequence(
+      read_app_data(*this, m_strName, [this](const std::string& text) { Interpret(text); }));
 }
 
 void ReadJson::Interpret(const std::string& text) {
@@ -39,7 +40,8 @@ void ReadJson::Interpret(const std::string& text) {
 }
 
 const nlohmann::json* ReadJson::GetItem(const std::string& sheet, const std::string& name) const {
-  if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array()) return nullptr;
+  if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array())
+    return nullptr;
   const nlohmann::json& records = subData[sheet];
   for (std::size_t i = 0; i < records.size(); ++i) {
     const nlohmann::json& r = records[i];
@@ -56,12 +58,13 @@ std::string ReadJson::Where(int id, const char* key) const {
 
 const nlohmann::json& ReadJson::Get(const std::string& sheet, int id, const char* key) const {
   if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array()) {
-    throw DataError(m_strName + ": no sheet \"" + sheet + "\"" + (loaded() ? "" : " (not loaded yet)"));
+    throw DataError(m_strName + ": no sheet \"" + sheet + "\"" +
+                    (loaded() ? "" : " (not loaded yet)"));
   }
   const nlohmann::json& records = subData[sheet];
   if (id < 0 || static_cast<std::size_t>(id) >= records.size()) {
-    throw DataError(m_strName + ": stage " + std::to_string(id) + ": no such record (the sheet has " +
-                    std::to_string(records.size()) + ")");
+    throw DataError(m_strName + ": stage " + std::to_string(id) +
+                    ": no such record (the sheet has " + std::to_string(records.size()) + ")");
   }
   const nlohmann::json& record = records[static_cast<std::size_t>(id)];
   if (!record.is_object() || !record.contains(key)) throw DataError(Where(id, key) + ": missing");

@@ -3,6 +3,7 @@
 // `co_await wait_until([&] { return ready; })`.
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/coro.h"
@@ -83,12 +84,19 @@ inline SequenceAwaiter wait_frames(int frames) {
   w.frames = frames;
   return {std::move(w)};
 }
-inline SequenceAwaiter next_frame() { return wait_frames(1); }
-// Checked once a frame.
-inline SequenceAwaiter wait_until(std::function<bool()> condition) {
+inline SequenceAwaiter next_frame() {
+  return wait_frames(1);
+}
+// Checked once a frame. GCC 12 destroys a temporary made in a co_await operand twice, so a
+// condition written in place must own nothing: capture pointers or references, never a
+// shared_ptr or a string by value.
+template <class Condition>
+SequenceAwaiter wait_until(Condition condition) {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "a wait_until condition may capture only pointers, references and plain values");
   SequenceWait w;
   w.kind = SequenceWait::Kind::Condition;
-  w.condition = std::move(condition);
+  w.condition = std::function<bool()>(std::move(condition));
   return {std::move(w)};
 }
 

@@ -15,7 +15,10 @@ headless::HostOptions host_options(const TestWorldOptions& o) {
 }  // namespace
 
 TestWorld::TestWorld(const TestWorldOptions& options) : HeadlessHost(host_options(options)) {
-  if (options.register_game) numbox::register_game(world());
+  if (options.register_game) {
+    numbox::register_game(world());
+    world().load_scene(0);  // the first scene, as the app starts
+  }
 }
 
 bool TestWorld::logged(const std::string& text) const {

@@ -1,0 +1,151 @@
+#include "app/headless_runner.h"
+
+#include <charconv>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <variant>
+#include <vector>
+
+#include "backends/headless/headless_host.h"
+#include "core/game_manager.h"
+#include "core/swipe_simple_cst.h"
+#include "engine/world.h"
+#include "save/encrypted_player_prefs.h"
+#include "scenes/game_registry.h"
+#include "scenes/prototype_scene.h"
+#include "scenes/state_report.h"
+
+namespace app {
+
+namespace {
+
+using Dir = headless::HeadlessHost::Dir;
+struct Swipe {
+  Dir dir;
+};
+struct Wait {
+  double seconds;
+};
+struct Tap {
+  std::string name;
+};
+using Step = std::variant<Swipe, Wait, Tap>;
+
+// Game time after which a wait for the game is given up: far beyond any fade or load.
+constexpr double kPatience = 60.0;
+
+bool parse_steps(const std::string& script, std::vector<Step>& steps, std::string& error) {
+  std::istringstream words(script);
+  std::string w;
+  while (words >> w) {
+    if (w == "U") {
+      steps.push_back(Swipe{Dir::Up});
+    } else if (w == "D") {
+      steps.push_back(Swipe{Dir::Down});
+    } else if (w == "L") {
+      steps.push_back(Swipe{Dir::Left});
+    } else if (w == "R") {
+      steps.push_back(Swipe{Dir::Right});
+    } else if (w.rfind("wait:", 0) == 0) {
+      double s = 0;
+      const char* b = w.data() + 5;
+      const char* e = w.data() + w.size();
+      auto [p, ec] = std::from_chars(b, e, s);
+      if (ec != std::errc() || p != e || !(s >= 0) || s > 3600) {
+        error = "step \"" + w + "\": wait takes seconds from 0 to 3600";
+        return false;
+      }
+      steps.push_back(Wait{s});
+    } else if (w.rfind("tap:", 0) == 0 && w.size() > 4) {
+      steps.push_back(Tap{w.substr(4)});
+    } else {
+      error = "unknown step \"" + w + "\" (steps are U D L R wait:SECONDS tap:NAME)";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Frames until `done` holds or the patience runs out.
+bool run_until(headless::HeadlessHost& host, const std::function<bool()>& done) {
+  const double dt = 1.0 / host.fps;
+  for (double t = 0; !done(); t += dt) {
+    if (t > kPatience) return false;
+    host.frame(static_cast<float>(dt));
+  }
+  return true;
+}
+
+const char* level_name(platform::LogLevel level) {
+  return platform::to_string(level);
+}
+
+}  // namespace
+
+int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
+  std::vector<Step> steps;
+  std::string error;
+  if (!parse_steps(options.play, steps, error)) {
+    err << "numbox: " << error << "\n";
+    return 2;
+  }
+
+  headless::HostOptions host_options;
+  host_options.data_dir = options.data_dir;
+  host_options.prefs_file = options.prefs_file;
+  host_options.language = options.lang.empty() ? "en" : options.lang;
+  headless::HeadlessHost host(host_options);
+  host.fps = options.fps;
+  engine::World& world = host.world();
+  numbox::register_game(world);
+  world.load_scene(0);
+
+  int status = 0;
+  const bool reached = run_until(host, [&] { return world.scene_name() == numbox::kStageScene; });
+  if (!reached) {
+    err << "numbox: the stage screen was never reached\n";
+    status = 1;
+  } else {
+    // The stage screen stands but has not started: the stage chosen now is the one it plays.
+    if (options.stage) numbox::EncryptedPlayerPrefs::SetInt("CurStage", *options.stage);
+    const bool ready = run_until(host, [] {
+      const numbox::GameManager* gm = numbox::GameManager::instance.get();
+      return gm != nullptr && gm->setup_done();
+    });
+    if (!ready) {
+      err << "numbox: the stage never finished its setup\n";
+      status = 1;
+    }
+  }
+
+  for (const Step& step : status == 0 ? steps : std::vector<Step>{}) {
+    if (const auto* s = std::get_if<Swipe>(&step)) {
+      host.swipe(s->dir);
+      host.play_finger();
+      run_until(host, [&] {
+        const auto* mover = world.find_first<numbox::SwipeSimpleCST>();
+        return mover == nullptr || !mover->isMoving;
+      });
+    } else if (const auto* w = std::get_if<Wait>(&step)) {
+      host.advance(w->seconds, host.fps);
+    } else if (const auto* t = std::get_if<Tap>(&step)) {
+      if (!host.tap(t->name)) {
+        err << "numbox: no visible control named \"" << t->name << "\"\n";
+        return 2;
+      }
+      host.play_finger();
+    }
+  }
+
+  nlohmann::json report = numbox::state_report(world);
+  nlohmann::json log = nlohmann::json::array();
+  for (const headless::LogLine& line : host.log().lines()) {
+    log.push_back({{"level", level_name(line.level)}, {"text", line.text}});
+  }
+  report["log"] = std::move(log);
+  out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  return status;
+}
+
+}  // namespace app

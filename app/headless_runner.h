@@ -1,0 +1,14 @@
+#pragma once
+// The headless replay runner: the app from its first scene on a virtual clock, a script of swipes,
+// waits and taps, and one JSON report on stdout.
+#include <iosfwd>
+
+#include "app/options.h"
+
+namespace app {
+
+// Exit status: 0 when the script ran, 2 when the script or a control in it is wrong, 1 when the
+// game never reached a playable stage.
+int run_headless(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace app

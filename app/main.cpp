@@ -1,0 +1,45 @@
+// The numbox binary: the game in a window, or with --headless the replay runner.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/headless_runner.h"
+#include "app/options.h"
+
+#ifdef NUMBOX_HAS_DESKTOP
+#include "backends/desktop/desktop_app.h"
+#include "scenes/game_registry.h"
+#endif
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const app::Parsed parsed = app::parse_options(args, NUMBOX_DATA_DIR);
+  if (!parsed.error.empty()) {
+    std::cerr << "numbox: " << parsed.error << "\n"
+              << "usage: numbox [--data DIR] [--prefs FILE] [--lang ko|en] [--screenshot FILE "
+                 "--after SECONDS]\n"
+              << "       numbox --headless [--data DIR] [--prefs FILE] [--stage N] [--fps F] "
+                 "[--lang ko|en] "
+                 "--play \"STEPS\"\n";
+    return 2;
+  }
+  const app::Options& o = parsed.options;
+  if (o.headless) return app::run_headless(o, std::cout, std::cerr);
+#ifdef NUMBOX_HAS_DESKTOP
+  desktop::Options d;
+  d.data_dir = o.data_dir;
+  d.prefs_file = o.prefs_file;
+  d.lang = o.lang;
+  d.screenshot = o.screenshot;
+  d.screenshot_after = o.screenshot_after;
+  d.width = o.width;
+  d.height = o.height;
+  return desktop::run(d, numbox::register_game);
+#else
+  std::cerr << "numbox: this build has no window; running the headless demo of stage 1\n";
+  app::Options demo = o;
+  demo.headless = true;
+  demo.play = "tap:TutoCloseBtn D L L U";
+  return app::run_headless(demo, std::cout, std::cerr);
+#endif
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the numbox binary, shared by the window and the headless runner.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string data_dir;
+  std::string prefs_file;
+  std::string lang;
+  std::optional<int> stage;
+  double fps = 60;
+  std::string play;  // the headless runner's steps
+  std::string screenshot;
+  double screenshot_after = 1.0;
+  int width = 540, height = 960;
+};
+
+struct Parsed {
+  Options options;
+  std::string error;  // non-empty: the command line is wrong and this says how
+};
+
+Parsed parse_options(const std::vector<std::string>& args, const std::string& default_data_dir);
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include "core/character_ui.h"
+
+#include <string>
+
+#include "core/character_attribute.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/tweens.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+
+namespace numbox {
+
+void CharacterUI::awake() {
+  attribute = object().get<CharacterAttribute>();
+}
+
+void CharacterUI::update(float) {
+  if (Num == nullptr || attribute == nullptr) return;
+  Num->set_text(std::to_string(attribute->Num));
+  const engine::GameObject& anchor = HeadUpPosition != nullptr ? *HeadUpPosition : object();
+  const engine::Camera* board = world().camera_for_layer(anchor.layer());
+  const engine::Camera* ui = world().camera_for_layer(Num->object().layer());
+  if (board == nullptr || ui == nullptr) return;
+  const engine::Vec3 viewport = board->world_to_viewport(anchor.world_position());
+  engine::Vec3 at = ui->viewport_to_world(viewport);
+  at.z = Num->object().world_position().z;
+  Num->object().set_world_position(at);
+}
+
+void CharacterUI::AniGet() {
+  if (Num == nullptr) return;
+  engine::GameObject& label = Num->object();
+  engine::Tween pulse(label);
+  pulse
+      .on_start([id = label.id()] {
+        if (auto* o = engine::resolve(id)) o->set_local_scale({1, 1, 1});
+      })
+      .scale_to(1.2f, 0.12f, engine::Ease::QuintOut)
+      .scale_to(1.0f, 0.1f, engine::Ease::CubicOut)
+      .keep();
+  world().tweens().kill(mySequence);
+  mySequence = world().tweens().play(std::move(pulse));
+}
+
+void CharacterUI::TweenReset() {
+  world().tweens().restart(mySequence);
+}
+
+void CharacterUI::Die() {
+  if (Num != nullptr) Num->object().set_active(false);
+}
+
+}  // namespace numbox

@@ -1,0 +1,33 @@
+#pragma once
+// A box's number label on the UI layer: shows the box's current number, follows the box on
+// screen and pulses on a contact.
+#include "engine/behaviour.h"
+#include "engine/tween.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace numbox {
+
+class CharacterAttribute;
+
+class CharacterUI : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "CharacterUI"; }
+
+  void awake() override;
+  void update(float dt) override;
+
+  void AniGet();
+  void TweenReset();
+  void Die();
+
+  engine::Label* Num = nullptr;  // made by the HUD
+  engine::GameObject* HeadUpPosition = nullptr;
+  CharacterAttribute* attribute = nullptr;
+  engine::TweenId mySequence{};
+};
+
+}  // namespace numbox

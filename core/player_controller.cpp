@@ -1,0 +1,116 @@
+#include "core/player_controller.h"
+
+#include "core/character_attribute.h"
+#include "core/character_ui.h"
+#include "core/game_manager.h"
+#include "core/sound_cue.h"
+#include "engine/game_object.h"
+#include "engine/tweens.h"
+#include "engine/world.h"
+#include "ui/ui_manager.h"
+
+namespace numbox {
+
+namespace {
+bool is_pickup(const std::string& tag) {
+  return tag == "Plus" || tag == "Minus";
+}
+
+void squash(engine::World& world, engine::GameObject& box, float down, float up,
+            std::function<void()> then) {
+  engine::Tween tween(box);
+  tween
+      .on_start([id = box.id()] {
+        if (auto* o = engine::resolve(id)) o->set_local_scale({1, 1, 1});
+      })
+      .scale_to(0.8f, down, engine::Ease::QuintOut)
+      .scale_to(1.0f, up, engine::Ease::CubicOut);
+  if (then) tween.on_complete(std::move(then));
+  world.tweens().play(std::move(tween));
+}
+}  // namespace
+
+// The record is taken at once, not only when the label is made, so a step in the first tenth of
+// a second still takes the box it enters.
+void PlayerController::awake() {
+  attribute = object().get<CharacterAttribute>();
+}
+
+void PlayerController::start() {
+  dead = false;
+  invoke(&PlayerController::PlaySet, kPlaySetDelay);
+}
+
+void PlayerController::PlaySet() {
+  attribute = object().get<CharacterAttribute>();
+  if (UIManager* hud = UIManager::Instance()) hud->SetHpBar(object(), object().tag());
+  if (is_pickup(object().tag()) && StarObject != nullptr) {
+    StarObject->set_active(attribute != nullptr && attribute->havestar);
+  }
+  dead = false;
+}
+
+void PlayerController::on_overlap_begin(engine::GameObject& other) {
+  GameManager* gm = GameManager::instance.get();
+  const std::string& tag = other.tag();
+  if (is_pickup(tag)) {
+    auto* theirs = other.get<CharacterAttribute>();
+    if (!dead && attribute != nullptr && theirs != nullptr) {
+      attribute->Num = rules::take_box(attribute->Num, theirs->Num);
+      if (gm != nullptr) gm->PlayerNumber = attribute->Num;
+      if (theirs->havestar && gm != nullptr) gm->AddStar();
+      dead = true;
+    }
+    if (auto* label = other.get<CharacterUI>()) label->Die();
+    AniGet();
+    play_sound(world(), theirs != nullptr && theirs->havestar ? platform::Sound::Star
+                        : tag == "Plus"                       ? platform::Sound::BoxPlus
+                                                              : platform::Sound::BoxMinus);
+    if (gm != nullptr) gm->VibrateCheck();
+    world().remove(other);
+    dead = false;
+  }
+  if (tag == "Door") {
+    if (gm != nullptr) {
+      gm->ClearCheck();
+      play_sound(world(), gm->GameStep == static_cast<int>(rules::GameStep::Cleared)
+                              ? platform::Sound::DoorCleared
+                              : platform::Sound::DoorFailed);
+    }
+    AniGetRe();
+    if (gm != nullptr) gm->VibrateCheck();
+    if (IconDum != nullptr) IconDum->set_active(false);
+  }
+  if (auto* label = object().get<CharacterUI>()) label->AniGet();
+}
+
+void PlayerController::AniGet() {
+  squash(world(), object(), 0.12f, 0.2f, nullptr);
+}
+
+void PlayerController::AniGetRe() {
+  if (auto* label = object().get<CharacterUI>()) label->AniGet();
+  const engine::ObjectId self = object().id();
+  squash(world(), object(), 0.08f, 0.16f, [this, self] {
+    if (engine::resolve(self) != nullptr) AniGetRe();
+  });
+}
+
+void PlayerController::Die() {
+  if (!is_pickup(object().tag())) return;
+  dead = true;
+  if (auto* label = object().get<CharacterUI>()) label->Die();
+  DeletObject();
+}
+
+void PlayerController::DeletObject() {
+  Destory();
+}
+void PlayerController::Destory() {
+  object().set_active(false);
+}
+
+// The effect pool comes with the decoration; until then a contact shows no burst.
+void PlayerController::ShowEffect() {}
+
+}  // namespace numbox

@@ -1,0 +1,156 @@
+#include "scenes/prototype_scene.h"
+
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "core/map_manager.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "ui/pictures.h"
+#include "ui/result_title.h"
+#include "ui/ui_factory.h"
+#include "ui/ui_manager.h"
+
+namespace numbox {
+
+namespace {
+
+constexpr int kBoardLayer = 0;
+constexpr engine::Color kBackground{1.0f, 0.957f, 0.902f, 1};
+
+engine::GameObject& board_camera(engine::World& world) {
+  engine::GameObject& holder = world.create("CamPos");
+  engine::GameObject& eye = world.create("Main Camera", &holder);
+  eye.set_tag("MainCamera");
+  const float tilt = settings().CameraTilt;
+  eye.set_local_rotation({tilt, 0, 0});
+  // Back along the view so the board sits well inside the clipping range.
+  const float r = tilt * 3.14159265f / 180.0f;
+  eye.set_local_position({0, 20.0f * std::sin(r), -20.0f * std::cos(r)});
+  auto& camera = eye.add<engine::Camera>();
+  camera.culling_mask = 1u << kBoardLayer;
+  camera.depth = 0;
+  camera.clear_color = true;
+  camera.background = kBackground;
+  return holder;
+}
+
+void ui_camera(engine::World& world) {
+  engine::GameObject& eye = world.create("UI Camera");
+  eye.set_layer(engine::kUiLayer);
+  auto& camera = eye.add<engine::Camera>();
+  camera.orthographic_size = engine::kUiHeight * 0.5f;
+  camera.culling_mask = 1u << engine::kUiLayer;
+  camera.depth = 1;
+}
+
+engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, const char* name,
+                             engine::Vec2 point, engine::Vec2 offset) {
+  return ui::node(world, parent, name, offset, &point);
+}
+
+void hud(engine::World& world, GameManager& gm, engine::GameObject& root) {
+  const Palette& p = settings().palette;
+  engine::GameObject& top = anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
+  gm.currentStageLabel = &ui::label(world, &top, "StageLabel", "", 96, {0, 0}, {400, 0});
+  gm.currentStageLabel->set_bold(true);
+  const float star_x[3] = {-100, 0, 100};
+  engine::GameObject** filled[3] = {&gm.SpritStar1, &gm.SpritStar2, &gm.SpritStar3};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    ui::picture(world, &top, "StarSlot" + n, pictures::kStarEmpty, {84, 84}, {star_x[i], -110});
+    engine::Sprite& star = ui::picture(world, &top, "SpritStar" + n, pictures::kStar, {84, 84},
+                                       {star_x[i], -110}, p.ColorStar);
+    star.object().set_active(false);
+    *filled[i] = &star.object();
+  }
+  gm.StageStarLabel = &ui::label(world, &top, "StageStarLabel", "0", 56, {190, -110}, {120, 0});
+
+  engine::GameObject& menu = anchored(world, &root, "MenuSet", {0, 1}, {120, -130});
+  menu.set_active(false);
+  ui::button(world, &menu, "MenuBtn", pictures::kMenuStroke, {120, 120}, {0, 0}, {},
+             engine::Color{0.239f, 0.239f, 0.239f, 1})
+      .bind(gm, &GameManager::WinOpen);
+  gm.MenuSet = &menu;
+
+  engine::GameObject& bottom = anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 200});
+  gm.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
+  gm.MoveCounter->set_bold(true);
+
+  engine::GameObject& skip_anchor = anchored(world, &root, "SkipAnchor", {1, 0}, {-160, 200});
+  engine::Button& skip = ui::button(world, &skip_anchor, "AdSkipBtn", pictures::kRoundButton,
+                                    {200, 200}, {0, 0}, "Skip", p.ColorMinus);
+  // The free skip: the video placement takes this control over when ads exist.
+  skip.bind(gm, &GameManager::NextScene);
+  gm.AdSkipBtn = &skip.object();
+}
+
+void result_window(engine::World& world, GameManager& gm, engine::GameObject& root) {
+  const Palette& p = settings().palette;
+  engine::GameObject& win = ui::node(world, &root, "WinObj");
+  engine::Sprite& dim = ui::picture(world, &win, "Dim", pictures::kWhite, {0, 0}, {0, 0},
+                                    {0.239f, 0.239f, 0.239f, 0.5f});
+  dim.full_screen = true;
+  ui::picture(world, &win, "Panel", pictures::kPanel, {900, 900}, {0, 0}, {1, 1, 1, 0.95f});
+  engine::Label& title = ui::label(world, &win, "WinTitle", "", 88, {0, 300}, {820, 0});
+  title.set_bold(true);
+  win.add<ResultTitle>().title = &title;
+  ui::button(world, &win, "NextBtn", pictures::kButton, {620, 150}, {0, 60}, "Next", p.ColorDoor)
+      .bind(gm, &GameManager::NextScene);
+  ui::button(world, &win, "RetryBtn", pictures::kButton, {620, 150}, {0, -120}, "Retry",
+             p.ColorPlus)
+      .bind(gm, &GameManager::ReloadScene);
+  ui::button(world, &win, "CloseBtn", pictures::kButton, {620, 150}, {0, -300}, "Close",
+             p.ColorMinus)
+      .bind(gm, &GameManager::WinClose);
+  ui::stack(win, 100);
+  win.set_active(false);
+  gm.WinObj = &win;
+}
+
+}  // namespace
+
+void build_prototype_scene(engine::World& world) {
+  const GameSettings& s = settings();
+  world.begin_build();
+  engine::GameObject& holder = board_camera(world);
+  ui_camera(world);
+
+  engine::GameObject& managers = world.create("GameManager");
+  GameManager& gm = managers.add<GameManager>();
+  gm.TotalStageNum = s.TotalStageNum;
+  gm.m_fDuration = s.m_fDuration;
+  const Palette& p = s.palette;
+  gm.ColorPlayer = p.ColorPlayer, gm.TextColorPlayer = p.TextColorPlayer;
+  gm.ColorDoor = p.ColorDoor, gm.TextColorDoor = p.TextColorDoor;
+  gm.ColorPlus = p.ColorPlus, gm.TextColorPlus = p.TextColorPlus;
+  gm.ColorMinus = p.ColorMinus, gm.TextColorMinus = p.TextColorMinus;
+  gm.ColorStar = p.ColorStar, gm.ColorWall = p.ColorWall, gm.ColorFloor = p.ColorFloor;
+
+  engine::GameObject& board = world.create("MapManager");
+  board.set_layer(kBoardLayer);
+  board.add<MapManager>().CamPos = &holder;
+  board.set_active(false);
+  gm.MapManager = &board;
+
+  engine::GameObject& root = ui::node(world, nullptr, "UI Root");
+  engine::GameObject& labels = ui::node(world, &root, "HudUIRoot");
+  root.add<UIManager>().HudUIRoot = &labels;
+  hud(world, gm, root);
+  ui::stack(root, 0);
+  gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
+  result_window(world, gm, root);
+
+  engine::Sprite& fade =
+      ui::picture(world, &root, "Fade", pictures::kWhite, {0, 0}, {0, 0}, kBackground);
+  fade.full_screen = true;
+  fade.set_depth(1000);
+  gm.m_Fade = &fade;
+  world.end_build();
+}
+
+}  // namespace numbox

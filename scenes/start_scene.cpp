@@ -1,0 +1,23 @@
+#include "scenes/start_scene.h"
+
+#include "core/start_loader.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/ui/layout.h"
+#include "engine/world.h"
+
+namespace numbox {
+
+void build_start_scene(engine::World& world) {
+  world.begin_build();
+  engine::GameObject& eye = world.create("UI Camera");
+  eye.set_layer(engine::kUiLayer);
+  auto& camera = eye.add<engine::Camera>();
+  camera.orthographic_size = engine::kUiHeight * 0.5f;
+  camera.culling_mask = 1u << engine::kUiLayer;
+  camera.clear_color = true;
+  world.create("Start").add<StartLoader>();
+  world.end_build();
+}
+
+}  // namespace numbox

@@ -1,0 +1,55 @@
+#include "scenes/state_report.h"
+
+#include <variant>
+
+#include "core/game_manager.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/world.h"
+#include "platform/prefs.h"
+
+namespace numbox {
+
+std::vector<std::string> visible_controls(const engine::World& world) {
+  std::vector<std::string> names;
+  for (engine::Button* b : world.find_all<engine::Button>()) {
+    if (b->active_and_enabled() && b->interactable && b->effective_alpha() > 0) {
+      names.push_back(b->object().name());
+    }
+  }
+  return names;
+}
+
+nlohmann::json state_report(engine::World& world) {
+  nlohmann::json r;
+  r["scene"] = world.scene_name();
+  if (const GameManager* gm = GameManager::instance.get()) {
+    r["GameStep"] = gm->GameStep;
+    r["PlayerNumber"] = gm->PlayerNumber;
+    r["ClearNumber"] = gm->ClearNumber;
+    r["StageStarNum"] = gm->StageStarNum;
+    r["currentMoveCount"] = gm->currentMoveCount;
+    r["LimtMoveCount"] = gm->LimtMoveCount;
+    r["BonusMoveCount"] = gm->BonusMoveCount;
+    r["currentStage"] = gm->currentStage;
+    r["SetStageNum"] = gm->SetStageNum;
+    r["WindowOn"] = gm->WindowOn;
+  } else {
+    for (const char* k :
+         {"GameStep", "PlayerNumber", "ClearNumber", "StageStarNum", "currentMoveCount",
+          "LimtMoveCount", "BonusMoveCount", "currentStage", "SetStageNum", "WindowOn"}) {
+      r[k] = nullptr;
+    }
+  }
+  r["controls"] = visible_controls(world);
+  nlohmann::json prefs = nlohmann::json::object();
+  if (const platform::PreferenceStore* store = world.platform().prefs) {
+    for (const platform::PrefEntry& e : store->entries()) {
+      std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
+    }
+  }
+  r["prefs"] = std::move(prefs);
+  return r;
+}
+
+}  // namespace numbox

@@ -1,0 +1,21 @@
+#pragma once
+// Names of the pictures of the UI atlas the game asks for; the atlas tool draws one per name.
+namespace numbox::pictures {
+
+inline constexpr const char* kPanel = "panel";
+inline constexpr const char* kButton = "button";
+inline constexpr const char* kRoundButton = "button_round";
+inline constexpr const char* kStar = "star";
+inline constexpr const char* kStarEmpty = "star_empty";
+inline constexpr const char* kGem = "gem";
+inline constexpr const char* kMenuStroke = "menu_stroke";
+inline constexpr const char* kCross = "cross";
+inline constexpr const char* kSoundOn = "sound_on";
+inline constexpr const char* kSoundOff = "sound_off";
+inline constexpr const char* kVibrateOn = "vibrate_on";
+inline constexpr const char* kVibrateOff = "vibrate_off";
+inline constexpr const char* kDoorIcon = "icon_door";
+inline constexpr const char* kPlayerIcon = "icon_player";
+inline constexpr const char* kWhite = "white";
+
+}  // namespace numbox::pictures

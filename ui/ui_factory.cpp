@@ -1,0 +1,68 @@
+#include "ui/ui_factory.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+
+namespace numbox::ui {
+
+engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::string name,
+                         engine::Vec2 offset, const engine::Vec2* anchor) {
+  engine::GameObject& o = world.create(std::move(name), parent);
+  o.set_layer(engine::kUiLayer);
+  o.set_local_position({offset.x, offset.y, 0});
+  if (anchor != nullptr) o.add<engine::UiAnchor>(*anchor, offset);
+  return o;
+}
+
+engine::Label& label(engine::World& world, engine::GameObject* parent, std::string name,
+                     std::string text, float font_size, engine::Vec2 offset, engine::Vec2 size) {
+  engine::GameObject& o = node(world, parent, std::move(name), offset);
+  auto& l = o.add<engine::Label>();
+  l.set_font_size(font_size);
+  l.set_size({size.x, size.y > 0 ? size.y : font_size * 1.25f});
+  l.set_color(kInk);
+  l.set_text(std::move(text));
+  return l;
+}
+
+engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::string name,
+                        std::string picture, engine::Vec2 size, engine::Vec2 offset,
+                        engine::Color tint) {
+  engine::GameObject& o = node(world, parent, std::move(name), offset);
+  auto& s = o.add<engine::Sprite>();
+  s.set_picture(std::move(picture));
+  s.set_size(size);
+  s.set_color(tint);
+  return s;
+}
+
+engine::Button& button(engine::World& world, engine::GameObject* parent, std::string name,
+                       std::string picture, engine::Vec2 size, engine::Vec2 offset,
+                       std::string caption, engine::Color tint) {
+  engine::Sprite& face =
+      ui::picture(world, parent, std::move(name), std::move(picture), size, offset, tint);
+  auto& b = face.object().add<engine::Button>();
+  b.set_size(size);
+  b.set_color({0, 0, 0, 0});
+  if (!caption.empty()) {
+    engine::Label& text =
+        label(world, &face.object(), "Caption", std::move(caption), size.y * 0.42f, {0, 0}, size);
+    text.set_bold(true);
+  }
+  return b;
+}
+
+int stack(engine::GameObject& root, int base) {
+  for (const auto& b : root.behaviours()) {
+    if (auto* w = dynamic_cast<engine::Widget*>(b.get())) w->set_depth(base);
+  }
+  ++base;
+  for (engine::GameObject* child : root.children()) base = stack(*child, base);
+  return base;
+}
+
+}  // namespace numbox::ui

@@ -1,0 +1,43 @@
+#pragma once
+// Small makers for the widgets the game's screens are built from, so every screen builds its
+// labels, pictures and buttons the same way. Positions are UI units; anchors are screen points
+// (0..1 across and up) the object keeps whatever the aspect.
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Label;
+class Sprite;
+class World;
+}  // namespace engine
+
+namespace numbox::ui {
+
+// Text on panels and the HUD.
+inline constexpr engine::Color kInk{0.239f, 0.239f, 0.239f, 1};
+
+// An empty UI object under `parent`, kept at `anchor` + `offset` when `anchored`.
+engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::string name,
+                         engine::Vec2 offset = {}, const engine::Vec2* anchor = nullptr);
+
+engine::Label& label(engine::World& world, engine::GameObject* parent, std::string name,
+                     std::string text, float font_size, engine::Vec2 offset,
+                     engine::Vec2 size = {600, 0});
+
+engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::string name,
+                        std::string picture, engine::Vec2 size, engine::Vec2 offset,
+                        engine::Color tint = {1, 1, 1, 1});
+
+// A picture that presses, with an optional caption; bind its on_click.
+engine::Button& button(engine::World& world, engine::GameObject* parent, std::string name,
+                       std::string picture, engine::Vec2 size, engine::Vec2 offset,
+                       std::string caption = {}, engine::Color tint = {1, 1, 1, 1});
+
+// Gives every widget under `root` a draw depth from `base` upwards in the order the tree was
+// built (parents before children), so a screen draws as it was written. Returns the next depth.
+int stack(engine::GameObject& root, int base);
+
+}  // namespace numbox::ui

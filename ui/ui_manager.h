@@ -1,0 +1,32 @@
+#pragma once
+// The stage screen's maker of number labels: one label per box, under the HUD root.
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace numbox {
+
+class UIManager : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "UIManager"; }
+
+  void awake() override;
+  static UIManager* Instance() { return instance_.get(); }
+
+  void SetHpBar(engine::GameObject& actor, const std::string& tag);
+
+  engine::GameObject* HudUIRoot = nullptr;
+  std::string HPBarPrefabP = "UIs/NumLabel";  // template of a number label
+
+ private:
+  static engine::Ref<UIManager> instance_;
+  engine::GameObject* newHpBar = nullptr;
+};
+
+}  // namespace numbox
