@@ -1,0 +1,257 @@
+#include "backends/gles/draw_list.h"
+
+#include <algorithm>
+
+#include "backends/gles/text_layout.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+
+namespace gles {
+
+namespace {
+
+using engine::Color;
+using engine::Mat4;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kPressedShade = 0.82f;
+
+Color with_alpha(Color c, float alpha) {
+  return {c.r, c.g, c.b, c.a * alpha};
+}
+
+void set_colors(UiQuad& q, Color c) {
+  for (Color& k : q.colors) k = c;
+}
+
+// Pre-order over the active tree, so widgets of equal depth keep the order they were built in.
+void collect(engine::GameObject* object, std::vector<engine::GameObject*>& out) {
+  if (!object->active_self() || object->removal_pending()) return;
+  out.push_back(object);
+  for (engine::GameObject* child : object->children()) collect(child, out);
+}
+
+class PassBuilder {
+ public:
+  PassBuilder(CameraPass& pass, const DrawAtlases& atlases) : pass_(pass), atlases_(atlases) {}
+
+  void mesh(const engine::MeshRenderer& m) {
+    const engine::GameObject& o = m.object();
+    MeshDraw d;
+    d.object = &o;
+    d.model = o.world_matrix();
+    d.shape = m.shape;
+    d.size = m.size;
+    const engine::Material& mat = m.material();
+    d.color = with_alpha(mat.color, m.alpha);
+    d.texture = mat.texture;
+    d.texture_offset = mat.texture_offset;
+    d.texture_scale = mat.texture_scale;
+    d.view_depth = -pass_.view.transform_point(o.world_position()).z;
+    d.blended = d.color.a < 0.999f || m.shape == engine::MeshShape::Quad;
+    if (d.color.a <= 0) return;
+    pass_.meshes.push_back(std::move(d));
+  }
+
+  void sprite(const engine::Sprite& s) {
+    const float alpha = s.effective_alpha();
+    Color tint = with_alpha(s.color(), alpha);
+    if (tint.a <= 0) return;
+    if (const auto* b = s.object().get<engine::Button>(); b != nullptr && b->pressed()) {
+      tint = {tint.r * kPressedShade, tint.g * kPressedShade, tint.b * kPressedShade, tint.a};
+    }
+    const Picture* pic =
+        atlases_.pictures != nullptr ? atlases_.pictures->find(s.picture()) : nullptr;
+    if (s.full_screen) {
+      full_screen(s, tint, pic);
+      return;
+    }
+    const Mat4 m = s.object().world_matrix();
+    const Vec2 size = s.size();
+    if (pic == nullptr) {
+      // Without its picture a sprite still shows as its rectangle, so fades and dimmers work.
+      if (!s.picture().empty() && s.picture() != "white" && atlases_.pictures != nullptr &&
+          !atlases_.pictures->empty()) {
+        return;
+      }
+      UiQuad q = quad(s, m, {-size.x * 0.5f, -size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f});
+      q.kind = QuadKind::Solid;
+      set_colors(q, tint);
+      pass_.quads.push_back(q);
+      return;
+    }
+    const float aw = static_cast<float>(atlases_.pictures->width());
+    const float ah = static_cast<float>(atlases_.pictures->height());
+    if (!pic->sliced()) {
+      UiQuad q = quad(s, m, {-size.x * 0.5f, -size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f});
+      q.kind = QuadKind::Picture;
+      q.uv_min = {pic->x / aw, pic->y / ah};
+      q.uv_max = {(pic->x + pic->w) / aw, (pic->y + pic->h) / ah};
+      set_colors(q, tint);
+      pass_.quads.push_back(q);
+      return;
+    }
+    // Nine pieces: fixed corners (shrunk together when the widget is smaller than them).
+    float l = pic->border[0], b = pic->border[1], r = pic->border[2], t = pic->border[3];
+    const float fit =
+        std::min({1.0f, l + r > 0 ? size.x / (l + r) : 1.0f, b + t > 0 ? size.y / (b + t) : 1.0f});
+    const float xs[4] = {-size.x * 0.5f, -size.x * 0.5f + l * fit, size.x * 0.5f - r * fit,
+                         size.x * 0.5f};
+    const float ys[4] = {-size.y * 0.5f, -size.y * 0.5f + b * fit, size.y * 0.5f - t * fit,
+                         size.y * 0.5f};
+    const float us[4] = {pic->x / aw, (pic->x + l) / aw, (pic->x + pic->w - r) / aw,
+                         (pic->x + pic->w) / aw};
+    const float vs[4] = {(pic->y + pic->h) / ah, (pic->y + pic->h - b) / ah, (pic->y + t) / ah,
+                         pic->y / ah};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
+        UiQuad q = quad(s, m, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
+        q.kind = QuadKind::Picture;
+        q.uv_min = {us[col], vs[row + 1]};
+        q.uv_max = {us[col + 1], vs[row]};
+        set_colors(q, tint);
+        pass_.quads.push_back(q);
+      }
+    }
+  }
+
+  void label(const engine::Label& l) {
+    if (atlases_.font == nullptr || atlases_.font->empty()) return;
+    const float alpha = l.effective_alpha();
+    if (alpha <= 0) return;
+    TextStyle style;
+    style.font_size = l.font_size();
+    style.bold = l.bold();
+    style.align = l.align();
+    style.shrink_to_fit = l.shrink_to_fit;
+    style.box = l.size();
+    style.color = l.color();
+    const TextLayout layout = layout_text(*atlases_.font, l.runs(), style);
+    const Mat4 m = l.object().world_matrix();
+    for (const GlyphQuad& g : layout.quads) {
+      UiQuad q = quad(l, m, g.min, g.max);
+      q.kind = QuadKind::Glyph;
+      q.uv_min = g.uv_min;
+      q.uv_max = g.uv_max;
+      set_colors(q, with_alpha(g.color, alpha));
+      pass_.quads.push_back(q);
+    }
+  }
+
+ private:
+  UiQuad quad(const engine::Widget& w, const Mat4& m, Vec2 lo, Vec2 hi) const {
+    UiQuad q;
+    q.object = &w.object();
+    q.depth = w.depth();
+    q.corners[0] = m.transform_point({lo.x, lo.y, 0});
+    q.corners[1] = m.transform_point({hi.x, lo.y, 0});
+    q.corners[2] = m.transform_point({hi.x, hi.y, 0});
+    q.corners[3] = m.transform_point({lo.x, hi.y, 0});
+    return q;
+  }
+
+  void full_screen(const engine::Sprite& s, Color tint, const Picture* pic) {
+    // Exactly the camera's view, whatever the aspect: the corners of clip space mapped back.
+    const Mat4 inv = (pass_.projection * pass_.view).inverse();
+    UiQuad q;
+    q.object = &s.object();
+    q.depth = s.depth();
+    q.corners[0] = inv.transform_point({-1, -1, 0});
+    q.corners[1] = inv.transform_point({1, -1, 0});
+    q.corners[2] = inv.transform_point({1, 1, 0});
+    q.corners[3] = inv.transform_point({-1, 1, 0});
+    q.kind = QuadKind::Solid;
+    if (pic != nullptr && s.picture() != "white") {
+      const float aw = static_cast<float>(atlases_.pictures->width());
+      const float ah = static_cast<float>(atlases_.pictures->height());
+      q.kind = QuadKind::Picture;
+      q.uv_min = {pic->x / aw, pic->y / ah};
+      q.uv_max = {(pic->x + pic->w) / aw, (pic->y + pic->h) / ah};
+    }
+    set_colors(q, tint);
+    pass_.quads.push_back(q);
+  }
+
+  CameraPass& pass_;
+  const DrawAtlases& atlases_;
+};
+
+Mat4 projection_for(const engine::Camera& c, float aspect) {
+  const float half_h = c.orthographic_size, half_w = c.orthographic_size * aspect;
+  return Mat4::orthographic(-half_w, half_w, -half_h, half_h, c.near_clip, c.far_clip);
+}
+
+}  // namespace
+
+Color background_bottom(Color top) {
+  return {top.r * 0.992f, top.g * 0.930f, top.b * 0.870f, top.a};
+}
+
+DrawList build_draw_list(const engine::World& world, int width, int height,
+                         const DrawAtlases& atlases) {
+  DrawList list;
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+
+  std::vector<const engine::Camera*> cameras;
+  for (const engine::Camera* c : world.cameras()) {
+    if (c->active_and_enabled() && !c->object().removal_pending()) cameras.push_back(c);
+  }
+  std::stable_sort(
+      cameras.begin(), cameras.end(),
+      [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+  bool cleared = false;
+  for (const engine::Camera* c : cameras) {
+    if (c->clear_color && !cleared) {
+      list.clear_color = c->background;
+      cleared = true;
+    }
+  }
+
+  std::vector<engine::GameObject*> objects;
+  for (engine::GameObject* root : world.roots()) collect(root, objects);
+
+  bool background_drawn = false;
+  for (const engine::Camera* c : cameras) {
+    CameraPass& pass = list.passes.emplace_back();
+    pass.camera = c;
+    pass.view = c->view_matrix();
+    pass.projection = projection_for(*c, aspect);
+    if (c->clear_color && !background_drawn) {
+      pass.clears = true;
+      pass.background_top = c->background;
+      pass.background_bottom = background_bottom(c->background);
+      background_drawn = true;
+    }
+    PassBuilder builder(pass, atlases);
+    for (engine::GameObject* o : objects) {
+      if (!c->sees_layer(o->layer())) continue;
+      for (const auto& b : o->behaviours()) {
+        if (!b->enabled()) continue;
+        if (const auto* m = dynamic_cast<const engine::MeshRenderer*>(b.get()))
+          builder.mesh(*m);
+        else if (const auto* s = dynamic_cast<const engine::Sprite*>(b.get()))
+          builder.sprite(*s);
+        else if (const auto* l = dynamic_cast<const engine::Label*>(b.get()))
+          builder.label(*l);
+      }
+    }
+    std::stable_partition(pass.meshes.begin(), pass.meshes.end(),
+                          [](const MeshDraw& d) { return !d.blended; });
+    const auto first_blended = std::find_if(pass.meshes.begin(), pass.meshes.end(),
+                                            [](const MeshDraw& d) { return d.blended; });
+    std::stable_sort(first_blended, pass.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
+      return a.view_depth > b.view_depth;
+    });
+    std::stable_sort(pass.quads.begin(), pass.quads.end(),
+                     [](const UiQuad& a, const UiQuad& b) { return a.depth < b.depth; });
+  }
+  return list;
+}
+
+}  // namespace gles

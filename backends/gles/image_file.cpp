@@ -1,0 +1,71 @@
+#include "backends/gles/image_file.h"
+
+#include <fstream>
+#include <sstream>
+
+// Private copy of the decoder: static, so it never clashes with another one in the same binary.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+#include <stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace gles {
+
+namespace {
+
+bool load(const std::string& path, int want, Image& out, std::string& error) {
+  std::string bytes;
+  if (!read_text_file(path, bytes)) {
+    error = "cannot read " + path;
+    return false;
+  }
+  int w = 0, h = 0, n = 0;
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<int>(bytes.size()), &w, &h, &n, want);
+  if (data == nullptr) {
+    error = path + ": " + stbi_failure_reason();
+    return false;
+  }
+  out.width = w;
+  out.height = h;
+  out.channels = want;
+  out.pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * want);
+  stbi_image_free(data);
+  return true;
+}
+
+}  // namespace
+
+bool read_text_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error) {
+  if (!load(path, 4, out, error)) return false;
+  for (std::size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
+    const unsigned a = out.pixels[i + 3];
+    for (int c = 0; c < 3; ++c) {
+      out.pixels[i + c] = static_cast<unsigned char>((out.pixels[i + c] * a + 127) / 255);
+    }
+  }
+  return true;
+}
+
+bool load_gray(const std::string& path, Image& out, std::string& error) {
+  return load(path, 1, out, error);
+}
+
+}  // namespace gles

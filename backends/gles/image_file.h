@@ -1,0 +1,21 @@
+#pragma once
+// PNG files into memory for textures: RGBA with premultiplied alpha (what the blending expects),
+// or one channel as stored.
+#include <string>
+#include <vector>
+
+namespace gles {
+
+struct Image {
+  int width = 0, height = 0, channels = 0;
+  std::vector<unsigned char> pixels;
+};
+
+// false (with a reason) when the file is missing or not a picture.
+bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);
+bool load_gray(const std::string& path, Image& out, std::string& error);
+
+// A whole text file; false when it cannot be read.
+bool read_text_file(const std::string& path, std::string& out);
+
+}  // namespace gles

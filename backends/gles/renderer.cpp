@@ -1,0 +1,388 @@
+#include "backends/gles/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "backends/gles/draw_list.h"
+#include "backends/gles/font_atlas.h"
+#include "backends/gles/image_file.h"
+#include "backends/gles/mesh_geometry.h"
+#include "backends/gles/picture_atlas.h"
+#include "backends/gles/shaders.h"
+#include "engine/world.h"
+#include "platform/log.h"
+
+namespace gles {
+
+namespace {
+
+struct UiVertex {
+  float position[3];
+  float uv[2];
+  float color[4];
+  float kind;
+};
+
+GLuint compile(GLenum type, const char* source, platform::Log& log) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char text[1024] = {};
+    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+    log.error(std::string("Renderer: shader does not compile: ") + text);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, log);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, log);
+  if (vs == 0 || fs == 0) {
+    if (vs != 0) glDeleteShader(vs);
+    if (fs != 0) glDeleteShader(fs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char text[1024] = {};
+    glGetProgramInfoLog(program, sizeof text, nullptr, text);
+    log.error(std::string("Renderer: shaders do not link: ") + text);
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+GLuint make_texture(const Image& image, bool repeat) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (image.channels == 1) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return tex;
+}
+
+void push_quad(std::vector<UiVertex>& out, const engine::Vec3 (&p)[4], engine::Vec2 uv0,
+               engine::Vec2 uv1, const engine::Color (&c)[4], float kind) {
+  // Corners bottom-left, bottom-right, top-right, top-left; v runs down the picture.
+  const float uv[4][2] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
+  auto v = [&](int i) {
+    return UiVertex{
+        {p[i].x, p[i].y, p[i].z}, {uv[i][0], uv[i][1]}, {c[i].r, c[i].g, c[i].b, c[i].a}, kind};
+  };
+  out.insert(out.end(), {v(0), v(1), v(2), v(0), v(2), v(3)});
+}
+
+}  // namespace
+
+struct Renderer::State {
+  platform::Log* log = nullptr;
+  std::string assets_dir;
+  bool ready = false;
+
+  GLuint mesh_program = 0, ui_program = 0;
+  GLint mesh_mvp = -1, mesh_normal = -1, mesh_uv = -1, mesh_color = -1, mesh_textured = -1,
+        mesh_light = -1, mesh_texture = -1;
+  GLint ui_vp = -1, ui_pictures = -1, ui_font = -1;
+
+  struct Mesh {
+    GLuint vao = 0, vbo = 0;
+    GLsizei count = 0;
+  };
+  std::map<std::tuple<int, int, int, int>, Mesh> meshes;
+  GLuint ui_vao = 0, ui_vbo = 0;
+  std::size_t ui_capacity = 0;
+  std::vector<UiVertex> ui_vertices;
+
+  FontAtlas font;
+  PictureAtlas pictures;
+  GLuint font_texture = 0, picture_texture = 0, white_texture = 0;
+  std::map<std::string, GLuint> file_textures;
+  std::set<std::string> missing_textures;
+
+  const Mesh& mesh(engine::MeshShape shape, engine::Vec3 size) {
+    // Sizes to a tenth of a millimetre of a cell are the same mesh.
+    auto q = [](float v) { return static_cast<int>(std::lround(v * 10000.0f)); };
+    const auto key = std::make_tuple(static_cast<int>(shape), q(size.x), q(size.y), q(size.z));
+    auto it = meshes.find(key);
+    if (it != meshes.end()) return it->second;
+    const std::vector<MeshVertex> vertices = make_mesh(shape, size);
+    Mesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    m.count = static_cast<GLsizei>(vertices.size());
+    return meshes.emplace(key, m).first->second;
+  }
+
+  // The texture of a material and the part of it the mesh shows (origin, extent).
+  GLuint material_texture(const MeshDraw& d, float (&uv)[4]) {
+    uv[0] = d.texture_offset.x;
+    uv[1] = d.texture_offset.y;
+    uv[2] = d.texture_scale.x;
+    uv[3] = d.texture_scale.y;
+    if (d.texture.empty()) return 0;
+    if (const Picture* p = pictures.find(d.texture); p != nullptr && picture_texture != 0) {
+      const float w = static_cast<float>(pictures.width()),
+                  h = static_cast<float>(pictures.height());
+      uv[0] = (p->x + d.texture_offset.x * p->w) / w;
+      uv[1] = (p->y + d.texture_offset.y * p->h) / h;
+      uv[2] = d.texture_scale.x * p->w / w;
+      uv[3] = d.texture_scale.y * p->h / h;
+      return picture_texture;
+    }
+    if (auto it = file_textures.find(d.texture); it != file_textures.end()) return it->second;
+    if (missing_textures.count(d.texture) != 0) return 0;
+    Image image;
+    std::string error;
+    if (!load_rgba_premultiplied(assets_dir + "/" + d.texture + ".png", image, error)) {
+      log->error("Renderer: texture \"" + d.texture + "\" is missing (" + error +
+                 "); drawn in its colour");
+      missing_textures.insert(d.texture);
+      return 0;
+    }
+    const GLuint tex = make_texture(image, true);
+    file_textures[d.texture] = tex;
+    return tex;
+  }
+
+  void draw_meshes(const CameraPass& pass) {
+    if (pass.meshes.empty() || mesh_program == 0) return;
+    glUseProgram(mesh_program);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const engine::Vec3 light = engine::normalized({-0.35f, 1.0f, -0.5f});
+    glUniform3f(mesh_light, light.x, light.y, light.z);
+    glUniform1i(mesh_texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    const engine::Mat4 vp = pass.projection * pass.view;
+    for (const MeshDraw& d : pass.meshes) {
+      glDepthMask(d.blended ? GL_FALSE : GL_TRUE);
+      const Mesh& m = mesh(d.shape, d.size);
+      const engine::Mat4 mvp = vp * d.model;
+      glUniformMatrix4fv(mesh_mvp, 1, GL_FALSE, &mvp.m[0][0]);
+      const engine::Mat4 inv = d.model.inverse();
+      float normal[9];
+      for (int c = 0; c < 3; ++c) {
+        for (int r = 0; r < 3; ++r) normal[c * 3 + r] = inv.m[r][c];
+      }
+      glUniformMatrix3fv(mesh_normal, 1, GL_FALSE, normal);
+      float uv[4];
+      const GLuint tex = material_texture(d, uv);
+      glUniform4f(mesh_uv, uv[0], uv[1], uv[2], uv[3]);
+      glUniform1f(mesh_textured, tex != 0 ? 1.0f : 0.0f);
+      glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
+      glUniform4f(mesh_color, d.color.r, d.color.g, d.color.b, d.color.a);
+      glBindVertexArray(m.vao);
+      glDrawArrays(GL_TRIANGLES, 0, m.count);
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+  }
+
+  void draw_quads(const std::vector<UiVertex>& vertices, const engine::Mat4& vp) {
+    if (vertices.empty() || ui_program == 0) return;
+    glUseProgram(ui_program);
+    glUniformMatrix4fv(ui_vp, 1, GL_FALSE, &vp.m[0][0]);
+    glUniform1i(ui_pictures, 0);
+    glUniform1i(ui_font, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture_texture != 0 ? picture_texture : white_texture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, font_texture != 0 ? font_texture : white_texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(ui_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, ui_vbo);
+    const std::size_t bytes = vertices.size() * sizeof(UiVertex);
+    if (bytes > ui_capacity) {
+      ui_capacity = bytes * 2;
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+  }
+
+  void draw_background(const CameraPass& pass) {
+    ui_vertices.clear();
+    const engine::Vec3 p[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    const engine::Color c[4] = {pass.background_bottom, pass.background_bottom, pass.background_top,
+                                pass.background_top};
+    push_quad(ui_vertices, p, {0, 0}, {1, 1}, c, 2);
+    draw_quads(ui_vertices, engine::Mat4{});
+  }
+
+  void draw_ui(const CameraPass& pass) {
+    ui_vertices.clear();
+    for (const UiQuad& q : pass.quads) {
+      const float kind = q.kind == QuadKind::Picture ? 0.0f
+                         : q.kind == QuadKind::Glyph ? 1.0f
+                                                     : 2.0f;
+      push_quad(ui_vertices, q.corners, q.uv_min, q.uv_max, q.colors, kind);
+    }
+    draw_quads(ui_vertices, pass.projection * pass.view);
+  }
+};
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+Renderer::~Renderer() {
+  // The context may already be gone when the window closed first; GL objects die with it.
+}
+
+bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
+  State& s = *state_;
+  s.log = &log;
+  s.assets_dir = assets_dir;
+  bool complete = true;
+
+  s.mesh_program = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
+  s.ui_program = link(shaders::kUiVertex, shaders::kUiFragment, log);
+  if (s.mesh_program == 0 || s.ui_program == 0) complete = false;
+  if (s.mesh_program != 0) {
+    s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
+    s.mesh_normal = glGetUniformLocation(s.mesh_program, "u_normal");
+    s.mesh_uv = glGetUniformLocation(s.mesh_program, "u_uv");
+    s.mesh_color = glGetUniformLocation(s.mesh_program, "u_color");
+    s.mesh_textured = glGetUniformLocation(s.mesh_program, "u_textured");
+    s.mesh_light = glGetUniformLocation(s.mesh_program, "u_light");
+    s.mesh_texture = glGetUniformLocation(s.mesh_program, "u_texture");
+  }
+  if (s.ui_program != 0) {
+    s.ui_vp = glGetUniformLocation(s.ui_program, "u_view_projection");
+    s.ui_pictures = glGetUniformLocation(s.ui_program, "u_pictures");
+    s.ui_font = glGetUniformLocation(s.ui_program, "u_font");
+  }
+
+  glGenVertexArrays(1, &s.ui_vao);
+  glGenBuffers(1, &s.ui_vbo);
+  glBindVertexArray(s.ui_vao);
+  glBindBuffer(GL_ARRAY_BUFFER, s.ui_vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                        reinterpret_cast<void*>(offsetof(UiVertex, kind)));
+  glBindVertexArray(0);
+
+  Image white;
+  white.width = white.height = 1;
+  white.channels = 4;
+  white.pixels = {255, 255, 255, 255};
+  s.white_texture = make_texture(white, true);
+
+  auto load_atlas = [&](const char* what, const std::string& json_name, const std::string& png_name,
+                        auto&& parse, bool gray, GLuint& texture) {
+    std::string text, error;
+    Image image;
+    const std::string json_path = assets_dir + "/" + json_name;
+    if (!read_text_file(json_path, text)) {
+      log.error(std::string("Renderer: no ") + what + " at " + json_path);
+      return false;
+    }
+    if (!parse(text, error)) {
+      log.error(std::string("Renderer: ") + what + " " + json_path + " is damaged: " + error);
+      return false;
+    }
+    const std::string png_path = assets_dir + "/" + png_name;
+    if (!(gray ? load_gray(png_path, image, error)
+               : load_rgba_premultiplied(png_path, image, error))) {
+      log.error(std::string("Renderer: ") + what + " picture: " + error);
+      return false;
+    }
+    texture = make_texture(image, false);
+    return true;
+  };
+  if (!load_atlas(
+          "font atlas", "font_atlas.json", "font_atlas.png",
+          [&](const std::string& t, std::string& e) { return s.font.parse(t, e); }, true,
+          s.font_texture)) {
+    s.font = FontAtlas{};
+    complete = false;
+  }
+  if (!load_atlas(
+          "picture atlas", "ui_atlas.json", "ui_atlas.png",
+          [&](const std::string& t, std::string& e) { return s.pictures.parse(t, e); }, false,
+          s.picture_texture)) {
+    s.pictures = PictureAtlas{};
+    complete = false;
+  }
+  s.ready = true;
+  return complete;
+}
+
+void Renderer::draw(const engine::World& world, int width, int height) {
+  State& s = *state_;
+  if (!s.ready || width <= 0 || height <= 0) return;
+  DrawAtlases atlases;
+  atlases.font = &s.font;
+  atlases.pictures = &s.pictures;
+  const DrawList list = build_draw_list(world, width, height, atlases);
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(list.clear_color.r, list.clear_color.g, list.clear_color.b, 1);
+  glClearDepthf(1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const CameraPass& pass : list.passes) {
+    if (pass.clears) s.draw_background(pass);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    s.draw_meshes(pass);
+    s.draw_ui(pass);
+  }
+}
+
+}  // namespace gles

@@ -1,0 +1,36 @@
+#pragma once
+// The GLES 3.0 / WebGL2 renderer shared by the desktop and web backends: the board's boxes lit
+// under its camera, the UI's pictures and text above, fades over everything.
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+}
+namespace platform {
+class Log;
+}
+
+namespace gles {
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Needs a current OpenGL ES 3.0 / WebGL2 context. Loads shaders, the font atlas and the UI
+  // picture atlas from `assets_dir`. false (and an error line on `log`) when something is missing;
+  // the game still runs and draws what it can.
+  bool init(const std::string& assets_dir, platform::Log& log);
+  // Draws the world through its active cameras (by depth; each camera's culling mask vs object
+  // layer) into the current framebuffer of `width` x `height` pixels. Clears first.
+  void draw(const engine::World& world, int width, int height);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace gles

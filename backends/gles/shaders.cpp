@@ -1,0 +1,81 @@
+#include "backends/gles/shaders.h"
+
+namespace gles::shaders {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_mvp;
+uniform mat3 u_normal;
+uniform vec4 u_uv;  // atlas rectangle origin (xy) and extent (zw)
+out vec3 v_normal;
+out vec2 v_uv;
+void main() {
+  v_normal = u_normal * a_normal;
+  v_uv = u_uv.xy + a_uv * u_uv.zw;
+  gl_Position = u_mvp * vec4(a_position, 1.0);
+}
+)";
+
+// Soft light from above, a little from the left and the front: tops bright, fronts mid, sides
+// deeper, never black.
+const char* const kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 v_normal;
+in vec2 v_uv;
+uniform vec4 u_color;
+uniform sampler2D u_texture;
+uniform float u_textured;
+uniform vec3 u_light;
+out vec4 o_color;
+void main() {
+  vec3 n = normalize(v_normal);
+  float lit = 0.64 + 0.36 * max(dot(n, u_light), 0.0);
+  vec4 c = vec4(u_color.rgb * u_color.a, u_color.a);
+  if (u_textured > 0.5) c *= texture(u_texture, v_uv);
+  o_color = vec4(c.rgb * lit, c.a);
+}
+)";
+
+const char* const kUiVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in float a_kind;
+uniform mat4 u_view_projection;
+out vec2 v_uv;
+out vec4 v_color;
+flat out int v_kind;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  v_kind = int(a_kind + 0.5);
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+// Kinds: 0 picture (premultiplied), 1 glyph (distance field, edge at 0.5), 2 plain colour.
+const char* const kUiFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+flat in int v_kind;
+uniform sampler2D u_pictures;
+uniform sampler2D u_font;
+out vec4 o_color;
+void main() {
+  vec4 tint = vec4(v_color.rgb * v_color.a, v_color.a);
+  if (v_kind == 0) {
+    o_color = texture(u_pictures, v_uv) * tint;
+  } else if (v_kind == 1) {
+    float d = texture(u_font, v_uv).r;
+    float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
+    o_color = tint * smoothstep(0.5 - w, 0.5 + w, d);
+  } else {
+    o_color = tint;
+  }
+}
+)";
+
+}  // namespace gles::shaders

@@ -1,0 +1,177 @@
+#include "pictures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/pictures.h"
+
+namespace uiatlas {
+
+namespace {
+
+namespace names = numbox::pictures;
+
+const Rgba kWhite = rgb(1, 1, 1);
+const Rgba kClear{};
+
+float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+Rgba grey(float v, float a = 1) {
+  return rgb(v, v, v, a);
+}
+
+std::vector<P> star_points(P c, float outer, float inner) {
+  std::vector<P> v;
+  for (int i = 0; i < 10; ++i) {
+    const float r = i % 2 == 0 ? outer : inner;
+    const float angle = -3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+    v.push_back({c.x + r * std::cos(angle), c.y + r * std::sin(angle)});
+  }
+  return v;
+}
+
+// A star with softly rounded points: fill inside an outline band.
+Rgba star(P p, Rgba fill_colour, Rgba line_colour) {
+  const std::vector<P> pts = star_points({64, 68}, 54, 23);
+  const float d = polygon(p, pts) - 5;  // rounding
+  Rgba c = fill(line_colour, d);
+  return over(fill(fill_colour, d + 7), c);
+}
+
+Rgba panel(P p) {
+  const float d = rounded_rect(p, {14, 12}, {178, 176}, 60);
+  const float shadow = rounded_rect(p, {14, 18}, {178, 182}, 60);
+  const Rgba soft = grey(0.35f, 0.16f * std::clamp(1 - shadow / 12, 0.0f, 1.0f));
+  return over(fill(kWhite, d), shadow < 0 ? grey(0.35f, 0.16f) : soft);
+}
+
+Rgba button(P p) {
+  // A face over a deeper lip, so a tinted button reads as something to press.
+  const float lip = rounded_rect(p, {6, 10}, {154, 154}, 44);
+  const float face = rounded_rect(p, {6, 6}, {154, 144}, 44);
+  const float shade = lerp(1.0f, 0.93f, std::clamp((p.y - 6) / 138, 0.0f, 1.0f));
+  const Rgba shadow = fill(grey(0.3f, 0.18f), rounded_rect(p, {6, 14}, {154, 158}, 44), 4);
+  return over(fill(grey(shade), face), over(fill(grey(0.78f), lip), shadow));
+}
+
+Rgba round_button(P p) {
+  const float face = circle(p, {64, 61}, 56);
+  const float lip = circle(p, {64, 66}, 56);
+  const float shade = lerp(1.0f, 0.93f, std::clamp((p.y - 5) / 112, 0.0f, 1.0f));
+  return over(fill(grey(shade), face), fill(grey(0.78f), lip));
+}
+
+Rgba gem(P p) {
+  const std::vector<P> crown{{18, 48}, {110, 48}, {90, 22}, {38, 22}};
+  const std::vector<P> left{{18, 48}, {64, 48}, {64, 112}};
+  const std::vector<P> right{{64, 48}, {110, 48}, {64, 112}};
+  const std::vector<P> table{{46, 48}, {82, 48}, {74, 22}, {54, 22}};
+  const std::vector<P> whole{{18, 48}, {38, 22}, {90, 22}, {110, 48}, {64, 112}};
+  Rgba c = fill(hex(0xC2406A), polygon(p, whole) - 3);
+  c = over(fill(hex(0xFF8FAB), polygon(p, crown)), c);
+  c = over(fill(hex(0xFFB3C6), polygon(p, table)), c);
+  c = over(fill(hex(0xF25F8A), polygon(p, left)), c);
+  c = over(fill(hex(0xDB4B78), polygon(p, right)), c);
+  return over(fill(rgb(1, 1, 1, 0.85f), capsule(p, {50, 30}, {58, 30}, 3)), c);
+}
+
+Rgba menu_stroke(P p) {
+  float d = 1e9f;
+  for (float y : {38.0f, 64.0f, 90.0f}) d = std::min(d, capsule(p, {28, y}, {100, y}, 8));
+  return fill(kWhite, d);
+}
+
+Rgba cross(P p) {
+  const float d = std::min(capsule(p, {34, 34}, {94, 94}, 9), capsule(p, {94, 34}, {34, 94}, 9));
+  return fill(kWhite, d);
+}
+
+float speaker(P p) {
+  const std::vector<P> body{{20, 50}, {40, 50}, {66, 26}, {66, 102}, {40, 78}, {20, 78}};
+  return polygon(p, body) - 3;
+}
+
+Rgba sound_on(P p) {
+  float d = speaker(p);
+  // Two arcs on the right of the speaker.
+  for (float r : {22.0f, 40.0f}) {
+    float a = ring(p, {66, 64}, r, 4.5f);
+    const float dx = p.x - 66, dy = p.y - 64;
+    if (dx < std::fabs(dy) * 0.9f) a = std::max(a, 4.0f);  // only the right-hand wedge
+    d = std::min(d, a);
+  }
+  return fill(kWhite, d);
+}
+
+Rgba sound_off(P p) {
+  const float x =
+      std::min(capsule(p, {80, 48}, {110, 80}, 5.5f), capsule(p, {110, 48}, {80, 80}, 5.5f));
+  return fill(kWhite, std::min(speaker(p), x));
+}
+
+float phone(P p) {
+  const float outer = rounded_rect(p, {42, 20}, {86, 108}, 10);
+  const float inner = rounded_rect(p, {50, 30}, {78, 92}, 3);
+  return std::max(outer, -inner);
+}
+
+Rgba vibrate_on(P p) {
+  float d = phone(p);
+  for (float x : {28.0f, 100.0f}) d = std::min(d, capsule(p, {x, 48}, {x, 80}, 4.5f));
+  for (float x : {14.0f, 114.0f}) d = std::min(d, capsule(p, {x, 56}, {x, 72}, 4.5f));
+  return fill(kWhite, d);
+}
+
+Rgba vibrate_off(P p) {
+  const float slash = capsule(p, {24, 108}, {104, 20}, 6);
+  // A gap around the slash keeps it readable over the phone.
+  const float gap = capsule(p, {24, 108}, {104, 20}, 12);
+  return fill(kWhite, std::min(std::max(phone(p), -gap), slash));
+}
+
+Rgba door_icon(P p) {
+  // An arched door in deep green with a knob in the box's green.
+  const float body = std::min(rounded_rect(p, {34, 52}, {94, 112}, 4), circle(p, {64, 52}, 30));
+  const float clipped = std::max(body, p.y - 112);
+  Rgba c = fill(hex(0x2E7D32), clipped);
+  return over(fill(hex(0x6BCB77), circle(p, {80, 82}, 6)), c);
+}
+
+Rgba player_icon(P p) {
+  // A face: two eyes and a smile in the ink colour.
+  float d = std::min(circle(p, {42, 52}, 10), circle(p, {86, 52}, 10));
+  float smile = ring(p, {64, 66}, 30, 6);
+  if (p.y < 72) smile = std::max(smile, 72 - p.y);
+  d = std::min(d, smile);
+  return fill(hex(0x3D3D3D), d);
+}
+
+}  // namespace
+
+std::vector<Drawing> all_pictures() {
+  return {
+      {names::kPanel, 192, 192, {72, 76, 72, 72}, panel},
+      {names::kButton, 160, 160, {56, 60, 56, 56}, button},
+      {names::kRoundButton, 128, 128, {0, 0, 0, 0}, round_button},
+      {names::kStar, 128, 128, {0, 0, 0, 0}, [](P p) { return star(p, kWhite, grey(0.86f)); }},
+      {names::kStarEmpty,
+       128,
+       128,
+       {0, 0, 0, 0},
+       [](P p) { return star(p, hex(0xEADBC8), hex(0xD6BC9C)); }},
+      {names::kGem, 128, 128, {0, 0, 0, 0}, gem},
+      {names::kMenuStroke, 128, 128, {0, 0, 0, 0}, menu_stroke},
+      {names::kCross, 128, 128, {0, 0, 0, 0}, cross},
+      {names::kSoundOn, 128, 128, {0, 0, 0, 0}, sound_on},
+      {names::kSoundOff, 128, 128, {0, 0, 0, 0}, sound_off},
+      {names::kVibrateOn, 128, 128, {0, 0, 0, 0}, vibrate_on},
+      {names::kVibrateOff, 128, 128, {0, 0, 0, 0}, vibrate_off},
+      {names::kDoorIcon, 128, 128, {0, 0, 0, 0}, door_icon},
+      {names::kPlayerIcon, 128, 128, {0, 0, 0, 0}, player_icon},
+      {names::kWhite, 16, 16, {0, 0, 0, 0}, [](P) { return kWhite; }},
+  };
+  (void)kClear;
+}
+
+}  // namespace uiatlas
