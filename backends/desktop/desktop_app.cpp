@@ -1,0 +1,221 @@
+#include "backends/desktop/desktop_app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "backends/desktop/painter.h"
+#include "backends/desktop/screenshot.h"
+#include "backends/desktop/sdl_audio.h"
+#include "backends/desktop/sdl_device.h"
+#include "backends/desktop/sdl_window.h"
+#include "backends/desktop/stderr_log.h"
+#include "backends/desktop/touch_input.h"
+#include "backends/headless/directory_files.h"
+#include "backends/headless/memory_prefs.h"
+#include "backends/headless/sqlite_prefs.h"
+#include "backends/headless/stub_ads.h"
+#include "backends/headless/stub_app_services.h"
+#include "backends/headless/stub_game_services.h"
+#include "backends/headless/stub_sharing.h"
+#include "engine/ui/button.h"
+
+namespace desktop {
+namespace {
+
+// Longest frame the game is told about: after a stall (a dragged window, a wait for events) the
+// game goes on from where it was instead of jumping ahead.
+constexpr double kMaxFrame = 0.1;
+// How often an idle window looks round without an event; cheap, and a safety net for anything
+// that changes without saying so.
+constexpr int kIdleWakeMs = 250;
+// Screenshots are taken on a fixed step so they show the same moment on every machine.
+constexpr double kScreenshotStep = 1.0 / 60.0;
+
+std::unique_ptr<platform::PreferenceStore> open_prefs(const Options& o, platform::Log& log) {
+  std::string path = o.prefs_file;
+  if (path.empty()) {
+    char* folder = SDL_GetPrefPath("numbox", "numbox");
+    if (folder == nullptr) {
+      log.error(std::string("no folder for saved games (") + SDL_GetError() +
+                "); progress is kept for this run only");
+      return std::make_unique<headless::MemoryPreferenceStore>();
+    }
+    path = std::string(folder) + "prefs.sqlite";
+    SDL_free(folder);
+  }
+  return std::make_unique<headless::SqlitePreferenceStore>(path, log);
+}
+
+std::string preferred_language(const std::string& chosen) {
+  SDL_Locale* locales = chosen.empty() ? SDL_GetPreferredLocales() : nullptr;
+  std::string language = pick_language(chosen, locales);
+  SDL_free(locales);
+  return language;
+}
+
+double seconds_now() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// One run of the game in its window.
+class App {
+ public:
+  App(const Options& options, SdlWindow& window) : options_(options), window_(window) {}
+
+  int run(void (*register_game)(engine::World&)) {
+    audio_ = std::make_unique<SdlAudio>(log_);
+    device_ =
+        std::make_unique<SdlDevice>(window_, *audio_, preferred_language(options_.lang), log_);
+    prefs_ = open_prefs(options_, log_);
+    files_ = std::make_unique<headless::DirectoryDataFiles>(options_.data_dir);
+    platform_.log = &log_;
+    platform_.prefs = prefs_.get();
+    platform_.files = files_.get();
+    platform_.device = device_.get();
+    platform_.audio = audio_.get();
+    platform_.ads = &ads_;
+    platform_.game_services = &game_services_;
+    platform_.sharing = &sharing_;
+    platform_.app_services = &app_services_;
+
+    painter_.init(NUMBOX_ASSETS_DIR, log_);
+    world_ = std::make_unique<engine::World>(platform_);
+    update_geometry();
+    input_.set_blocked(
+        [this](engine::Vec2 p) { return engine::Button::top_at(*world_, p) != nullptr; });
+    register_game(*world_);
+    world_->load_scene(0);
+    const int status = loop();
+    world_.reset();
+    return status;
+  }
+
+ private:
+  int loop() {
+    const bool screenshot = !options_.screenshot.empty();
+    const double period = 1.0 / window_.refresh_rate();
+    double last = seconds_now();
+    while (!quit_) {
+      const bool idle = !screenshot && !world_->animating() && !input_.busy();
+      SDL_Event e;
+      if (idle && SDL_WaitEventTimeout(&e, kIdleWakeMs) != 0) handle(e);
+      while (SDL_PollEvent(&e) != 0) handle(e);
+      if (quit_) break;
+
+      const double start = seconds_now();
+      const double dt = screenshot ? kScreenshotStep : std::min(start - last, kMaxFrame);
+      last = start;
+      input_.fill(world_->input());
+      world_->frame(float(dt));
+      if (device_->quit_requested()) break;
+
+      const bool due = screenshot && world_->clock().unscaled_time + engine::Clock::kEpsilon >=
+                                         options_.screenshot_after;
+      const bool draw = world_->take_dirty() || world_->animating() || due;
+      if (draw) {
+        int w = 0, h = 0;
+        window_.size_in_pixels(w, h);
+        painter_.draw(*world_, w, h);
+        if (due) return take_screenshot(w, h);
+        window_.swap();
+        ++frames_drawn_;
+        if (frames_drawn_ == 1) report_first_frame();
+      }
+      // Swapping waits for the display where vsync works; where it does not (a virtual
+      // display), waiting out the rest of the frame keeps an animation from spinning a core.
+      if (!screenshot) {
+        const double left = period - (seconds_now() - start);
+        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+      }
+    }
+    return 0;
+  }
+
+  void handle(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+      quit_ = true;
+      return;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) world_->mark_dirty();
+    }
+    if (input_.handle(e) == WindowAction::ToggleFullScreen) {
+      window_.set_full_screen(!window_.full_screen());
+    }
+  }
+
+  void update_geometry() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    window_.size_in_points(ww, wh);
+    window_.size_in_pixels(pw, ph);
+    input_.set_geometry(ww, wh, pw, ph);
+    world_->set_screen_size({float(pw), float(ph)});
+  }
+
+  int take_screenshot(int w, int h) {
+    std::string error;
+    if (!write_screenshot(options_.screenshot, w, h, error)) {
+      log_.error("screenshot: " + error);
+      return 1;
+    }
+    log_.plain("screenshot " + options_.screenshot + " after " +
+               std::to_string(world_->clock().frame) + " frames, " + std::to_string(frames_drawn_) +
+               " drawn");
+    return 0;
+  }
+
+  // For the start-up bench: the wall clock at which the first frame reached the screen.
+  void report_first_frame() {
+    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+    const double wall = std::chrono::duration<double>(since_epoch).count();
+    char line[96];
+    std::snprintf(line, sizeof line, "first frame shown at %.6f", wall);
+    log_.plain(line);
+  }
+
+  const Options& options_;
+  SdlWindow& window_;
+  StderrLog log_;
+  std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlDevice> device_;
+  std::unique_ptr<platform::PreferenceStore> prefs_;
+  std::unique_ptr<headless::DirectoryDataFiles> files_;
+  headless::StubAds ads_;
+  headless::StubGameServices game_services_;
+  headless::StubSharing sharing_;
+  headless::StubAppServices app_services_;
+  platform::Platform platform_;
+  Painter painter_;
+  TouchInput input_;
+  std::unique_ptr<engine::World> world_;
+  bool quit_ = false;
+  long long frames_drawn_ = 0;
+};
+
+}  // namespace
+
+int run(const Options& options, void (*register_game)(engine::World&)) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "numbox: cannot start the window system: %s\n", SDL_GetError());
+    return 1;
+  }
+  int status = 1;
+  {
+    SdlWindow window;
+    std::string error;
+    if (window.open("numbox", options.width, options.height, error)) {
+      App app(options, window);
+      status = app.run(register_game);
+    } else {
+      std::fprintf(stderr, "numbox: %s\n", error.c_str());
+    }
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace desktop

@@ -1,0 +1,52 @@
+#include "backends/desktop/sdl_audio.h"
+
+#include <string>
+
+namespace desktop {
+
+SdlAudio::SdlAudio(platform::Log& log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log.warning(std::string("no sound: ") + SDL_GetError());
+    return;
+  }
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  // About 10 ms: a contact is heard with its squash, not after it.
+  want.samples = 512;
+  want.callback = &SdlAudio::fill;
+  want.userdata = this;
+  SDL_AudioSpec got{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    log.warning(std::string("no sound: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  mixer_ = std::make_unique<Mixer>(got.freq);
+  SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+  if (device_ != 0) {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void SdlAudio::play(platform::Sound sound) {
+  if (mixer_ != nullptr && !paused_) mixer_->play(sound);
+}
+
+void SdlAudio::set_paused(bool paused) {
+  paused_ = paused;
+  if (mixer_ != nullptr) mixer_->set_paused(paused);
+}
+
+void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  audio->mixer_->mix(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
+}
+
+}  // namespace desktop

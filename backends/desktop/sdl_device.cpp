@@ -1,0 +1,60 @@
+#include "backends/desktop/sdl_device.h"
+
+#include <cctype>
+
+namespace desktop {
+
+std::string pick_language(const std::string& chosen, const SDL_Locale* preferred) {
+  std::string language = chosen;
+  if (language.empty() && preferred != nullptr && preferred[0].language != nullptr) {
+    language = preferred[0].language;
+  }
+  for (char& c : language) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return language.empty() ? "en" : language;
+}
+
+SdlDevice::SdlDevice(SdlWindow& window, SdlAudio& audio, std::string language, platform::Log& log)
+    : window_(window), audio_(audio), language_(std::move(language)), log_(log) {
+  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+  for (int i = 0; i < SDL_NumHaptics() && haptic_ == nullptr; ++i) {
+    SDL_Haptic* h = SDL_HapticOpen(i);
+    if (h == nullptr) continue;
+    if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
+      haptic_ = h;
+    } else {
+      SDL_HapticClose(h);
+    }
+  }
+}
+
+SdlDevice::~SdlDevice() {
+  if (haptic_ != nullptr) SDL_HapticClose(haptic_);
+  SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlDevice::vibrate() {
+  // The phone's default buzz is about this long.
+  if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, 120);
+}
+
+void SdlDevice::keep_awake(bool on) {
+  if (on) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
+
+void SdlDevice::quit() {
+  quit_requested_ = true;
+  // Wakes the loop if it is waiting for events.
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+void SdlDevice::open_url(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) log_.warning("cannot open " + url + ": " + SDL_GetError());
+}
+
+}  // namespace desktop

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop's device services: rumble through SDL haptics where a device has it, the screen
+// saver held off, the global sound pause, the language, full screen, opening an address, quitting.
+#include <SDL.h>
+
+#include <string>
+
+#include "backends/desktop/sdl_audio.h"
+#include "backends/desktop/sdl_window.h"
+#include "platform/device.h"
+#include "platform/log.h"
+
+namespace desktop {
+
+// The language to play in: `chosen` when given, else the first of the user's preferred locales,
+// else "en". Lower-case ISO 639-1 ("ko", "en").
+std::string pick_language(const std::string& chosen, const SDL_Locale* preferred);
+
+class SdlDevice : public platform::Device {
+ public:
+  SdlDevice(SdlWindow& window, SdlAudio& audio, std::string language, platform::Log& log);
+  ~SdlDevice() override;
+  SdlDevice(const SdlDevice&) = delete;
+  SdlDevice& operator=(const SdlDevice&) = delete;
+
+  void vibrate() override;
+  void keep_awake(bool on) override;
+  void set_audio_paused(bool paused) override { audio_.set_paused(paused); }
+  bool audio_paused() const override { return audio_.paused(); }
+  std::string language() const override { return language_; }
+  void set_full_screen(bool on) override { window_.set_full_screen(on); }
+  void quit() override;
+  void open_url(const std::string& url) override;
+
+  bool quit_requested() const { return quit_requested_; }
+
+ private:
+  SdlWindow& window_;
+  SdlAudio& audio_;
+  std::string language_;
+  platform::Log& log_;
+  SDL_Haptic* haptic_ = nullptr;
+  bool quit_requested_ = false;
+};
+
+}  // namespace desktop
