@@ -49,7 +49,8 @@ void HeadlessHost::advance(double seconds, double frames_per_second) {
 }
 
 void HeadlessHost::swipe(Dir dir, float pixels) {
-  const engine::Vec2 centre = world_->screen_size() * 0.5f;
+  // Low on the screen, below where windows put their buttons, so a swipe never presses one.
+  const engine::Vec2 centre{world_->screen_size().x * 0.5f, world_->screen_size().y * 0.2f};
   engine::Vec2 to = centre;
   switch (dir) {
     case Dir::Up:

@@ -49,7 +49,7 @@ class HeadlessHost {
   double fps = 60;
 
   enum class Dir { Up, Down, Left, Right };
-  // A drag of `pixels` from the screen centre: began, moved, ended, one frame each.
+  // A drag of `pixels` from low in the middle of the screen: began, moved, ended, one frame each.
   void swipe(Dir dir, float pixels = 60);
   // Queues a press and release at the centre of the visible button on the object `name`;
   // false when there is none.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <optional>
 
-#include "scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

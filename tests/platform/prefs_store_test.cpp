@@ -9,7 +9,7 @@
 #include "backends/headless/captured_log.h"
 #include "backends/headless/memory_prefs.h"
 #include "backends/headless/sqlite_prefs.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "backends/headless/captured_log.h"
 #include "backends/headless/sqlite_prefs.h"
 #include "engine/md5.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <iterator>
 
 #include "backends/headless/captured_log.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 

@@ -1,0 +1,105 @@
+// The headless runner's contract: a script of swipes, waits and taps, one JSON report, the same
+// report at any frame rate, and a clear refusal of a wrong script.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+};
+
+Outcome numbox(const std::string& args) {
+  const char* bin = std::getenv("NUMBOX_BIN_DIR");
+  const std::string exe = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
+  Outcome r;
+  FILE* p = popen((exe + " " + args + " 2>/dev/null").c_str(), "r");
+  if (p == nullptr) return r;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) r.out.append(buffer, n);
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+// Stage 1: from the top-right corner, down, left, left, up reaches the door with 5 and all stars.
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string stage =
+        R"({"name":"1","mapsizex":3,"mapsizey":2,"start":5,"end":3,"movechance":7,"boxnums":"1,1,2,5,2,1","star":"0,1,2"})";
+    std::ofstream(data.file("DBmap.json"))
+        << "{\"map\":[" << stage << "," << stage << "," << stage << "," << stage << "]}";
+    std::ifstream shipped(std::filesystem::path(NUMBOX_DATA_DIR) / "settings.json");
+    nlohmann::json settings = nlohmann::json::parse(shipped);
+    settings["stage"]["TotalStageNum"] = 3;
+    std::ofstream(data.file("settings.json")) << settings.dump();
+  }
+  std::string data_arg() const { return "--data " + data.path().string(); }
+  ScratchDir data;
+};
+
+TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
+  std::string first;
+  for (const char* fps : {"10", "60", "120"}) {
+    const Outcome r = numbox("--headless " + data_arg() + " --fps " + fps +
+                         " --play \"tap:TutoCloseBtn D L L U\"");
+    ASSERT_EQ(r.status, 0) << fps;
+    const nlohmann::json report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["scene"], "ProtoType");
+    EXPECT_EQ(report["GameStep"], 1) << fps;
+    EXPECT_EQ(report["PlayerNumber"], 5);
+    EXPECT_EQ(report["StageStarNum"], 3);
+    EXPECT_EQ(report["currentMoveCount"], 4);
+    EXPECT_EQ(report["WindowOn"], true);
+    EXPECT_EQ(report["prefs"]["TutoLevel"], 1);
+    EXPECT_TRUE(report["log"].is_array());
+    if (first.empty()) {
+      first = r.out;
+    } else {
+      EXPECT_EQ(r.out, first) << "the report at " << fps << " fps differs from the one at 10 fps";
+    }
+  }
+}
+
+TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
+  const std::string prefs = "--prefs " + data.file("save.db");
+  Outcome r = numbox("--headless " + data_arg() + " " + prefs +
+                 " --play \"tap:TutoCloseBtn D L L U tap:NextBtn\"");
+  ASSERT_EQ(r.status, 0);
+  r = numbox("--headless " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(r.out)["currentStage"], 2);
+
+  r = numbox("--headless " + data_arg() + " " + prefs + " --stage 3 --play \"\"");
+  ASSERT_EQ(r.status, 0);
+  const nlohmann::json report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["currentStage"], 3);
+  EXPECT_EQ(report["SetStageNum"], 3);
+}
+
+TEST_F(Runner, AWrongScriptIsRefused) {
+  const char* cases[] = {
+      "--headless --play \"U X\"",                // unknown step
+      "--headless --play \"wait:soon\"",          // a wait without seconds
+      "--headless --frobnicate",                  // unknown option
+      "--headless --fps 0 --play U",              // no frame rate
+      "--headless --play \"tap:NoSuchControl\"",  // no such control
+      "--headless --play \"tap:NextBtn\"",        // a control that is not visible now
+  };
+  for (const char* args : cases) {
+    const Outcome r = numbox(std::string(args) + " " + data_arg());
+    EXPECT_EQ(r.status, 2) << args;
+  }
+}
+
+}  // namespace

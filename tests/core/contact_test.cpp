@@ -1,0 +1,133 @@
+// The contact rules: what the player's box takes, adds and collects, and how the door decides.
+#include <gtest/gtest.h>
+
+#include "core/character_attribute.h"
+#include "core/character_ui.h"
+#include "core/game_manager.h"
+#include "core/player_controller.h"
+#include "core/swipe_simple_cst.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "save/encrypted_player_prefs.h"
+#include "tests/support/stage_world.h"
+
+namespace {
+
+using testing_support::StageWorld;
+
+// One row: player, then two boxes, then the door. Stars on cells 1, 2 and the door.
+std::vector<std::string> row(const std::string& nums, const std::string& stars = "1,2,3") {
+  const std::string r = StageWorld::record(4, 1, 0, 3, 5, nums, stars);
+  return {r, r};
+}
+
+// Boxes only: their number labels carry the same tags.
+std::vector<engine::GameObject*> boxes(engine::World& w, const char* tag) {
+  std::vector<engine::GameObject*> out;
+  for (engine::GameObject* o : w.find_with_tag(tag)) {
+    if (o->get<numbox::CharacterAttribute>() != nullptr) out.push_back(o);
+  }
+  return out;
+}
+int boxes_tagged(engine::World& w, const char* tag) {
+  return static_cast<int>(boxes(w, tag).size());
+}
+
+TEST(Contact, TakingBoxesAddsTheirNumbersAndStars) {
+  struct Case {
+    const char* nums;
+    const char* stars;
+    int after_first, after_second, stars_collected;
+  };
+  const Case cases[] = {
+      {"3,-5,4,2", "1,2,0", -2, 2, 2},  // a Minus box subtracts
+      {"3,0,4,7", "1,2,0", 3, 7, 2},    // a zero box is taken like any other, its star too
+      {"1,2,2,5", "0,3,1", 3, 5,
+       1},  // stars on the player's and the door's cells are never collected
+  };
+  for (const Case& c : cases) {
+    StageWorld s(row(c.nums, c.stars));
+    ASSERT_TRUE(s.ready());
+    s.steps("R");
+    EXPECT_EQ(s.gm().PlayerNumber, c.after_first) << c.nums;
+    s.steps("R");
+    EXPECT_EQ(s.gm().PlayerNumber, c.after_second) << c.nums;
+    EXPECT_EQ(s.gm().StageStarNum, c.stars_collected) << c.nums;
+    EXPECT_EQ(boxes_tagged(s.world(), "Plus") + boxes_tagged(s.world(), "Minus"), 0)
+        << "taken boxes go";
+  }
+}
+
+TEST(Contact, AStarLightsTheNextIndicatorAndOnlyStarredBoxesShowTheMark) {
+  StageWorld s(row("1,2,2,5", "1,0,3"));
+  s.run(0.2);  // the marks are set when the labels are made
+  std::vector<bool> marked;
+  for (engine::GameObject* box : boxes(s.world(), "Plus")) {
+    marked.push_back(box->get<numbox::PlayerController>()->StarObject->active_self());
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(s.gm().SpritStar1->active_self());
+  s.steps("R");
+  EXPECT_TRUE(s.gm().SpritStar1->active_self());
+  EXPECT_FALSE(s.gm().SpritStar2->active_self());
+  EXPECT_EQ(s.gm().StageStarLabel->text(), "1");
+}
+
+TEST(Contact, SteppingBackOntoAnEmptiedCellChangesNothing) {
+  StageWorld s(row("1,2,2,9"));
+  s.steps("RLR");
+  EXPECT_EQ(s.gm().PlayerNumber, 3);
+  EXPECT_EQ(s.gm().currentMoveCount, 3);
+}
+
+TEST(Contact, TheDoorDecidesOnTheNumbersAlone) {
+  struct Case {
+    const char* nums;
+    int game_step;
+  };
+  const Case cases[] = {{"3,2,2,7", 1}, {"3,2,3,7", 3}};
+  for (const Case& c : cases) {
+    StageWorld s(row(c.nums));
+    s.steps("RRR");
+    EXPECT_EQ(s.gm().GameStep, c.game_step) << c.nums;
+    EXPECT_TRUE(s.gm().WindowOn);
+    EXPECT_TRUE(s.gm().WinObj->active_self());
+    EXPECT_EQ(boxes_tagged(s.world(), "Door"), 1) << "the door stays";
+    engine::GameObject& player = s.mover().object();
+    EXPECT_FALSE(player.get<numbox::PlayerController>()->IconDum->active_self());
+    s.run(1.0);
+    EXPECT_TRUE(s.world().tweens().any_playing()) << "the player keeps pulsing";
+  }
+}
+
+TEST(Contact, VibratesOncePerContactUnlessSwitchedOff) {
+  StageWorld s(row("3,2,2,7"));
+  s.steps("R");
+  EXPECT_EQ(s.host().device().vibrations(), 1);
+  numbox::EncryptedPlayerPrefs::SetInt("VibrateOn", 1);
+  s.steps("R");
+  EXPECT_EQ(s.host().device().vibrations(), 1);
+}
+
+TEST(NumberLabels, OneLabelPerBoxShowingItsNumberOverIt) {
+  StageWorld s(row("3,-5,4,2"));
+  s.run(0.2);
+  engine::GameObject* root = s.world().find("HudUIRoot");
+  ASSERT_NE(root, nullptr);
+  std::vector<std::string> tags;
+  for (engine::GameObject* label : root->children()) tags.push_back(label->tag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"Player", "Minus", "Plus", "Door"}));
+  auto* player_label = s.mover().object().get<numbox::CharacterUI>()->Num;
+  ASSERT_NE(player_label, nullptr);
+  EXPECT_EQ(player_label->text(), "3");
+  const float before = player_label->object().world_position().x;
+  s.steps("R");
+  EXPECT_EQ(player_label->text(), "-2");
+  EXPECT_GT(player_label->object().world_position().x, before + 100) << "the label follows its box";
+  // The taken box's label is hidden, not removed.
+  EXPECT_EQ(root->children().size(), 4u);
+  EXPECT_FALSE(root->children()[1]->active_self());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The step mover: how a drag becomes one step, and when a step is refused.
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "core/swipe_simple_cst.h"
+#include "engine/game_object.h"
+#include "tests/support/stage_world.h"
+
+namespace {
+
+using testing_support::StageWorld;
+using Dir = StageWorld::Dir;
+
+// 3 x 3, player in the middle, door top-right; zeros everywhere else so steps change no number.
+std::vector<std::string> open_board() {
+  return {StageWorld::record(3, 3, 4, 8, 9, "0,0,0,0,0,0,0,0,5", "0,1,2"),
+          StageWorld::record(3, 3, 4, 8, 9, "0,0,0,0,0,0,0,0,5", "0,1,2")};
+}
+
+engine::Vec3 player_cell(StageWorld& s) {
+  return s.mover().object().world_position();
+}
+
+int lines(StageWorld& s, const std::string& text) {
+  int n = 0;
+  for (const auto& l : s.host().log().lines()) n += l.text == text;
+  return n;
+}
+
+// A drag from the centre by `delta` pixels, held for a frame after the move, then released.
+void drag(StageWorld& s, engine::Vec2 delta) {
+  auto& finger = s.host().finger();
+  const engine::Vec2 c = s.world().screen_size() * 0.5f;
+  finger.begin(c);
+  finger.move_to(c + delta);
+  finger.end();
+  s.host().play_finger();
+  s.run(0.5);
+}
+
+TEST(StepMover, DragLengthAndDirection) {
+  struct Case {
+    engine::Vec2 delta;
+    engine::Vec3 cell;  // where the player stands afterwards
+    const char* why;
+  };
+  const Case cases[] = {
+      {{15, 0}, {1, 0, 1}, "exactly 15 px is not a swipe"},
+      {{15.5f, 0}, {2, 0, 1}, "just over 15 px moves"},
+      {{-20, 0}, {0, 0, 1}, "left"},
+      {{0, 20}, {1, 0, 2}, "screen up is growing z"},
+      {{0, -20}, {1, 0, 0}, "down"},
+      {{20, 20}, {1, 0, 2}, "a tie goes up, never sideways"},
+      {{-20, -20}, {1, 0, 0}, "a tie going down"},
+      {{21, -20}, {2, 0, 1}, "the larger axis wins"},
+  };
+  for (const Case& c : cases) {
+    StageWorld s(open_board());
+    ASSERT_TRUE(s.ready());
+    drag(s, c.delta);
+    EXPECT_EQ(player_cell(s), c.cell) << c.why;
+    const bool moved = !(c.cell == engine::Vec3{1, 0, 1});
+    EXPECT_EQ(s.gm().currentMoveCount, moved ? 1 : 0) << c.why;
+  }
+}
+
+TEST(StepMover, RefusedStepsAreLoggedButNotCounted) {
+  {
+    // On a 1 x 1 board every direction is an edge.
+    StageWorld one({StageWorld::record(1, 1, 0, 0, 3, "1", "0,0,0"),
+                    StageWorld::record(1, 1, 0, 0, 3, "1", "0,0,0")});
+    ASSERT_TRUE(one.ready());
+    one.steps("UDLR");
+    EXPECT_EQ(one.gm().currentMoveCount, 0);
+    for (const char* line : {"Swipe Up", "Swipe Down", "Swipe Lefth", "Swipe Right"})
+      EXPECT_EQ(lines(one, line), 1) << line;
+  }
+
+  StageWorld edge(open_board());
+  edge.steps("L");
+  edge.steps("L");  // now at the left edge
+  EXPECT_EQ(player_cell(edge), (engine::Vec3{0, 0, 1}));
+  EXPECT_EQ(edge.gm().currentMoveCount, 1);
+  EXPECT_EQ(lines(edge, "Swipe Lefth"), 2);
+}
+
+TEST(StepMover, OneStepAtATime) {
+  StageWorld s(open_board());
+  auto& finger = s.host().finger();
+  const engine::Vec2 c = s.world().screen_size() * 0.5f;
+  finger.begin(c);
+  finger.move_to(c + engine::Vec2{30, 0});
+  finger.end();
+  finger.begin(c);  // a second swipe while the first step is under way
+  finger.move_to(c + engine::Vec2{0, 30});
+  finger.end();
+  s.host().play_finger();
+  s.run(0.5);
+  EXPECT_EQ(player_cell(s), (engine::Vec3{2, 0, 1}));
+  EXPECT_EQ(s.gm().currentMoveCount, 1);
+}
+
+TEST(StepMover, AnOpenWindowIgnoresTouchesEntirely) {
+  StageWorld s(open_board());
+  s.gm().WinOpen();
+  s.steps("R");
+  EXPECT_EQ(player_cell(s), (engine::Vec3{1, 0, 1}));
+  EXPECT_EQ(lines(s, "Swipe Right"), 0);
+}
+
+TEST(StepMover, AFingerThatKeepsMovingWalksOnFromWhereItIs) {
+  // The finger moves right, holds until the step is done, then goes on a little: the next step is
+  // measured from where it was held, not from the screen's corner.
+  StageWorld s(open_board());
+  auto& finger = s.host().finger();
+  const engine::Vec2 c = s.world().screen_size() * 0.5f;
+  finger.begin(c);
+  finger.move_to(c + engine::Vec2{20, 0});
+  s.host().play_finger();
+  s.run(0.5);  // held: the step completes under the finger
+  ASSERT_EQ(player_cell(s), (engine::Vec3{2, 0, 1}));
+
+  finger.move_to(c + engine::Vec2{25, 0});  // 5 px more: no step
+  s.host().play_finger();
+  s.run(0.5);
+  EXPECT_EQ(s.gm().currentMoveCount, 1);
+
+  finger.move_to(c + engine::Vec2{25, 30});  // then 30 px up: one step up
+  s.host().play_finger();
+  s.run(0.5);
+  finger.end();
+  s.host().play_finger();
+  EXPECT_EQ(player_cell(s), (engine::Vec3{2, 0, 2}));
+  EXPECT_EQ(s.gm().currentMoveCount, 2);
+}
+
+}  // namespace

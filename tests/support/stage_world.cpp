@@ -1,0 +1,102 @@
+#include "tests/support/stage_world.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/game_manager.h"
+#include "core/swipe_simple_cst.h"
+#include "save/encrypted_player_prefs.h"
+
+namespace testing_support {
+
+namespace {
+void write(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+template <class Done>
+bool frames_until(TestWorld& w, double fps, Done done) {
+  for (double t = 0; t < 30; t += 1 / fps) {
+    if (done()) return true;
+    w.run(1 / fps, fps);
+  }
+  return done();
+}
+}  // namespace
+
+std::string StageWorld::record(int cols, int rows, int start, int end, int movechance,
+                               const std::string& boxnums, const std::string& star) {
+  std::ostringstream r;
+  r << R"({"name":"s","mapsizex":)" << cols << R"(,"mapsizey":)" << rows << R"(,"start":)" << start
+    << R"(,"end":)" << end << R"(,"movechance":)" << movechance << R"(,"boxnums":")" << boxnums
+    << R"(","star":")" << star << R"("})";
+  return r.str();
+}
+
+StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorldOptions& options)
+    : fps_(options.fps) {
+  std::string map = "{\"map\":[";
+  for (std::size_t i = 0; i < records.size(); ++i) map += (i ? "," : "") + records[i];
+  write(dir_.file("DBmap.json"), map + "]}");
+  // The shipped settings, with as many stages as the test wrote.
+  std::ifstream shipped(std::filesystem::path(NUMBOX_DATA_DIR) / "settings.json");
+  nlohmann::json settings = nlohmann::json::parse(shipped);
+  settings["stage"]["TotalStageNum"] = static_cast<int>(records.size()) - 1;
+  write(dir_.file("settings.json"), settings.dump());
+
+  TestWorldOptions o;
+  o.data_dir = dir_.path().string();
+  world_ = std::make_unique<TestWorld>(o);
+  world_->fps = fps_;
+  frames_until(*world_, fps_, [&] { return world().scene_name() == "ProtoType"; });
+  numbox::EncryptedPlayerPrefs::SetInt("CurStage", options.stage);
+  if (options.tutorial_seen) numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+  ready_ = frames_until(*world_, fps_, [] {
+    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+    return gm != nullptr && gm->setup_done();
+  });
+}
+
+StageWorld::~StageWorld() = default;
+
+numbox::GameManager& StageWorld::gm() {
+  return *numbox::GameManager::instance.get();
+}
+
+numbox::SwipeSimpleCST& StageWorld::mover() {
+  return *world().find_first<numbox::SwipeSimpleCST>();
+}
+
+void StageWorld::step(Dir dir) {
+  world_->swipe(dir);
+  world_->play_finger();
+  frames_until(*world_, fps_, [&] {
+    const auto* m = world().find_first<numbox::SwipeSimpleCST>();
+    return m == nullptr || !m->isMoving;
+  });
+}
+
+void StageWorld::steps(const std::string& letters) {
+  for (char c : letters) {
+    switch (c) {
+      case 'U':
+        step(Dir::Up);
+        break;
+      case 'D':
+        step(Dir::Down);
+        break;
+      case 'L':
+        step(Dir::Left);
+        break;
+      case 'R':
+        step(Dir::Right);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace testing_support
