@@ -38,3 +38,7 @@ class Ref {
 };
 
 }  // namespace engine
+
+// Ref<T>::get() is defined with GameObject; every user of a Ref needs that definition, or an
+// optimised build that inlined it elsewhere leaves the call unresolved at link time.
+#include "engine/game_object.h"  // IWYU pragma: export

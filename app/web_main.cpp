@@ -1,0 +1,14 @@
+// The numbox web page's program: the game on the page's canvas, driven by the browser.
+#include <utility>
+
+#include "backends/web/web_app.h"
+#include "scenes/game_registry.h"
+#include "scenes/state_report.h"
+
+int main() {
+  web::AppHooks hooks;
+  hooks.register_game = numbox::register_game;
+  hooks.state_report = numbox::state_report_json;
+  web::start(std::move(hooks));
+  return 0;
+}

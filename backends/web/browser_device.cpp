@@ -1,0 +1,78 @@
+#include "backends/web/browser_device.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "backends/web/language.h"
+
+namespace web {
+namespace {
+
+EM_JS(char*, page_text, (int which), {
+  const text = which == = 0 ? (window.location.search || '') : (navigator.language || '');
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+
+std::string take(char* text) {
+  std::string s(text != nullptr ? text : "");
+  std::free(text);
+  return s;
+}
+
+EM_JS(void, device_vibrate, (), {
+  if (navigator.vibrate) navigator.vibrate(40);
+});
+
+// The lock is dropped by the browser whenever the page is hidden; the page takes it again.
+EM_JS(void, device_keep_awake, (int on), {
+  Module.numboxWantAwake = !!on;
+  if (Module.numboxAwake) Module.numboxAwake();
+});
+
+EM_JS(void, device_full_screen, (int on), {
+  try {
+    if (on && !document.fullscreenElement && document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(() = > {});
+    } else if (!on && document.fullscreenElement) {
+      document.exitFullscreen().catch(() = > {});
+    }
+  } catch (e) {
+  }
+});
+
+EM_JS(void, device_open, (const char* url),
+      { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+
+}  // namespace
+
+BrowserDevice::BrowserDevice(WebAudio& audio, platform::Log& log)
+    : audio_(audio),
+      log_(log),
+      language_(choose_language(take(page_text(0)), take(page_text(1)))) {}
+
+void BrowserDevice::vibrate() {
+  device_vibrate();
+}
+
+void BrowserDevice::keep_awake(bool on) {
+  device_keep_awake(on ? 1 : 0);
+}
+
+void BrowserDevice::set_full_screen(bool on) {
+  device_full_screen(on ? 1 : 0);
+}
+
+void BrowserDevice::quit() {
+  // A page cannot close its own tab; the game simply stays where it is.
+  log_.plain("quit asked; a browser page stays open");
+}
+
+void BrowserDevice::open_url(const std::string& url) {
+  device_open(url.c_str());
+}
+
+}  // namespace web

@@ -1,0 +1,27 @@
+#include "backends/web/browser_log.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace web {
+namespace {
+
+EM_JS(void, console_line, (int level, const char* text), {
+  const line = UTF8ToString(text);
+  if (level == = 2)
+    console.error(line);
+  else if (level == = 1)
+    console.warn(line);
+  else
+    console.log(line);
+});
+
+}  // namespace
+
+void BrowserLog::write(platform::LogLevel level, std::string_view line) {
+  const std::string text(line);
+  console_line(int(level), text.c_str());
+}
+
+}  // namespace web

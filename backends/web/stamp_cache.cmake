@@ -1,0 +1,17 @@
+# Writes the offline list into the page's service worker: every file of the site and a version
+# made from their contents, so a changed build installs afresh and an unchanged one does not.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(list "")
+set(digests "")
+foreach(f ${files})
+  file(MD5 ${SITE}/${f} d)
+  string(APPEND digests "${f}:${d}\n")
+  string(APPEND list "  './${f}',\n")
+endforeach()
+string(MD5 version "${digests}")
+file(READ ${SITE}/sw.js sw)
+string(REPLACE "'@VERSION@'" "'${version}'" sw "${sw}")
+string(REPLACE "  // @FILES@\n" "${list}" sw "${sw}")
+file(WRITE ${SITE}/sw.js "${sw}")

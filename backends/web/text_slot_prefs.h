@@ -1,0 +1,53 @@
+#pragma once
+// The preference store kept as one text in one slot (a localStorage item on the web): the whole
+// set is a JSON object rewritten in a single write, so a protected write of several entries lands
+// completely or not at all. A slot text that cannot be read is kept aside under a second slot and
+// reported, never silently overwritten.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace web {
+
+// Where the text lives.
+class TextSlot {
+ public:
+  virtual ~TextSlot() = default;
+  virtual std::optional<std::string> read(const std::string& name) const = 0;
+  // false when the text could not be stored (quota, storage switched off).
+  virtual bool write(const std::string& name, const std::string& text) = 0;
+};
+
+// {"Key":{"i":3},"Other":{"f":0.5},"Name":{"s":"text"}}
+std::string encode_prefs(const std::map<std::string, platform::PrefValue, std::less<>>& values);
+// Entries of a damaged text are left out; false (and `error`) when the text is not such an object
+// or an entry was left out.
+bool decode_prefs(const std::string& text,
+                  std::map<std::string, platform::PrefValue, std::less<>>& values,
+                  std::string& error);
+
+class TextSlotPreferenceStore : public platform::PreferenceStore {
+ public:
+  static constexpr const char* kSlot = "numbox.prefs";
+  static constexpr const char* kDamagedSlot = "numbox.prefs.damaged";
+
+  TextSlotPreferenceStore(TextSlot& slot, platform::Log& log);
+
+  const platform::PrefValue* find(std::string_view key) const override;
+  void write_batch(std::span<const platform::PrefEntry> entries) override;
+  void delete_key(std::string_view key) override;
+  void delete_all() override;
+  std::vector<platform::PrefEntry> entries() const override;
+
+ private:
+  void save();
+
+  TextSlot& slot_;
+  platform::Log& log_;
+  std::map<std::string, platform::PrefValue, std::less<>> values_;
+};
+
+}  // namespace web

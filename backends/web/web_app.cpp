@@ -1,0 +1,275 @@
+#include "backends/web/web_app.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "backends/headless/stub_ads.h"
+#include "backends/headless/stub_app_services.h"
+#include "backends/headless/stub_game_services.h"
+#include "backends/headless/stub_sharing.h"
+#include "backends/web/browser_device.h"
+#include "backends/web/browser_log.h"
+#include "backends/web/fetch_files.h"
+#include "backends/web/local_storage_slot.h"
+#include "backends/web/text_slot_prefs.h"
+#include "backends/web/touch_tracker.h"
+#include "backends/web/web_audio.h"
+#include "engine/world.h"
+#include "platform/platform.h"
+
+#ifdef NUMBOX_WEB_RENDERER
+#include <GLES3/gl3.h>
+
+#include "backends/gles/renderer.h"
+#endif
+
+namespace web {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// The mouse and the arrow keys' drags are pointers of their own, apart from touch identifiers.
+constexpr long kMouse = -1;
+// Longest frame the game is given after a stall, so a paused tab does not jump the game ahead.
+constexpr float kLongestFrame = 0.1f;
+
+struct App {
+  AppHooks hooks;
+  BrowserLog log;
+  LocalStorageSlot storage;
+  std::unique_ptr<TextSlotPreferenceStore> prefs;
+  FetchDataFiles files;
+  WebAudio audio;
+  std::unique_ptr<BrowserDevice> device;
+  headless::StubAds ads;
+  headless::StubGameServices game_services;
+  headless::StubSharing sharing;
+  headless::StubAppServices app_services;
+  platform::Platform platform;
+  std::unique_ptr<engine::World> world;
+  TouchTracker touches;
+  long next_key_drag = -2;
+  int width = 0, height = 0;  // canvas pixels
+  double last_time_ms = -1;
+  bool running = false;
+  // Each start of the frame loop has its own number; a loop of an earlier start ends itself.
+  std::intptr_t loop = 0;
+  bool first_frame_shown = false;
+  std::string report;
+#ifdef NUMBOX_WEB_RENDERER
+  std::unique_ptr<gles::Renderer> renderer;
+#endif
+};
+
+App* g_app = nullptr;
+
+// Canvas pixels per CSS pixel, and the canvas' CSS height, for event coordinates.
+void css_scale(double& scale_x, double& scale_y, double& css_height) {
+  double w = 0, h = 0;
+  emscripten_get_element_css_size(kCanvas, &w, &h);
+  scale_x = w > 0 ? g_app->width / w : 1;
+  scale_y = h > 0 ? g_app->height / h : 1;
+  css_height = h;
+}
+
+engine::Vec2 to_screen(double css_x, double css_y) {
+  double sx, sy, h;
+  css_scale(sx, sy, h);
+  return {float(css_x * sx), float((h - css_y) * sy)};
+}
+
+EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const engine::Vec2 at = to_screen(t.targetX, t.targetY);
+    switch (type) {
+      case EMSCRIPTEN_EVENT_TOUCHSTART:
+        g_app->touches.press(t.identifier, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        g_app->touches.move(t.identifier, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHEND:
+        g_app->touches.release(t.identifier, at);
+        break;
+      default:
+        g_app->touches.cancel(t.identifier);
+        break;
+    }
+  }
+  return EM_TRUE;  // no scrolling, zooming or emulated mouse events
+}
+
+EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
+  if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+  const engine::Vec2 at = to_screen(e->targetX, e->targetY);
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      g_app->touches.press(kMouse, at);
+      break;
+    case EMSCRIPTEN_EVENT_MOUSEMOVE:
+      if (e->buttons & 1) g_app->touches.move(kMouse, at);
+      break;
+    default:
+      g_app->touches.release(kMouse, at);
+      break;
+  }
+  return EM_TRUE;
+}
+
+// An arrow key is a drag from the middle of the screen, as long as a firm swipe.
+EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
+  engine::Vec2 dir{};
+  const std::string key = e->key;
+  if (key == "ArrowUp")
+    dir = {0, 1};
+  else if (key == "ArrowDown")
+    dir = {0, -1};
+  else if (key == "ArrowLeft")
+    dir = {-1, 0};
+  else if (key == "ArrowRight")
+    dir = {1, 0};
+  else if (key == "Escape") {
+    g_app->world->input().back_pressed = true;
+    return EM_TRUE;
+  } else
+    return EM_FALSE;
+  if (e->repeat) return EM_TRUE;
+  const float length = std::max(60.0f, 0.08f * float(std::min(g_app->width, g_app->height)));
+  const engine::Vec2 centre{g_app->width * 0.5f, g_app->height * 0.5f};
+  const long source = g_app->next_key_drag--;
+  g_app->touches.press(source, centre);
+  g_app->touches.release(source, centre + dir * length);
+  return EM_TRUE;
+}
+
+void resize_if_needed() {
+  int w = 0, h = 0;
+  emscripten_get_canvas_element_size(kCanvas, &w, &h);
+  if (w <= 0 || h <= 0 || (w == g_app->width && h == g_app->height)) return;
+  g_app->width = w;
+  g_app->height = h;
+  g_app->world->set_screen_size({float(w), float(h)});
+  g_app->world->mark_dirty();
+}
+
+EM_JS(void, page_first_frame, (), {
+  if (Module.numboxFirstFrame) Module.numboxFirstFrame();
+});
+
+EM_BOOL frame(double time_ms, void* loop) {
+  App& app = *g_app;
+  if (!app.running || reinterpret_cast<std::intptr_t>(loop) != app.loop) return EM_FALSE;
+  float dt = app.last_time_ms < 0 ? 1.0f / 60 : float((time_ms - app.last_time_ms) / 1000.0);
+  dt = std::clamp(dt, 0.0f, kLongestFrame);
+  app.last_time_ms = time_ms;
+  resize_if_needed();
+  app.touches.fill(app.world->input());
+  app.world->frame(dt);
+  app.world->input().back_pressed = false;
+  // Drawing only when something changed keeps an idle phone cool.
+  const bool dirty = app.world->take_dirty();
+  if (dirty || app.world->animating() || !app.first_frame_shown) {
+#ifdef NUMBOX_WEB_RENDERER
+    app.renderer->draw(*app.world, app.width, app.height);
+#endif
+    if (!app.first_frame_shown) {
+      app.first_frame_shown = true;
+      page_first_frame();
+    }
+  }
+  return EM_TRUE;
+}
+
+void run_loop() {
+  if (g_app->running) return;
+  g_app->running = true;
+  g_app->last_time_ms = -1;
+  ++g_app->loop;
+  emscripten_request_animation_frame_loop(frame, reinterpret_cast<void*>(g_app->loop));
+}
+
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  g_app->audio.set_page_hidden(e->hidden != 0);
+  if (e->hidden) {
+    g_app->running = false;  // the loop ends at its next callback
+    // A finger held while the page went away will never be released.
+    g_app->touches = TouchTracker();
+  } else {
+    run_loop();
+  }
+  return EM_FALSE;
+}
+
+#ifdef NUMBOX_WEB_RENDERER
+bool make_context(platform::Log& log) {
+  EmscriptenWebGLContextAttributes attrs;
+  emscripten_webgl_init_context_attributes(&attrs);
+  attrs.majorVersion = 2;
+  attrs.minorVersion = 0;
+  attrs.alpha = EM_FALSE;
+  attrs.antialias = EM_TRUE;
+  attrs.depth = EM_TRUE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kCanvas, &attrs);
+  if (ctx <= 0) {
+    log.error("web: this browser gives no WebGL2 context; nothing can be drawn");
+    return false;
+  }
+  emscripten_webgl_make_context_current(ctx);
+  return true;
+}
+#endif
+
+}  // namespace
+
+void start(AppHooks hooks) {
+  g_app = new App();  // lives as long as the page
+  App& app = *g_app;
+  app.hooks = std::move(hooks);
+  app.prefs = std::make_unique<TextSlotPreferenceStore>(app.storage, app.log);
+  app.device = std::make_unique<BrowserDevice>(app.audio, app.log);
+  app.platform.log = &app.log;
+  app.platform.prefs = app.prefs.get();
+  app.platform.files = &app.files;
+  app.platform.device = app.device.get();
+  app.platform.audio = &app.audio;
+  app.platform.ads = &app.ads;
+  app.platform.game_services = &app.game_services;
+  app.platform.sharing = &app.sharing;
+  app.platform.app_services = &app.app_services;
+  app.world = std::make_unique<engine::World>(app.platform);
+  resize_if_needed();
+#ifdef NUMBOX_WEB_RENDERER
+  app.renderer = std::make_unique<gles::Renderer>();
+  if (make_context(app.log)) app.renderer->init("/assets", app.log);
+#endif
+
+  emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, on_touch);
+  emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, on_touch);
+  emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, on_touch);
+  emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, on_touch);
+  emscripten_set_mousedown_callback(kCanvas, nullptr, EM_FALSE, on_mouse);
+  // Moves and releases outside the canvas still belong to a drag begun on it.
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_mouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_key);
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
+
+  if (app.hooks.register_game) app.hooks.register_game(*app.world);
+  app.world->load_scene(0);
+  run_loop();
+}
+
+}  // namespace web
+
+// The page's test hook: window.numboxState() parses this.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_state() {
+  if (web::g_app == nullptr || !web::g_app->hooks.state_report) return "{}";
+  web::g_app->report = web::g_app->hooks.state_report(*web::g_app->world);
+  return web::g_app->report.c_str();
+}

@@ -1,0 +1,97 @@
+// The page around the game: canvas size, browser quirks, sound, wake lock, the offline worker and
+// the test hook. The game itself is numbox.js / numbox.wasm.
+'use strict';
+(function () {
+  const canvas = document.getElementById('canvas');
+  const loading = document.getElementById('loading');
+
+  // The canvas in device pixels, following the window, its pixel ratio and the orientation.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+  }
+  fit();
+  window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', fit);
+  // A pixel ratio change (zoom, moving to another screen) fires no resize on its own.
+  (function watchRatio() {
+    matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)')
+      .addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
+  })();
+
+  // No scrolling, pinch zoom, double-tap zoom or long-press menu on the page.
+  const stop = (e) => e.preventDefault();
+  document.addEventListener('touchmove', stop, { passive: false });
+  document.addEventListener('gesturestart', stop);
+  document.addEventListener('dblclick', stop);
+  document.addEventListener('contextmenu', stop);
+
+  // The sound context starts on the first touch or key, as browsers require.
+  let audio = null;
+  function audioContext() {
+    if (!audio) {
+      const Ctx = window.AudioContext || window.webkitAudioContext;
+      if (!Ctx) return null;
+      audio = new Ctx();
+    }
+    return audio;
+  }
+  function unlock() {
+    const ctx = audioContext();
+    if (ctx && ctx.state === 'suspended' && !Module.numboxAudioSilent) ctx.resume().catch(() => {});
+  }
+  ['touchend', 'mousedown', 'keydown'].forEach((t) => window.addEventListener(t, unlock, true));
+
+  // The screen wake lock, taken again whenever the page comes back.
+  let lock = null;
+  function awake() {
+    if (!('wakeLock' in navigator)) return;
+    if (Module.numboxWantAwake && !lock && document.visibilityState === 'visible') {
+      navigator.wakeLock.request('screen').then((l) => {
+        lock = l;
+        l.addEventListener('release', () => { lock = null; });
+      }).catch(() => {});
+    } else if (!Module.numboxWantAwake && lock) {
+      lock.release().catch(() => {});
+    }
+  }
+  document.addEventListener('visibilitychange', awake);
+
+  window.Module = {
+    canvas: canvas,
+    print: (t) => console.log(t),
+    printErr: (t) => console.error(t),
+    numboxAudioContext: audioContext,
+    numboxAudioContextIfAny: () => audio,
+    numboxAwake: awake,
+    numboxFirstFrame: () => {
+      window.numboxFirstFrameAt = performance.now();
+      loading.classList.add('done');
+    },
+    onAbort: (what) => {
+      loading.classList.add('done');
+      const p = document.getElementById('problem');
+      p.textContent = 'numbox could not start in this browser (' + what + ').';
+      p.style.display = 'block';
+    },
+  };
+
+  // The test hook: the same fields as the headless runner's report; null until the game runs.
+  window.numboxState = () => {
+    if (!Module._numbox_state || !Module.UTF8ToString) return null;
+    return JSON.parse(Module.UTF8ToString(Module._numbox_state()));
+  };
+
+  // Offline play after the first visit. Only where the page is a secure context.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker: ' + e));
+    });
+  }
+})();
