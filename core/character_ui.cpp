@@ -1,5 +1,6 @@
 #include "core/character_ui.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/character_attribute.h"
@@ -26,6 +27,10 @@ void CharacterUI::update(float) {
   engine::Vec3 at = ui->viewport_to_world(viewport);
   at.z = Num->object().world_position().z;
   Num->object().set_world_position(at);
+  // The number keeps its size on its box whatever the board's size or the window's.
+  const engine::Vec3 next = ui->viewport_to_world(
+      board->world_to_viewport(anchor.world_position() + engine::Vec3{1, 0, 0}));
+  Num->set_font_size(std::round((next.x - at.x) * kNumberShare));
 }
 
 void CharacterUI::AniGet() {

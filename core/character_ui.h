@@ -28,6 +28,9 @@ class CharacterUI : public engine::Behaviour {
   engine::GameObject* HeadUpPosition = nullptr;
   CharacterAttribute* attribute = nullptr;
   engine::TweenId mySequence{};
+
+  // Height of a number as a share of its box's width on screen.
+  static constexpr float kNumberShare = 0.42f;
 };
 
 }  // namespace numbox

@@ -267,6 +267,12 @@ void World::change_scene() {
   if (pending_scene_.empty()) return;
   std::string name;
   name.swap(pending_scene_);
+  const SceneBuilder* builder = scenes_.find(name);
+  if (builder == nullptr) {
+    // Leaving for nowhere would leave nothing: the scene that runs stays.
+    log().error("no scene named \"" + name + "\"; the scene \"" + scene_name_ + "\" stays");
+    return;
+  }
   for (GameObject* root : roots()) {
     if (!root->persistent_ && resolve(root->id()) != nullptr) destroy_now(*root);
   }
@@ -275,7 +281,6 @@ void World::change_scene() {
   tweens_.drop_orphans();
   pressed_button_ = {};
   scene_name_ = name;
-  const SceneBuilder* builder = scenes_.find(name);
   begin_build();
   guard("scene build", nullptr, [&] { (*builder)(*this); });
   end_build();

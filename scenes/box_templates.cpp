@@ -36,11 +36,11 @@ engine::MeshRenderer& mesh(engine::GameObject& o, engine::MeshShape shape, engin
 
 // A flat picture lying on the box's top face.
 engine::GameObject& decal(engine::World& world, engine::GameObject& box, const char* name,
-                          const char* picture, engine::Vec3 at, float size) {
+                          const char* picture, engine::Vec3 at, float size,
+                          engine::Color tint = {1, 1, 1, 1}) {
   engine::GameObject& o = world.create(name, &box);
   o.set_local_position(at);
-  mesh(o, engine::MeshShape::Quad, {size, 0, size}, {1, 1, 1, 1})
-      .set_texture(picture, {0, 0}, {1, 1});
+  mesh(o, engine::MeshShape::Quad, {size, 0, size}, tint).set_texture(picture, {0, 0}, {1, 1});
   return o;
 }
 
@@ -63,8 +63,8 @@ engine::GameObject& numbered_box(engine::World& world, const char* name, engine:
 
 engine::GameObject& pickup(engine::World& world, const char* name, engine::Color color) {
   engine::GameObject& box = numbered_box(world, name, color, ObjectManagerTypes::ObjectType::Enemy);
-  engine::GameObject& star =
-      decal(world, box, "StarObject", pictures::kStar, {0.24f, kTop, 0.24f}, 0.3f);
+  engine::GameObject& star = decal(world, box, "StarObject", pictures::kStar, {0.24f, kTop, 0.24f},
+                                   0.3f, settings().palette.ColorStar);
   star.set_active(false);
   box.get<PlayerController>()->StarObject = &star;
   return box;
