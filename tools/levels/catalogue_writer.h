@@ -1,5 +1,6 @@
 #pragma once
-// The catalogue as "DBmap.json" text: one record per line, integers as numbers, lists as comma text.
+// The catalogue as "DBmap.json" text: one record per line, integers as numbers, lists as comma
+// text.
 #include <string>
 #include <vector>
 

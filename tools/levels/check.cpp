@@ -38,8 +38,8 @@ std::vector<std::string> shape_faults(const Stage& stage) {
                      board_text(stage) + " board of " + std::to_string(cells) + " cells");
   }
   const auto inside = [&](int cell) { return cell >= 0 && cell < cells; };
-  const std::string range = " outside the " + board_text(stage) + " board (cells 0 to " +
-                            std::to_string(cells - 1) + ")";
+  const std::string range =
+      " outside the " + board_text(stage) + " board (cells 0 to " + std::to_string(cells - 1) + ")";
   if (!inside(stage.start)) {
     faults.push_back("\"start\": cell " + std::to_string(stage.start) + range);
   }
@@ -48,8 +48,7 @@ std::vector<std::string> shape_faults(const Stage& stage) {
     faults.push_back("\"end\": the same cell as \"start\", so the board has no door");
   }
   if (stage.stars.size() != 3) {
-    faults.push_back("\"star\": " + std::to_string(stage.stars.size()) +
-                     " cells, need exactly 3");
+    faults.push_back("\"star\": " + std::to_string(stage.stars.size()) + " cells, need exactly 3");
   }
   for (std::size_t i = 0; i < stage.stars.size(); ++i) {
     const int star = stage.stars[i];

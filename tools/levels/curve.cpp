@@ -36,16 +36,36 @@ constexpr Tier kTiers[] = {
 Profile lesson_profile(int stage) {
   Profile p;
   switch (stage) {
-    case 1: p = {3, 2, 4, 4, 2, 0, 0, 0, 2, 1.0, Lesson::Walk}; break;
-    case 2: p = {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.5, Lesson::Minus}; break;
-    case 3: p = {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.8, Lesson::Zero}; break;
-    case 4: p = {3, 3, 4, 6, 3, 0, 0, 0, 2, 2.2, Lesson::Decoy}; break;
-    case 5: p = {3, 3, 4, 6, 3, 10, 0, 0, 0, 2.5, Lesson::Tight}; break;
-    case 6: p = {4, 2, 5, 7, 3, 0, 0, 40, 1, 2.8, Lesson::StepBack}; break;
-    case 7: p = {3, 3, 4, 7, 3, 45, 0, 0, 2, 3.0, Lesson::NegativeDoor}; break;
-    case 8: p = {4, 3, 5, 8, 3, 15, 0, 0, 1, 3.2, Lesson::StarsOrSpeed}; break;
-    case 9: p = {2, 5, 5, 8, 3, 15, 0, 0, 2, 3.4, Lesson::TallBoard}; break;
-    default: p = {4, 3, 5, 8, 4, 25, 10, 5, 1, 3.6, Lesson::Mixed}; break;
+    case 1:
+      p = {3, 2, 4, 4, 2, 0, 0, 0, 2, 1.0, Lesson::Walk};
+      break;
+    case 2:
+      p = {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.5, Lesson::Minus};
+      break;
+    case 3:
+      p = {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.8, Lesson::Zero};
+      break;
+    case 4:
+      p = {3, 3, 4, 6, 3, 0, 0, 0, 2, 2.2, Lesson::Decoy};
+      break;
+    case 5:
+      p = {3, 3, 4, 6, 3, 10, 0, 0, 0, 2.5, Lesson::Tight};
+      break;
+    case 6:
+      p = {4, 2, 5, 7, 3, 0, 0, 40, 1, 2.8, Lesson::StepBack};
+      break;
+    case 7:
+      p = {3, 3, 4, 7, 3, 45, 0, 0, 2, 3.0, Lesson::NegativeDoor};
+      break;
+    case 8:
+      p = {4, 3, 5, 8, 3, 15, 0, 0, 1, 3.2, Lesson::StarsOrSpeed};
+      break;
+    case 9:
+      p = {2, 5, 5, 8, 3, 15, 0, 0, 2, 3.4, Lesson::TallBoard};
+      break;
+    default:
+      p = {4, 3, 5, 8, 4, 25, 10, 5, 1, 3.6, Lesson::Mixed};
+      break;
   }
   return p;
 }
@@ -54,17 +74,28 @@ Profile lesson_profile(int stage) {
 
 const char* lesson_name(Lesson lesson) {
   switch (lesson) {
-    case Lesson::None: return "";
-    case Lesson::Walk: return "walk to the door";
-    case Lesson::Minus: return "a Minus box";
-    case Lesson::Zero: return "a zero box";
-    case Lesson::Decoy: return "a decoy on the straight way";
-    case Lesson::Tight: return "a tight allowance";
-    case Lesson::StepBack: return "back over an emptied cell";
-    case Lesson::NegativeDoor: return "a door below zero";
-    case Lesson::StarsOrSpeed: return "stars or speed";
-    case Lesson::TallBoard: return "five rows";
-    case Lesson::Mixed: return "Plus, Minus and zero";
+    case Lesson::None:
+      return "";
+    case Lesson::Walk:
+      return "walk to the door";
+    case Lesson::Minus:
+      return "a Minus box";
+    case Lesson::Zero:
+      return "a zero box";
+    case Lesson::Decoy:
+      return "a decoy on the straight way";
+    case Lesson::Tight:
+      return "a tight allowance";
+    case Lesson::StepBack:
+      return "back over an emptied cell";
+    case Lesson::NegativeDoor:
+      return "a door below zero";
+    case Lesson::StarsOrSpeed:
+      return "stars or speed";
+    case Lesson::TallBoard:
+      return "five rows";
+    case Lesson::Mixed:
+      return "Plus, Minus and zero";
   }
   return "";
 }
@@ -82,8 +113,10 @@ Profile profile_for(int stage, Rng& rng) {
   p.cols = shape.cols;
   p.rows = shape.rows;
   const int cells = shape.cols * shape.rows;
-  p.route_min = std::max(4, cells * 2 / 5);
-  p.route_max = std::max(p.route_min, cells * 3 / 5);
+  // Past a dozen steps the walks on an open board outgrow what the checker can prove; a bigger
+  // board gives more wrong ways, not a longer right one.
+  p.route_min = std::max(4, std::min(cells * 2 / 5, 9));
+  p.route_max = std::max(p.route_min, std::min(cells * 3 / 5, 12));
   p.max_number = tier->max_number;
   p.negative_pct = tier->negative_pct;
   p.zero_pct = tier->zero_pct;

@@ -86,13 +86,14 @@ std::optional<Stage> build(const Profile& p, Rng& rng) {
       auto& n = stage.numbers[static_cast<std::size_t>(cell)];
       if (n <= 0) n = rng.range(1, p.max_number);
     }
-    stage.numbers[static_cast<std::size_t>(boxes[static_cast<std::size_t>(
-        rng.range(0, static_cast<int>(boxes.size()) - 1))])] = -rng.range(1, p.max_number);
+    stage.numbers[static_cast<std::size_t>(
+        boxes[static_cast<std::size_t>(rng.range(0, static_cast<int>(boxes.size()) - 1))])] =
+        -rng.range(1, p.max_number);
   }
   std::vector<int> starred = boxes;
   for (std::size_t i = 0; i + 1 < starred.size(); ++i) {
-    const auto j = static_cast<std::size_t>(rng.range(static_cast<int>(i),
-                                                      static_cast<int>(starred.size()) - 1));
+    const auto j = static_cast<std::size_t>(
+        rng.range(static_cast<int>(i), static_cast<int>(starred.size()) - 1));
     std::swap(starred[i], starred[j]);
   }
   starred.resize(3);
@@ -136,6 +137,21 @@ std::optional<GeneratedStage> evaluate(Stage stage, const Profile& p) {
   out.solution = std::move(first);
   out.lesson = p.lesson;
   return out;
+}
+
+// When nothing fair comes out of a profile: first the lesson gives way to a plain stage of its
+// size, then the planned walk shortens. A short walk on a small allowance always comes out, so
+// every stage number gets a stage.
+void relax(Profile& p) {
+  if (p.lesson != Lesson::None) {
+    p.lesson = Lesson::None;
+  } else if (p.route_max > p.route_min) {
+    --p.route_max;
+  } else if (p.route_min > 3) {
+    p.route_max = --p.route_min;
+  } else {
+    ++p.slack;
+  }
 }
 
 std::uint64_t stage_seed(std::uint64_t seed, int number) {
@@ -190,13 +206,13 @@ GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<
 
   Profile profile = profile_for(number, rng);
   std::vector<GeneratedStage> found;
-  for (int attempt = 0; found.size() < kWanted; ++attempt) {
-    if (attempt == kAttempts) {
-      // A lesson that will not come out on this seed gives way to a plain stage of its size.
-      if (!found.empty()) break;
-      profile.lesson = Lesson::None;
+  int idle = 0;  // attempts since the profile was last relaxed
+  for (int attempt = 0; found.size() < kWanted; ++attempt, ++idle) {
+    if (attempt >= 2 * kAttempts && !found.empty()) break;
+    if (idle == kAttempts && found.empty()) {
+      relax(profile);
+      idle = 0;
     }
-    if (attempt == 4 * kAttempts && !found.empty()) break;
     auto stage = build(profile, rng);
     if (!stage || taken.count(likeness_key(*stage))) continue;
     auto candidate = evaluate(std::move(*stage), profile);

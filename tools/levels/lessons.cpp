@@ -48,8 +48,12 @@ int fewest_moves_with_stars(const Solution& solution, int stars) {
 bool teaches(Lesson lesson, const Stage& stage, const Solution& solution) {
   const BoxCount boxes = count_boxes(stage);
   switch (lesson) {
-    case Lesson::None: return true;
-    case Lesson::Walk: return boxes.minus == 0 && boxes.zero == 0 && solution.fewest_moves <= 3;
+    case Lesson::None:
+      return true;
+    case Lesson::Walk:
+      // Plain sums, and the quickest clear is the one with every star: nothing to weigh yet.
+      return boxes.minus == 0 && boxes.zero == 0 &&
+             fewest_moves_with_stars(solution, 3) == solution.fewest_moves;
     case Lesson::Minus: {
       if (boxes.minus != 1 || boxes.zero != 0) return false;
       const std::uint64_t bit = std::uint64_t{1}
@@ -68,7 +72,8 @@ bool teaches(Lesson lesson, const Stage& stage, const Solution& solution) {
                            std::abs(stage.row_of(stage.start) - stage.row_of(stage.end));
       return solution.fewest_moves > straight;
     }
-    case Lesson::Tight: return fewest_moves_with_stars(solution, 3) + 1 == stage.move_chance;
+    case Lesson::Tight:
+      return fewest_moves_with_stars(solution, 3) + 1 == stage.move_chance;
     case Lesson::StepBack:
       // A walk that never returns to a cell takes a box with every step but the last.
       for (const Clear& clear : solution.clears) {
@@ -77,10 +82,14 @@ bool teaches(Lesson lesson, const Stage& stage, const Solution& solution) {
         }
       }
       return true;
-    case Lesson::NegativeDoor: return stage.numbers[static_cast<std::size_t>(stage.end)] < 0;
-    case Lesson::StarsOrSpeed: return fewest_moves_with_stars(solution, 3) > solution.fewest_moves;
-    case Lesson::TallBoard: return stage.rows == 5;
-    case Lesson::Mixed: return boxes.plus > 0 && boxes.minus > 0 && boxes.zero > 0;
+    case Lesson::NegativeDoor:
+      return stage.numbers[static_cast<std::size_t>(stage.end)] < 0;
+    case Lesson::StarsOrSpeed:
+      return fewest_moves_with_stars(solution, 3) > solution.fewest_moves;
+    case Lesson::TallBoard:
+      return stage.rows == 5;
+    case Lesson::Mixed:
+      return boxes.plus > 0 && boxes.minus > 0 && boxes.zero > 0;
   }
   return false;
 }

@@ -1,5 +1,6 @@
 // numbox-levels: solves, generates, checks and pictures the stage catalogue "DBmap.json".
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,7 @@ using namespace numbox::levels;
 constexpr const char* kUsage =
     "usage:\n"
     "  numbox-levels solve FILE [--stage N] [--json]\n"
-    "  numbox-levels generate --count N --seed S [--out FILE]\n"
+    "  numbox-levels generate --count N --seed S [--out FILE] [--progress]\n"
     "  numbox-levels check FILE\n"
     "  numbox-levels report FILE --out DIR\n";
 
@@ -34,6 +35,7 @@ struct Args {
   std::vector<std::string> files;
   std::optional<std::string> stage, count, seed, out;
   bool json = false;
+  bool progress = false;
   std::string error;
 };
 
@@ -59,6 +61,8 @@ Args parse_args(int argc, char** argv) {
       *value = argv[++i];
     } else if (arg == "--json") {
       args.json = true;
+    } else if (arg == "--progress") {
+      args.progress = true;
     } else if (arg.rfind("--", 0) == 0) {
       args.error = "unknown option " + arg;
       return args;
@@ -155,12 +159,26 @@ int run_generate(const Args& args) {
   const auto count = rules::parse_int(*args.count);
   if (!count || *count < 1) return fail("--count needs a number of at least 1");
   std::uint64_t seed = 0;
-  const auto [end, ec] = std::from_chars(args.seed->data(), args.seed->data() + args.seed->size(), seed);
+  const auto [end, ec] =
+      std::from_chars(args.seed->data(), args.seed->data() + args.seed->size(), seed);
   if (ec != std::errc() || end != args.seed->data() + args.seed->size()) {
     return fail("--seed needs a whole number, not " + *args.seed);
   }
   std::vector<rules::Stage> records{record_zero()};
-  for (auto& generated : generate(*count, seed)) records.push_back(std::move(generated.stage));
+  std::vector<rules::Stage> earlier;
+  for (int number = 1; number <= *count; ++number) {
+    const auto began = std::chrono::steady_clock::now();
+    auto generated = generate_stage(number, seed, earlier);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - began)
+                        .count();
+    if (args.progress) {
+      std::cerr << "stage " << number << ": " << generated.stage.cols << "x" << generated.stage.rows
+                << ", " << ms << " ms\n";
+    }
+    earlier.push_back(generated.stage);
+    records.push_back(std::move(generated.stage));
+  }
   const std::string text = catalogue_json(records);
   if (!args.out) {
     std::cout << text;

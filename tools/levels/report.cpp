@@ -32,7 +32,9 @@ std::string text_at(double x, double y, const std::string& body, int size, const
          "\" text-anchor=\"" + anchor + "\" fill=\"" + fill + "\">" + body + "</text>\n";
 }
 
-double bits(double chance) { return chance > 0 ? -std::log2(chance) : 0; }
+double bits(double chance) {
+  return chance > 0 ? -std::log2(chance) : 0;
+}
 
 std::string polyline(const std::vector<std::pair<double, double>>& points, const char* colour,
                      const char* dash) {
@@ -47,8 +49,8 @@ std::string polyline(const std::vector<std::pair<double, double>>& points, const
 std::string curve_svg(const std::vector<SolvedStage>& stages) {
   constexpr double kW = 1000, kH = 520, kLeft = 60, kRight = 20, kTop = 40, kBottom = 60;
   double top = 4;
-  for (const auto& s : stages) top = std::max({top, s.solution.difficulty,
-                                               bits(s.solution.perfect_chance)});
+  for (const auto& s : stages)
+    top = std::max({top, s.solution.difficulty, bits(s.solution.perfect_chance)});
   top = std::ceil(top / 4) * 4;
   const int last = stages.empty() ? 1 : std::max(1, stages.back().number);
   const auto px = [&](double stage) { return kLeft + (kW - kLeft - kRight) * stage / last; };
@@ -122,8 +124,8 @@ std::string thumbnails_svg(const std::vector<SolvedStage>& stages) {
     }
     const double caption = oy + 8 + 5 * kBox + 16;
     svg += text_at(ox + kCellW / 2.0, caption,
-                   std::to_string(number) + " · " + std::to_string(stage.move_chance) + " moves · " +
-                       num(solution.difficulty) + " bits",
+                   std::to_string(number) + " · " + std::to_string(stage.move_chance) +
+                       " moves · " + num(solution.difficulty) + " bits",
                    11, "middle");
     svg += text_at(ox + kCellW / 2.0, caption + 14,
                    solution.solvable ? "best " + std::to_string(solution.best_score) +

@@ -1,6 +1,6 @@
 #pragma once
-// Exact search of a stage as played: every walk within the allowance, merged by (cell, taken boxes),
-// which fix the player's number and stars.
+// Exact search of a stage as played: every walk within the allowance, merged by (cell, taken
+// boxes), which fix the player's number and stars.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,19 +22,19 @@ struct Clear {
 };
 
 struct Solution {
-  bool playable = false;    // the walk can play the stage at all
-  bool complete = true;     // false when the search passed its state budget
-  bool solvable = false;    // a clear within the allowance
-  int fewest_moves = 0;     // of any clear
-  int most_stars = 0;       // of any clear
-  int best_score = 0;       // stars x 6 + allowance - moves, the result window's grading
-  bool perfect = false;     // best_score earns the top grade
-  std::vector<Dir> best;    // one walk to the best score: most stars, then fewest moves
+  bool playable = false;  // the walk can play the stage at all
+  bool complete = true;   // false when the search passed its state budget
+  bool solvable = false;  // a clear within the allowance
+  int fewest_moves = 0;   // of any clear
+  int most_stars = 0;     // of any clear
+  int best_score = 0;     // stars x 6 + allowance - moves, the result window's grading
+  bool perfect = false;   // best_score earns the top grade
+  std::vector<Dir> best;  // one walk to the best score: most stars, then fewest moves
   int best_stars = 0;
   std::size_t states = 0;   // distinct (cell, taken) states within the allowance
   double clear_chance = 0;  // a player picking each swipe at random among the board's ways clears
   double perfect_chance = 0;
-  double difficulty = 0;    // -log2(clear_chance): bits of luck a random player would need
+  double difficulty = 0;      // -log2(clear_chance): bits of luck a random player would need
   std::vector<Clear> clears;  // every clearing set of taken boxes, in order of discovery
 };
 

@@ -1,0 +1,80 @@
+#include "tools/levels/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/rules/stage.h"
+#include "tools/levels/catalogue_writer.h"
+#include "tools/levels/check.h"
+#include "tools/levels/lessons.h"
+
+namespace {
+
+using numbox::levels::generate;
+using numbox::levels::GeneratedStage;
+using numbox::rules::Stage;
+
+constexpr int kCount = 14;  // the teaching stages and a few of the first tier
+
+std::string text_of(const std::vector<GeneratedStage>& stages) {
+  std::vector<Stage> records{numbox::levels::record_zero()};
+  for (const auto& g : stages) records.push_back(g.stage);
+  return numbox::levels::catalogue_json(records);
+}
+
+class Generator : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { stages_ = new std::vector<GeneratedStage>(generate(kCount, 7)); }
+  static void TearDownTestSuite() { delete stages_; }
+  static std::vector<GeneratedStage>* stages_;
+};
+std::vector<GeneratedStage>* Generator::stages_ = nullptr;
+
+TEST_F(Generator, TheSameSeedGivesTheSameCatalogue) {
+  EXPECT_EQ(text_of(generate(kCount, 7)), text_of(*stages_));
+  EXPECT_NE(text_of(generate(kCount, 8)), text_of(*stages_));
+}
+
+TEST_F(Generator, EveryStageIsFairAndUnlikeTheOthers) {
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < stages_->size(); ++i) {
+    const GeneratedStage& g = (*stages_)[i];
+    SCOPED_TRACE("stage " + std::to_string(i + 1));
+    EXPECT_EQ(g.stage.name, std::to_string(i + 1));
+    EXPECT_TRUE(numbox::levels::shape_faults(g.stage).empty());
+    const auto solution = numbox::levels::solve(g.stage);
+    EXPECT_TRUE(numbox::levels::fairness_faults(g.stage, solution).empty());
+    EXPECT_EQ(solution.most_stars, 3);
+    EXPECT_TRUE(seen.insert(numbox::levels::likeness_key(g.stage)).second);
+  }
+}
+
+TEST_F(Generator, TheFirstStagesTeachTheirIdea) {
+  for (std::size_t i = 0; i < stages_->size(); ++i) {
+    const GeneratedStage& g = (*stages_)[i];
+    SCOPED_TRACE("stage " + std::to_string(i + 1));
+    if (i < 10) {
+      EXPECT_NE(g.lesson, numbox::levels::Lesson::None);
+    }
+    EXPECT_TRUE(numbox::levels::teaches(g.lesson, g.stage, g.solution));
+  }
+  // The first stage is plain sums: no Minus or zero box anywhere.
+  const Stage& first = (*stages_)[0].stage;
+  for (int cell = 0; cell < first.cells(); ++cell) {
+    EXPECT_GT(first.numbers[static_cast<std::size_t>(cell)], 0) << "cell " << cell;
+  }
+}
+
+TEST_F(Generator, WrittenCatalogueReadsBackAsGenerated) {
+  const auto catalogue = numbox::rules::read_catalogue_text(text_of(*stages_), "DBmap.json");
+  ASSERT_TRUE(catalogue.error.empty()) << catalogue.error;
+  ASSERT_EQ(catalogue.records.size(), stages_->size() + 1);
+  EXPECT_EQ(catalogue.records[0].stage, numbox::levels::record_zero());
+  for (std::size_t i = 0; i < stages_->size(); ++i) {
+    ASSERT_TRUE(catalogue.records[i + 1].stage) << catalogue.records[i + 1].error;
+    EXPECT_EQ(*catalogue.records[i + 1].stage, (*stages_)[i].stage);
+  }
+}
+
+}  // namespace
