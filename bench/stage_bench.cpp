@@ -1,0 +1,68 @@
+// What the game costs: from nothing to a playable stage, a frame of play while a step animates,
+// and a frame of an idle stage, all on the headless host so only the game and the engine count.
+#include <benchmark/benchmark.h>
+
+#include "backends/headless/headless_host.h"
+#include "core/game_manager.h"
+#include "core/swipe_simple_cst.h"
+#include "save/encrypted_player_prefs.h"
+#include "scenes/game_registry.h"
+
+namespace {
+
+struct Stage {
+  headless::HeadlessHost host;
+  explicit Stage(int stage) : host(options()) {
+    numbox::register_game(host.world());
+    host.world().load_scene(0);
+    while (host.world().scene_name() != "ProtoType") host.frame(1 / 60.0f);
+    numbox::EncryptedPlayerPrefs::SetInt("CurStage", stage);
+    numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+    while (!ready()) host.frame(1 / 60.0f);
+    host.advance(2.0, 60);  // past the fade and the labels
+  }
+  static headless::HostOptions options() {
+    headless::HostOptions o;
+    o.data_dir = NUMBOX_DATA_DIR;
+    return o;
+  }
+  static bool ready() {
+    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+    return gm != nullptr && gm->setup_done();
+  }
+};
+
+void BM_StartToPlayableStage(benchmark::State& state) {
+  for (auto _ : state) {
+    Stage s(1);
+    benchmark::DoNotOptimize(s.host.world().objects().size());
+  }
+}
+BENCHMARK(BM_StartToPlayableStage)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWhileStepping(benchmark::State& state) {
+  Stage s(static_cast<int>(state.range(0)));
+  auto* mover = s.host.world().find_first<numbox::SwipeSimpleCST>();
+  bool right = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!mover->isMoving) {
+      // Back and forth on the bottom row keeps a step animating without ending the stage.
+      right ? mover->MoveRight() : mover->MoveLeft();
+      right = !right;
+    }
+    state.ResumeTiming();
+    s.host.frame(1 / 60.0f);
+  }
+  state.counters["objects"] = static_cast<double>(s.host.world().objects().size());
+}
+BENCHMARK(BM_FrameWhileStepping)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrame(benchmark::State& state) {
+  Stage s(10);
+  for (auto _ : state) s.host.frame(1 / 60.0f);
+  state.counters["objects"] = static_cast<double>(s.host.world().objects().size());
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
