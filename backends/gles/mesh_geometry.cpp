@@ -22,6 +22,10 @@ void rounded_box(std::vector<MeshVertex>& out, Vec3 size, float radius, int step
   const Vec3 inner{std::max(half.x - radius, 0.0f), std::max(half.y - radius, 0.0f),
                    std::max(half.z - radius, 0.0f)};
   auto place = [&](Vec3 p, Vec3 face_normal) {
+    // Edges shared by two faces are computed from each face's own frame; snapping makes the
+    // two results the same point, so no crack opens between faces.
+    auto snap = [](float v) { return std::round(v * 65536.0f) / 65536.0f; };
+    p = {snap(p.x), snap(p.y), snap(p.z)};
     const Vec3 c{std::clamp(p.x, -inner.x, inner.x), std::clamp(p.y, -inner.y, inner.y),
                  std::clamp(p.z, -inner.z, inner.z)};
     Vec3 d = p - c;
@@ -39,7 +43,7 @@ void rounded_box(std::vector<MeshVertex>& out, Vec3 size, float radius, int step
     std::vector<float> at{-h};
     for (int i = 1; i <= steps; ++i)
       at.push_back(-h + (h - in) * static_cast<float>(i) / static_cast<float>(steps));
-    for (int i = steps - 1; i >= 0; --i)
+    for (int i = steps; i >= 0; --i)
       at.push_back(h - (h - in) * static_cast<float>(i) / static_cast<float>(steps));
     return at;
   };

@@ -199,6 +199,15 @@ struct Renderer::State {
     const engine::Mat4 vp = pass.projection * pass.view;
     for (const MeshDraw& d : pass.meshes) {
       glDepthMask(d.blended ? GL_FALSE : GL_TRUE);
+      // Closed shapes hide their far side. The view mirrors z (the scene's axes are
+      // left-handed), so the faces wound counter-clockwise in the object show clockwise.
+      if (d.shape == engine::MeshShape::Quad) {
+        glDisable(GL_CULL_FACE);
+      } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
+      }
       const Mesh& m = mesh(d.shape, d.size);
       const engine::Mat4 mvp = vp * d.model;
       glUniformMatrix4fv(mesh_mvp, 1, GL_FALSE, &mvp.m[0][0]);
@@ -219,6 +228,7 @@ struct Renderer::State {
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
   }
 
@@ -269,7 +279,22 @@ struct Renderer::State {
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 
 Renderer::~Renderer() {
-  // The context may already be gone when the window closed first; GL objects die with it.
+  // Meant to go before its context; with none current these calls do nothing.
+  State& s = *state_;
+  if (!s.ready) return;
+  for (auto& [key, m] : s.meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+  }
+  for (auto& [name, tex] : s.file_textures) glDeleteTextures(1, &tex);
+  const GLuint textures[] = {s.font_texture, s.picture_texture, s.white_texture};
+  for (GLuint tex : textures) {
+    if (tex != 0) glDeleteTextures(1, &tex);
+  }
+  glDeleteVertexArrays(1, &s.ui_vao);
+  glDeleteBuffers(1, &s.ui_vbo);
+  if (s.mesh_program != 0) glDeleteProgram(s.mesh_program);
+  if (s.ui_program != 0) glDeleteProgram(s.ui_program);
 }
 
 bool Renderer::init(const std::string& assets_dir, platform::Log& log) {

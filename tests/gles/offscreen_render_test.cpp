@@ -1,0 +1,147 @@
+// Draws a hand-built board and HUD offscreen through the real renderer and probes pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "backends/gles/renderer.h"
+#include "tests/gles/offscreen_gl.h"
+#include "tests/gles/scene_fixture.h"
+#include "tests/support/test_world.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace {
+
+using engine::Color;
+
+constexpr int kWidth = 270, kHeight = 480;
+
+bool near(Color a, Color b, float tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string describe(Color c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+class OffscreenRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+    host.world().set_screen_size({kWidth, kHeight});
+    ok = renderer.init(NUMBOX_ASSETS_DIR, host.log());
+  }
+
+  void draw(const char* shot_name) {
+    renderer.draw(host.world(), kWidth, kHeight);
+    gl.read();
+    // For a look at what was drawn: NUMBOX_GLES_SHOTS=/some/dir.
+    if (const char* dir = std::getenv("NUMBOX_GLES_SHOTS")) {
+      std::vector<unsigned char> rows(static_cast<std::size_t>(kWidth) * kHeight * 4);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const Color c = gl.at(x, kHeight - 1 - y);
+          unsigned char* p = &rows[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+          p[0] = static_cast<unsigned char>(c.r * 255);
+          p[1] = static_cast<unsigned char>(c.g * 255);
+          p[2] = static_cast<unsigned char>(c.b * 255);
+          p[3] = 255;
+        }
+      }
+      const std::string path = std::string(dir) + "/" + shot_name + ".png";
+      stbi_write_png(path.c_str(), kWidth, kHeight, 4, rows.data(), kWidth * 4);
+    }
+  }
+
+  // The pixel where a box's top face is seen.
+  Color box_top(const engine::GameObject& box) {
+    const engine::Vec3 s =
+        scene.board->world_to_screen(box.world_position() + engine::Vec3{0, 0.43f, 0});
+    return gl.at(static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(kWidth, kHeight);
+  testing_support::TestWorld host{[] {
+    testing_support::TestWorldOptions o;
+    o.register_game = false;
+    return o;
+  }()};
+  gles_test::SceneFixture scene{host.world()};
+  gles::Renderer renderer;
+  bool ok = false;
+};
+
+TEST_F(OffscreenRender, BoxesShowInTheirColoursWhereTheBoardCameraPutsThem) {
+  ASSERT_TRUE(ok) << "the generated assets load";
+  draw("boxes");
+  // Tops face the light: close to their colour, a little darker at most.
+  struct Case {
+    const engine::GameObject* box;
+    Color color;
+  };
+  for (const Case& c :
+       {Case{scene.centre_box, gles_test::kOrange}, Case{scene.right_box, gles_test::kBlue},
+        Case{scene.upper_box, gles_test::kGreen}}) {
+    const Color seen = box_top(*c.box);
+    EXPECT_TRUE(near(seen, c.color, 0.1f)) << c.box->name() << " top is " << describe(seen);
+  }
+  // Growing x is screen-right, growing z is screen-up.
+  const engine::Vec3 centre = scene.board->world_to_screen(scene.centre_box->world_position());
+  EXPECT_GT(scene.board->world_to_screen(scene.right_box->world_position()).x, centre.x + 40);
+  EXPECT_GT(scene.board->world_to_screen(scene.upper_box->world_position()).y, centre.y + 40);
+  // The switched-off box leaves the background, which runs a little deeper towards the bottom.
+  const Color hidden = box_top(*scene.hidden_box);
+  EXPECT_TRUE(near(hidden, gles_test::kBackground, 0.12f)) << describe(hidden);
+  EXPECT_GT(gl.at(kWidth / 2, kHeight - 2).b, gl.at(kWidth / 2, 1).b + 0.05f);
+}
+
+TEST_F(OffscreenRender, PicturesAndLabelsDrawOverTheBoardWithTheirMarkupColours) {
+  ASSERT_TRUE(ok);
+  draw("hud");
+  // The picture: UI units map to pixels by 480/1920 here.
+  const float k = static_cast<float>(kHeight) / 1920.0f;
+  const int px = static_cast<int>(kWidth / 2 - 400 * k),
+            py = static_cast<int>(kHeight / 2 + 800 * k);
+  EXPECT_TRUE(near(gl.at(px, py), {0.9f, 0.1f, 0.1f, 1}, 0.04f)) << describe(gl.at(px, py));
+
+  // The label's box holds ink pixels and markup-red pixels, and little else but background.
+  int ink = 0, red = 0;
+  const int x0 = static_cast<int>(kWidth / 2 + 0 * k), x1 = static_cast<int>(kWidth / 2 + 500 * k);
+  const int y0 = static_cast<int>(kHeight / 2 - 850 * k),
+            y1 = static_cast<int>(kHeight / 2 - 550 * k);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Color c = gl.at(x, y);
+      if (near(c, {0.239f, 0.239f, 0.239f, 1}, 0.08f)) ++ink;
+      if (near(c, {0.922f, 0.196f, 0.196f, 1}, 0.08f)) ++red;
+    }
+  }
+  EXPECT_GT(ink, 200) << "glyph pixels of \"88\"";
+  EXPECT_GT(red, 80) << "glyph pixels of the red \"7\"";
+}
+
+TEST_F(OffscreenRender, FullScreenFadeCoversEverythingAndBlendsAsItsAlphaFalls) {
+  ASSERT_TRUE(ok);
+  scene.fade->object().set_active(true);
+  draw("fade_full");
+  const Color fade{0.2f, 0.3f, 0.4f, 1};
+  for (auto [x, y] :
+       {std::pair{0, 0}, std::pair{kWidth - 1, kHeight - 1}, std::pair{kWidth / 2, kHeight / 2}}) {
+    EXPECT_TRUE(near(gl.at(x, y), fade, 0.02f)) << x << "," << y << " " << describe(gl.at(x, y));
+  }
+  scene.fade->set_alpha(0.5f);
+  draw("fade_half");
+  const Color seen = box_top(*scene.centre_box);
+  const Color half{(fade.r + gles_test::kOrange.r) / 2, (fade.g + gles_test::kOrange.g) / 2,
+                   (fade.b + gles_test::kOrange.b) / 2, 1};
+  EXPECT_TRUE(near(seen, half, 0.08f)) << describe(seen);
+  scene.fade->set_alpha(0);
+  draw("fade_done");
+  EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
+}
+
+}  // namespace
