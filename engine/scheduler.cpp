@@ -34,20 +34,24 @@ void Scheduler::begin_wait(Sequence::promise_type& p) {
   }
 }
 
-bool Scheduler::wait_over(Sequence::promise_type& p) {
+Scheduler::WaitState Scheduler::wait_state(Running& running) {
   const Clock& clock = world_.clock();
+  Sequence::promise_type& p = running.sequence.handle().promise();
+  auto over = [](bool done) { return done ? WaitState::Over : WaitState::Waiting; };
   switch (p.wait.kind) {
-    case SequenceWait::Kind::None: return true;
-    case SequenceWait::Kind::Seconds: return clock.reached(p.wait.until);
-    case SequenceWait::Kind::RealSeconds: return clock.reached_unscaled(p.wait.until);
-    case SequenceWait::Kind::Frames: return clock.frame >= static_cast<long long>(p.wait.until);
+    case SequenceWait::Kind::None: return WaitState::Over;
+    case SequenceWait::Kind::Seconds: return over(clock.reached(p.wait.until));
+    case SequenceWait::Kind::RealSeconds: return over(clock.reached_unscaled(p.wait.until));
+    case SequenceWait::Kind::Frames: return over(clock.frame >= static_cast<long long>(p.wait.until));
     case SequenceWait::Kind::Condition: {
-      bool over = true;
-      world_.guard("sequence condition", nullptr, [&] { over = p.wait.condition(); });
-      return over;
+      // A condition that fails stops its sequence: nothing after the wait may run.
+      WaitState state = WaitState::Failed;
+      world_.guard("sequence condition", resolve(running.owner),
+                   [&] { state = over(p.wait.condition()); });
+      return state;
     }
   }
-  return true;
+  return WaitState::Over;
 }
 
 bool Scheduler::resume(Running& running) {
@@ -91,7 +95,9 @@ void Scheduler::run_due() {
   std::vector<Running> kept;
   for (Running& r : current) {
     if (!owner_alive(r.owner)) continue;
-    if (!wait_over(r.sequence.handle().promise())) {
+    const WaitState state = wait_state(r);
+    if (state == WaitState::Failed) continue;
+    if (state == WaitState::Waiting) {
       kept.push_back(std::move(r));
       continue;
     }

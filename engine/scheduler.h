@@ -36,7 +36,8 @@ class Scheduler {
   };
   // Resumes until the next wait; false once the sequence has ended.
   bool resume(Running& running);
-  bool wait_over(Sequence::promise_type& promise);
+  enum class WaitState { Waiting, Over, Failed };
+  WaitState wait_state(Running& running);
   void begin_wait(Sequence::promise_type& promise);
 
   World& world_;

@@ -150,7 +150,9 @@ int Tweens::count() const {
 }
 
 bool Tweens::apply(Slot& slot, float elapsed) {
-  for (Tween::Step& s : slot.tween.steps_) {
+  const std::uint32_t generation = slot.generation;
+  for (std::size_t i = 0; i < slot.tween.steps_.size(); ++i) {
+    Tween::Step& s = slot.tween.steps_[i];
     if (elapsed + 1e-6f < s.start || s.finished) continue;
     GameObject* target = resolve(s.target);
     if (target == nullptr && s.property != Tween::Property::Interval && s.property != Tween::Property::Call) {
@@ -160,7 +162,10 @@ bool Tweens::apply(Slot& slot, float elapsed) {
       s.begun = true;
       if (target != nullptr) s.from = current_value(*target, s.property);
       if (s.property == Tween::Property::Call && s.call) {
-        world_.guard("tween call", target, s.call);
+        const auto fn = s.call;  // the call may end this very tween
+        world_.guard("tween call", target, fn);
+        if (!slot.live || slot.generation != generation) return true;
+        target = resolve(s.target);
       }
     }
     const float fraction = s.duration > 0 ? (elapsed - s.start) / s.duration : 1.0f;
@@ -190,6 +195,7 @@ void Tweens::advance(float scaled_dt, float unscaled_dt, std::vector<std::functi
       kill(id);
       continue;
     }
+    if (!s.live || s.generation != id.generation) continue;  // ended by one of its calls
     if (s.elapsed + 1e-6f >= s.tween.duration()) {
       s.complete = true;
       if (s.tween.on_complete_) completed.push_back(s.tween.on_complete_);

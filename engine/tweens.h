@@ -1,5 +1,6 @@
 #pragma once
 // The running tweens of a world, advanced once a frame after the per-frame calls.
+#include <deque>
 #include <vector>
 
 #include "engine/tween.h"
@@ -35,12 +36,14 @@ class Tweens {
     bool complete = false;
     float elapsed = 0;
   };
+  // False when the tween's object is gone; a call that ends the tween leaves its slot dead.
   bool apply(Slot& slot, float elapsed);
   Slot* find(TweenId id);
   const Slot* find(TweenId id) const;
 
   World& world_;
-  std::vector<Slot> slots_;
+  // A deque: callbacks may play tweens while a slot is in use, and its place must hold.
+  std::deque<Slot> slots_;
   std::vector<std::uint32_t> free_;
 };
 
