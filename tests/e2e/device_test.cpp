@@ -1,0 +1,44 @@
+// The language choice and the screenshot's pixel order.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "backends/desktop/screenshot.h"
+#include "backends/desktop/sdl_device.h"
+
+namespace {
+
+TEST(Language, TheCommandLineWinsThenTheFirstPreferredLocaleThenEnglish) {
+  char ko[] = "ko", kr[] = "KR", en[] = "EN", us[] = "US";
+  const SDL_Locale korean_first[] = {{ko, kr}, {en, us}, {nullptr, nullptr}};
+  const SDL_Locale english_upper[] = {{en, us}, {nullptr, nullptr}};
+  const SDL_Locale none[] = {{nullptr, nullptr}};
+  struct Case {
+    const char* chosen;
+    const SDL_Locale* preferred;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"en", korean_first, "en"}, {"KO", nullptr, "ko"}, {"", korean_first, "ko"},
+      {"", english_upper, "en"},  {"", none, "en"},      {"", nullptr, "en"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(desktop::pick_language(c.chosen, c.preferred), c.language) << c.chosen;
+  }
+}
+
+TEST(Screenshot, RowsAreTurnedTopDownAndPixelsMadeOpaque) {
+  // 2 x 3 pixels as GL gives them: bottom row first, alpha whatever the blending left.
+  std::vector<std::uint8_t> rgba = {
+      1, 1, 1, 0,  2, 2, 2, 10,   // bottom
+      3, 3, 3, 20, 4, 4, 4, 30,   // middle
+      5, 5, 5, 40, 6, 6, 6, 255,  // top
+  };
+  desktop::to_top_down_opaque(rgba, 2, 3);
+  const std::vector<std::uint8_t> expected = {
+      5, 5, 5, 255, 6, 6, 6, 255, 3, 3, 3, 255, 4, 4, 4, 255, 1, 1, 1, 255, 2, 2, 2, 255,
+  };
+  EXPECT_EQ(rgba, expected);
+}
+
+}  // namespace

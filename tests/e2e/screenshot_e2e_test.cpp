@@ -1,0 +1,398 @@
+// The real numbox binary in a window under Xvfb: its screenshot of a stage is checked pixel by
+// pixel against the same run played headless, which says where each box and label must be.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+#include "backends/headless/headless_host.h"
+#include "engine/camera.h"
+#include "engine/mesh.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "save/encrypted_player_prefs.h"
+#include "scenes/game_registry.h"
+#include "tests/support/scratch_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr double kStep = 1.0 / 60.0;  // the binary's screenshot step
+
+bool on_path(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Runs `args` with stdout and stderr into `log`; the exit status, or -1.
+int run_process(const std::vector<std::string>& args, const std::string& log) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
+  }
+  // The GL driver and D-Bus keep memory to the end of the process, in libraries unloaded by
+  // then; the game's own leaks are the unit tests' business.
+  env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+  std::vector<char*> argv, envp;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+headless::HostOptions host_options(const std::string& prefs, const std::string& language) {
+  headless::HostOptions o;
+  o.data_dir = NUMBOX_DATA_DIR;
+  o.prefs_file = prefs;
+  o.language = language;
+  o.screen = {float(kWidth), float(kHeight)};
+  return o;
+}
+
+// A store after one earlier run that reached the stage; from stage 2 on, the tutorial is seen.
+void prepare_store(const std::string& prefs, const std::string& language, int stage) {
+  headless::HeadlessHost host(host_options(prefs, language));
+  numbox::register_game(host.world());
+  host.world().load_scene(0);
+  for (int i = 0; i < 60 * 30 && host.world().scene_name() != "ProtoType"; ++i) host.frame(kStep);
+  ASSERT_EQ(host.world().scene_name(), "ProtoType");
+  if (stage > 1) {
+    numbox::EncryptedPlayerPrefs::SetInt("CurStage", stage);
+    numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+  }
+}
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+
+  bool load(const std::string& path) {
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    if (data == nullptr) return false;
+    rgb.assign(data, data + std::size_t(width) * std::size_t(height) * 3);
+    stbi_image_free(data);
+    return true;
+  }
+  // Screen pixels as the game counts them: origin bottom-left.
+  Color at(int x, int y) const {
+    const std::size_t i = (std::size_t(height - 1 - y) * std::size_t(width) + std::size_t(x)) * 3;
+    return {rgb[i] / 255.0f, rgb[i + 1] / 255.0f, rgb[i + 2] / 255.0f, 1};
+  }
+  bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+};
+
+float distance(Color a, Color b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                   (a.b - b.b) * (a.b - b.b));
+}
+
+std::string describe(Color c) {
+  char text[32];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f),
+                int(c.b * 255 + 0.5f));
+  return text;
+}
+
+struct Rect {
+  Vec2 min, max;
+  bool contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
+  bool overlaps(const Rect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+
+// What the UI draws on top, in screen pixels, from the headless twin of the run.
+struct UiItem {
+  const engine::Widget* widget;
+  Rect rect;
+  bool full_screen;
+};
+
+float opacity(const engine::Widget& w) {
+  return w.effective_alpha() * w.color().a;
+}
+
+bool drawn(const engine::Widget& w) {
+  if (!w.object().active_in_hierarchy() || opacity(w) < 0.02f) return false;
+  if (const auto* label = dynamic_cast<const engine::Label*>(&w))
+    return !label->plain_text().empty();
+  return dynamic_cast<const engine::Sprite*>(&w) != nullptr;
+}
+
+Rect screen_rect(const engine::World& world, const engine::Widget& w) {
+  Vec2 lo, hi;
+  w.world_rect(lo, hi);
+  if (const auto* label = dynamic_cast<const engine::Label*>(&w)) {
+    // Glyphs fill a band of one line height per line across the middle of the label.
+    const std::string text = label->plain_text();
+    const float lines = 1.0f + float(std::count(text.begin(), text.end(), '\n'));
+    const float half = lines * label->font_size() * 0.5f * w.object().world_scale().y;
+    const float mid = (lo.y + hi.y) * 0.5f;
+    lo.y = mid - half;
+    hi.y = mid + half;
+  }
+  const engine::Camera* camera = world.camera_for_layer(w.object().layer());
+  if (camera == nullptr) return {{0, 0}, {0, 0}};
+  const Vec3 a = camera->world_to_screen({lo.x, lo.y, 0});
+  const Vec3 b = camera->world_to_screen({hi.x, hi.y, 0});
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+std::vector<UiItem> ui_items(const engine::World& world) {
+  std::vector<UiItem> items;
+  for (const engine::Widget* w : world.find_all<engine::Widget>()) {
+    if (!drawn(*w)) continue;
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(w);
+    items.push_back({w, screen_rect(world, *w), sprite != nullptr && sprite->full_screen});
+  }
+  return items;
+}
+
+bool is_ancestor(const engine::GameObject& maybe, const engine::GameObject& of) {
+  for (const engine::GameObject* p = of.parent(); p != nullptr; p = p->parent()) {
+    if (p == &maybe) return true;
+  }
+  return false;
+}
+
+const std::vector<std::string> kBoxTags = {"Player", "Door", "Plus", "Minus"};
+
+struct Case {
+  const char* name;
+  const char* language;
+  int stage;
+  bool board_in_view;  // the first stage opens with the tutorial over the board
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A colour seen through the see-through layers drawn over it, lowest first.
+Color through(Color c, const std::vector<const UiItem*>& veils) {
+  for (const UiItem* v : veils) {
+    const Color k = v->widget->color();
+    const float a = opacity(*v->widget);
+    c = {c.r + (k.r - c.r) * a, c.g + (k.g - c.g) * a, c.b + (k.b - c.b) * a, 1};
+  }
+  return c;
+}
+
+// What lies over a pixel drawn at `depth`: the full-screen veils to see through, or hidden.
+bool veils_over(const std::vector<UiItem>& ui, const engine::Widget* self, Vec2 pixel, int depth,
+                std::vector<const UiItem*>& veils) {
+  veils.clear();
+  for (const UiItem& item : ui) {
+    if (item.widget == self || item.widget->depth() <= depth) continue;
+    if (self != nullptr && is_ancestor(item.widget->object(), self->object())) continue;
+    if (item.full_screen) {
+      veils.push_back(&item);
+    } else if (item.rect.contains(pixel)) {
+      return false;
+    }
+  }
+  std::sort(veils.begin(), veils.end(), [](const UiItem* a, const UiItem* b) {
+    return a->widget->depth() < b->widget->depth();
+  });
+  return true;
+}
+
+class Screenshot : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) {
+  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
+    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  }
+  const Case& c = GetParam();
+  const double after = 3.0;
+  ScratchDir dir;
+  const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
+  prepare_store(dir.file("window.sqlite"), c.language, c.stage);
+  prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
+
+  const int status = run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE,
+                                  "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"),
+                                  "--lang", c.language, "--screenshot", png, "--after", "3"},
+                                 log);
+  ASSERT_EQ(status, 0) << read_file(log);
+  Image image;
+  ASSERT_TRUE(image.load(png)) << read_file(log);
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+
+  // The same run, headless, to the same frame.
+  headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), c.language));
+  engine::World& world = twin.world();
+  numbox::register_game(world);
+  world.load_scene(0);
+  while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
+  ASSERT_EQ(world.scene_name(), "ProtoType");
+
+  // The fade is over: in the game, and on the screen, which is not all fade colour.
+  const engine::GameObject* fade_object = world.find_any("Fade");
+  ASSERT_NE(fade_object, nullptr);
+  const auto* fade = fade_object->get<engine::Sprite>();
+  ASSERT_NE(fade, nullptr);
+  ASSERT_TRUE(!fade_object->active_in_hierarchy() || fade->effective_alpha() < 0.01f)
+      << "the fade still runs at " << after << " s";
+  int fade_coloured = 0;
+  for (int y = 0; y < kHeight; y += 4) {
+    for (int x = 0; x < kWidth; x += 4)
+      fade_coloured += distance(image.at(x, y), fade->color()) < 0.03f;
+  }
+  EXPECT_LT(fade_coloured, (kWidth / 4) * (kHeight / 4) * 9 / 10) << "the screen is one colour";
+
+  const std::vector<UiItem> ui = ui_items(world);
+
+  // Boxes: the colours the game gave them, where the camera puts them, wherever no picture or
+  // label lies over them, seen through the veils (a dimmer) drawn over everything.
+  std::vector<const engine::MeshRenderer*> boxes;
+  std::vector<Color> palette;
+  for (const std::string& tag : kBoxTags) {
+    for (engine::GameObject* o : world.find_with_tag(tag)) {
+      const auto* mesh = o->get<engine::MeshRenderer>();
+      if (mesh == nullptr || !o->active_in_hierarchy()) continue;
+      boxes.push_back(mesh);
+      palette.push_back(mesh->material().color);
+    }
+  }
+  ASSERT_FALSE(boxes.empty());
+  for (const engine::MeshRenderer* m : world.find_all<engine::MeshRenderer>()) {
+    if (m->object().tag() == "Floor") palette.push_back(m->material().color);
+  }
+  for (const engine::Camera* camera : world.cameras()) {
+    if (camera->clear_color) palette.push_back(camera->background);
+  }
+  palette.push_back({0xFD / 255.0f, 0xE3 / 255.0f, 0xC8 / 255.0f, 1});  // the background's foot
+
+  std::map<std::string, int> seen;
+  for (const engine::MeshRenderer* box : boxes) {
+    const engine::GameObject& o = box->object();
+    const engine::Camera* camera = world.camera_for_layer(o.layer());
+    ASSERT_NE(camera, nullptr) << o.name();
+    const Vec3 size = box->size * o.world_scale();
+    const Vec3 centre = o.world_position();
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+      const Vec3 top{centre.x + corner.x * 0.3f * size.x, centre.y + size.y * 0.5f,
+                     centre.z + corner.y * 0.3f * size.z};
+      // Decals on the box (the face, the door mark, a star) hide its colour.
+      bool hidden = false;
+      for (const engine::MeshRenderer* m : world.find_all<engine::MeshRenderer>()) {
+        if (m == box || !is_ancestor(o, m->object()) || !m->object().active_in_hierarchy())
+          continue;
+        const Vec3 p = m->object().world_position();
+        const Vec3 s = m->size * m->object().world_scale();
+        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.05f;
+        hidden |= std::abs(top.x - p.x) < half && std::abs(top.z - p.z) < half;
+      }
+      const Vec3 at = camera->world_to_screen(top);
+      const Vec2 pixel{std::round(at.x), std::round(at.y)};
+      // The whole board lies under the UI.
+      std::vector<const UiItem*> veils;
+      if (hidden || !veils_over(ui, nullptr, pixel, std::numeric_limits<int>::min(), veils))
+        continue;
+      ASSERT_TRUE(image.inside(int(pixel.x), int(pixel.y))) << o.name() << " is off the screen";
+      const Color got = image.at(int(pixel.x), int(pixel.y));
+      std::size_t nearest = 0;
+      for (std::size_t i = 1; i < palette.size(); ++i) {
+        if (distance(got, through(palette[i], veils)) <
+            distance(got, through(palette[nearest], veils))) {
+          nearest = i;
+        }
+      }
+      EXPECT_EQ(palette[nearest], box->material().color)
+          << o.tag() << " box at pixel (" << pixel.x << ", " << pixel.y << ") shows "
+          << describe(got) << ", its colour is " << describe(box->material().color) << " under "
+          << veils.size() << " veils";
+      ++seen[o.tag()];
+    }
+  }
+  for (const engine::MeshRenderer* box : boxes) {
+    if (!c.board_in_view) break;
+    EXPECT_GT(seen[box->object().tag()], 0) << "no " << box->object().tag() << " box could be seen";
+  }
+
+  // Labels: glyph pixels of the text's colour inside the label, and space between them.
+  int labels = 0;
+  for (const UiItem& item : ui) {
+    const auto* label = dynamic_cast<const engine::Label*>(item.widget);
+    if (label == nullptr || label->effective_alpha() < 0.9f) continue;
+    // Labels under another picture are not looked at; through a veil they are.
+    std::vector<const UiItem*> veils;
+    bool covered = false;
+    for (const UiItem& other : ui) {
+      covered |= other.widget != item.widget && !other.full_screen &&
+                 other.widget->depth() > label->depth() && other.rect.overlaps(item.rect);
+    }
+    if (covered || !veils_over(ui, label, {-1, -1}, label->depth(), veils)) continue;
+    std::vector<Color> ink = {through(label->color(), veils)};
+    for (const engine::TextRun& run : label->runs()) {
+      if (run.color) ink.push_back(through(*run.color, veils));
+    }
+    int glyph = 0, space = 0;
+    for (int y = int(item.rect.min.y); y <= int(item.rect.max.y); ++y) {
+      for (int x = int(item.rect.min.x); x <= int(item.rect.max.x); ++x) {
+        if (!image.inside(x, y)) continue;
+        float nearest = 10;
+        for (const Color& k : ink) nearest = std::min(nearest, distance(image.at(x, y), k));
+        glyph += nearest < 0.12f;
+        space += nearest > 0.3f;
+      }
+    }
+    EXPECT_GE(glyph, 4) << "label " << label->object().name() << " \"" << label->plain_text()
+                        << "\" shows no glyph in " << describe(label->color());
+    EXPECT_GE(space, 4) << "label " << label->object().name() << " is a block of one colour";
+    ++labels;
+  }
+  EXPECT_GT(labels, 0) << "no label to look at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Screenshot,
+                         ::testing::Values(Case{"english_stage_2", "en", 2, true},
+                                           Case{"korean_first_stage", "ko", 1, false}),
+                         [](const ::testing::TestParamInfo<Case>& p) {
+                           return std::string(p.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Shared by the web e2e test and the web bench: the site served by our server, and Debian's
+// Chromium started through playwright-core in a phone-sized, touch-enabled page.
+import { spawn, execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '../../..');
+export const site = process.env.NUMBOX_WEB_SITE || path.join(root, 'build/web/site');
+
+// Starts backends/web/serve.py on a free port; resolves to { url, stop }.
+export function serve(directory = site) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [path.join(root, 'backends/web/serve.py'), directory,
+      '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    let out = '';
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error('the web server stopped: ' + code)));
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = out.match(/serving (http:\/\/\S+)/);
+      if (m) resolve({ url: m[1], stop: () => server.kill() });
+    });
+  });
+}
+
+export function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+// A fresh profile each time: nothing saved by an earlier run is seen.
+export async function phone({ width = 360, height = 640, scale = 2 } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numbox-chromium-'));
+  const args = ['--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath(), headless: true, args,
+    viewport: { width, height }, deviceScaleFactor: scale, hasTouch: true, isMobile: true,
+  });
+  const page = context.pages()[0] || await context.newPage();
+  const close = async () => {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { context, page, close };
+}

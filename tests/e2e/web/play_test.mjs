@@ -1,0 +1,147 @@
+// The web build in Debian's Chromium on a phone-sized touch screen: stage 1 played with touch
+// swipes to the clear window, progress kept over a reload, offline play after the first visit,
+// and the mouse and arrow keys as a desktop browser's swipes.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve, phone, site } from './browser.mjs';
+
+const shots = process.env.NUMBOX_E2E_OUT || path.join(path.dirname(site), 'e2e');
+let server;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
+  fs.mkdirSync(shots, { recursive: true });
+  server = await serve();
+});
+after(() => server && server.stop());
+
+// Game time runs on the browser's frame clock, so waits are for states, bounded generously.
+const patience = { timeout: 30000, polling: 50 };
+const state = (page) => page.evaluate(() => window.numboxState());
+function waitFor(page, predicate, arg) {
+  return page.waitForFunction(
+    ([body, a]) => {
+      const s = window.numboxState && window.numboxState();
+      return s && new Function('s', 'a', 'return ' + body)(s, a);
+    }, [predicate, arg], patience);
+}
+// Every line the game wrote at error level, and every uncaught page error.
+function watchErrors(page) {
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  return errors;
+}
+
+async function stageReady(page) {
+  await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
+  await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
+}
+
+async function tapControl(page, name) {
+  await waitFor(page, 's.controls.includes(a)', name);
+  const at = await page.evaluate((n) => window.numboxControlAt(n), name);
+  assert.ok(at, 'no position for the control ' + name);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// A real touch drag through the browser's input pipeline: down low on the board, where no
+// control sits, then a few moves and up.
+async function swipe(page, cdp, dir) {
+  const { width, height } = page.viewportSize();
+  const x0 = width / 2, y0 = height * 0.72;
+  const d = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[dir];
+  const point = (t) => [{ x: x0 + d[0] * 70 * t, y: y0 + d[1] * 70 * t, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (const t of [0.3, 0.6, 1]) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(t) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+test('stage 1 by touch to the clear window; stage 2 waits after a reload; offline later', async () => {
+  const { context, page, close } = await phone();
+  try {
+    const errors = watchErrors(page);
+    await page.goto(server.url);
+    await stageReady(page);
+    let s = await state(page);
+    assert.equal(s.currentStage, 1);
+    assert.equal(s.SetStageNum, 1);
+
+    // The canvas fills the window in device pixels.
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height, innerWidth * devicePixelRatio, innerHeight * devicePixelRatio];
+    });
+    assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
+
+    await tapControl(page, 'TutoCloseBtn');
+    await waitFor(page, '!s.WindowOn');
+
+    const cdp = await context.newCDPSession(page);
+    const path1 = ['D', 'L', 'L', 'U'];
+    for (const [i, dir] of path1.entries()) {
+      await swipe(page, cdp, dir);
+      await waitFor(page, 's.currentMoveCount >= a', i + 1);
+    }
+    await waitFor(page, "s.GameStep === 1 && s.controls.includes('NextBtn')");
+    s = await state(page);
+    assert.equal(s.PlayerNumber, s.ClearNumber);
+    assert.equal(s.currentMoveCount, path1.length);
+    assert.ok(s.WindowOn, 'the clear window freezes the board');
+    await page.screenshot({ path: path.join(shots, 'web_stage1_clear.png') });
+
+    await tapControl(page, 'NextBtn');
+    await waitFor(page, 's.currentStage === 2 && s.SetStageNum === 2');
+
+    await page.reload();
+    await stageReady(page);
+    s = await state(page);
+    assert.equal(s.currentStage, 2, 'progress survives the reload');
+    assert.equal(s.GameStep, 0);
+    assert.equal(s.currentMoveCount, 0);
+    await page.screenshot({ path: path.join(shots, 'web_stage2_after_reload.png') });
+
+    // The service worker kept everything: with the network gone the game still starts.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await stageReady(page);
+    assert.equal((await state(page)).currentStage, 2);
+    await context.setOffline(false);
+
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a mouse drag and an arrow key each take one step', async () => {
+  const { page, close } = await phone({ width: 480, height: 800, scale: 1 });
+  try {
+    const errors = watchErrors(page);
+    await page.goto(server.url + '?lang=en');
+    await stageReady(page);
+    await tapControl(page, 'TutoCloseBtn');
+    await waitFor(page, '!s.WindowOn');
+
+    // Stage 1 starts in the corner: down, then left are both open.
+    const { width, height } = page.viewportSize();
+    await page.mouse.move(width / 2, height * 0.72);
+    await page.mouse.down();
+    await page.mouse.move(width / 2, height * 0.72 + 40, { steps: 4 });
+    await page.mouse.up();
+    await waitFor(page, 's.currentMoveCount === 1');
+
+    await page.keyboard.press('ArrowLeft');
+    await waitFor(page, 's.currentMoveCount === 2');
+    const s = await state(page);
+    assert.equal(s.PlayerNumber, 4, 'took the 2 below and the 1 to its left');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
