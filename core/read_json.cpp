@@ -34,7 +34,8 @@ void ReadJson::Interpret(const std::string& text) {
   subData = nlohmann::json::parse(text, nullptr, false);
   if (subData.is_discarded()) {
     subData = nlohmann::json();
-    if (!text.empty()) world().log().error(m_strName + ": not JSON; no stage can be built");
+    world().log().error(m_strName + (text.empty() ? ": cannot be read" : ": not JSON") +
+                        "; no stage can be built");
   }
   ++loads_completed_;
 }

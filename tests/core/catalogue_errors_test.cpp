@@ -2,6 +2,9 @@
 // which file, stage and field, and the game goes on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "tests/support/stage_world.h"
@@ -35,6 +38,22 @@ TEST(CatalogueErrors, TheLineNamesFileStageAndField) {
     s.run(1.0);  // the game goes on running
     EXPECT_TRUE(error_logged(s, c.line)) << c.line;
     EXPECT_EQ(s.world().scene_name(), "ProtoType");
+  }
+}
+
+TEST(CatalogueErrors, AMissingOrDamagedCatalogueIsSaidOnceAndTheGameGoesOn) {
+  for (const char* text : {"", "{\"map\": [ {\"name\""}) {
+    ScratchDir dir;
+    std::filesystem::copy_file(std::filesystem::path(NUMBOX_DATA_DIR) / "settings.json",
+                               dir.file("settings.json"));
+    if (*text != '\0') std::ofstream(dir.file("DBmap.json")) << text;
+    testing_support::TestWorldOptions o;
+    o.data_dir = dir.path().string();
+    testing_support::TestWorld w(o);
+    w.run(2.0);
+    EXPECT_EQ(w.world().scene_name(), "ProtoType") << text;
+    EXPECT_TRUE(w.log().contains(platform::LogLevel::Error,
+                                 *text ? "DBmap.json: not JSON" : "DBmap.json: cannot be read"));
   }
 }
 
