@@ -70,7 +70,9 @@ GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
   return program;
 }
 
-GLuint make_texture(const Image& image, bool repeat) {
+// `mip_levels` above 0 adds that many smaller copies, so pictures drawn well under their size
+// stay smooth; an atlas keeps it low enough that neighbours never bleed in.
+GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
@@ -82,7 +84,13 @@ GLuint make_texture(const Image& image, bool repeat) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.data());
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (mip_levels > 0) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mip_levels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -346,7 +354,7 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   s.white_texture = make_texture(white, true);
 
   auto load_atlas = [&](const char* what, const std::string& json_name, const std::string& png_name,
-                        auto&& parse, bool gray, GLuint& texture) {
+                        auto&& parse, bool gray, int mip_levels, GLuint& texture) {
     std::string text, error;
     Image image;
     const std::string json_path = assets_dir + "/" + json_name;
@@ -364,19 +372,19 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
       log.error(std::string("Renderer: ") + what + " picture: " + error);
       return false;
     }
-    texture = make_texture(image, false);
+    texture = make_texture(image, false, mip_levels);
     return true;
   };
   if (!load_atlas(
           "font atlas", "font_atlas.json", "font_atlas.png",
-          [&](const std::string& t, std::string& e) { return s.font.parse(t, e); }, true,
+          [&](const std::string& t, std::string& e) { return s.font.parse(t, e); }, true, 0,
           s.font_texture)) {
     s.font = FontAtlas{};
     complete = false;
   }
   if (!load_atlas(
           "picture atlas", "ui_atlas.json", "ui_atlas.png",
-          [&](const std::string& t, std::string& e) { return s.pictures.parse(t, e); }, false,
+          [&](const std::string& t, std::string& e) { return s.pictures.parse(t, e); }, false, 3,
           s.picture_texture)) {
     s.pictures = PictureAtlas{};
     complete = false;

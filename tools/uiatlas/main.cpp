@@ -15,7 +15,8 @@
 
 namespace {
 constexpr int kAtlasWidth = 1024;
-constexpr int kGap = 4;  // transparent space so filtering never reaches a neighbour
+constexpr int kGap =
+    8;  // transparent space: filtering (down to 1/8 size) never reaches a neighbour
 }  // namespace
 
 int main(int argc, char** argv) {
