@@ -1,0 +1,49 @@
+// The board builder: a floor under every cell first, then one numbered box per cell, on its cell.
+#include <gtest/gtest.h>
+
+#include "core/character_attribute.h"
+#include "core/game_manager.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "tests/support/stage_world.h"
+
+namespace {
+
+using testing_support::StageWorld;
+
+TEST(Board, FloorsFirstThenEveryCellItsBoxOnItsCell) {
+  const std::string r = StageWorld::record(3, 2, 4, 2, 6, "1,-2,7,0,3,4", "0,1,3");
+  StageWorld s({r, r});
+  ASSERT_TRUE(s.ready());
+  engine::GameObject* board = s.world().find("MapManager");
+  ASSERT_NE(board, nullptr);
+  std::vector<std::string> tags;
+  for (engine::GameObject* child : board->children()) tags.push_back(child->tag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"Floor", "Floor", "Floor", "Floor", "Floor", "Floor",
+                                            "Plus", "Minus", "Door", "Minus", "Player", "Plus"}));
+  const int numbers[] = {1, -2, 7, 0, 3, 4};
+  for (int i = 0; i < 6; ++i) {
+    engine::GameObject& box = *board->children()[static_cast<std::size_t>(6 + i)];
+    EXPECT_EQ(box.world_position(),
+              (engine::Vec3{static_cast<float>(i % 3), 0, static_cast<float>(i / 3)}))
+        << i;
+    EXPECT_EQ(box.get<numbox::CharacterAttribute>()->Num, numbers[i]) << i;
+    EXPECT_EQ(box.get<numbox::CharacterAttribute>()->havestar, i == 0 || i == 1 || i == 3) << i;
+  }
+  EXPECT_EQ(s.gm().PlayerNumber, 3);
+  EXPECT_EQ(s.gm().ClearNumber, 7);
+}
+
+TEST(Board, AStageWhoseDoorIsItsStartHasNoDoor) {
+  const std::string r = StageWorld::record(2, 1, 0, 0, 3, "4,1", "1,1,1");
+  StageWorld s({r, r});
+  ASSERT_TRUE(s.ready());
+  int doors = 0;
+  for (engine::GameObject* o : s.world().find_with_tag("Door"))
+    doors += o->get<numbox::CharacterAttribute>() != nullptr;
+  EXPECT_EQ(doors, 0);
+  EXPECT_EQ(s.gm().ClearNumber, 0);
+  EXPECT_EQ(s.gm().PlayerNumber, 4);
+}
+
+}  // namespace
