@@ -342,21 +342,23 @@ void World::run_updates(float dt) {
 
 void World::hit_test_buttons() {
   for (const Touch& t : input_.touches) {
-    if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended) continue;
-    Button* hit = Button::top_at(*this, t.position);
+    if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended &&
+        t.phase != TouchPhase::Canceled) {
+      continue;
+    }
+    // One button is held at a time; a new press or a cancelled touch lets it go unclicked.
+    Button* held = nullptr;
+    if (GameObject* pressed = resolve(pressed_button_)) held = pressed->get<Button>();
+    pressed_button_ = {};
+    if (held != nullptr) held->release();
+    Button* hit = t.phase == TouchPhase::Canceled ? nullptr : Button::top_at(*this, t.position);
     if (t.phase == TouchPhase::Began) {
-      pressed_button_ = hit != nullptr ? hit->object().id() : ObjectId{};
-      if (hit != nullptr) hit->press();
-    } else {
-      GameObject* pressed = resolve(pressed_button_);
-      pressed_button_ = {};
-      if (pressed != nullptr) {
-        Button* b = pressed->get<Button>();
-        if (b != nullptr) {
-          b->release();
-          if (hit == b) b->click();
-        }
+      if (hit != nullptr) {
+        pressed_button_ = hit->object().id();
+        hit->press();
       }
+    } else if (held != nullptr && hit == held) {
+      held->click();
     }
   }
 }

@@ -244,3 +244,34 @@ TEST_F(Ui, ScrollViewDragsItsContentWithinItsLength) {
 
 }  // namespace
 }  // namespace engine_tests
+
+namespace engine_tests {
+namespace {
+
+TEST_F(Ui, CancelledOrOvertakenTouchLetsTheButtonGoUnclicked) {
+  engine::Button& ok = button("OK", {0, 0});
+  engine::Button& other = button("Other", {0, 400});
+  host.frame(0.01f);
+  auto touch_now = [&](engine::TouchPhase phase, Vec2 at, int finger = 0) {
+    world().input().touches = {{finger, phase, at, {}}};
+    world().frame(0.01f);
+  };
+  touch_now(engine::TouchPhase::Began, pixel(0, 0));
+  EXPECT_TRUE(ok.pressed());
+  touch_now(engine::TouchPhase::Canceled, pixel(0, 0));
+  EXPECT_FALSE(ok.pressed());
+  touch_now(engine::TouchPhase::Ended, pixel(0, 0));
+  EXPECT_TRUE(journal.empty());
+
+  // A second finger pressing elsewhere takes over: the first button is no longer held.
+  touch_now(engine::TouchPhase::Began, pixel(0, 0));
+  touch_now(engine::TouchPhase::Began, pixel(0, 400), 1);
+  EXPECT_FALSE(ok.pressed());
+  EXPECT_TRUE(other.pressed());
+  touch_now(engine::TouchPhase::Ended, pixel(0, 400), 1);
+  EXPECT_EQ(journal, (Journal{"Other"}));
+  EXPECT_FALSE(other.pressed());
+}
+
+}  // namespace
+}  // namespace engine_tests
