@@ -3,6 +3,7 @@
 
 #include "engine/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/markup.h"
@@ -271,6 +272,52 @@ TEST_F(Ui, CancelledOrOvertakenTouchLetsTheButtonGoUnclicked) {
   touch_now(engine::TouchPhase::Ended, pixel(0, 400), 1);
   EXPECT_EQ(journal, (Journal{"Other"}));
   EXPECT_FALSE(other.pressed());
+}
+
+}  // namespace
+}  // namespace engine_tests
+
+namespace engine_tests {
+namespace {
+
+TEST_F(BareWorld, AnchorsFollowTheScreensAspect) {
+  struct Case {
+    Vec2 screen, point, offset, expected;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, {1, 1}, {-50, -60}, {490, 900}},
+      {{1080, 1920}, {0.5f, 0}, {0, 100}, {0, -860}},
+      {{720, 1280}, {0, 0.5f}, {0, 0}, {-540, 0}},  // same aspect, same UI units
+      {{1920, 1080}, {0, 0.5f}, {10, 0}, {10 - 1920.0f * 1920 / 1080 / 2, 0}},
+  };
+  GameObject& o = world().create("corner");
+  auto& anchor = o.add<engine::UiAnchor>(Vec2{}, Vec2{});
+  host.frame(0.01f);
+  for (const Case& c : cases) {
+    anchor.point = c.point;
+    anchor.offset = c.offset;
+    world().set_screen_size(c.screen);
+    host.frame(0.01f);
+    EXPECT_NEAR(o.local_position().x, c.expected.x, 1e-2) << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(o.local_position().y, c.expected.y, 1e-2) << c.screen.x << "x" << c.screen.y;
+  }
+}
+
+TEST_F(BareWorld, GridLaysOutItsActiveChildrenInRows) {
+  GameObject& list = world().create("list");
+  std::vector<GameObject*> items;
+  for (int i = 0; i < 6; ++i) items.push_back(&world().create("item", &list));
+  items[1]->set_active(false);
+  auto& grid = list.add<engine::Grid>();
+  grid.columns = 3;
+  grid.cell = {200, 100};
+  host.frame(0.01f);
+  const std::vector<Vec2> expected{{-200, 0}, {0, 0}, {200, 0}, {-200, -100}, {0, -100}};
+  std::vector<Vec2> laid;
+  for (GameObject* item : items) {
+    if (item->active_self()) laid.push_back({item->local_position().x, item->local_position().y});
+  }
+  EXPECT_EQ(laid, expected);
 }
 
 }  // namespace
