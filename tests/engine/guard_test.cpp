@@ -63,9 +63,11 @@ TEST_P(Guard, FailureIsLoggedAndEverythingElseRunsOn) {
   bystander.invoke(&Bystander::later, 0.2f);
 
   run(0.5, 60);
-  EXPECT_TRUE(logged_error(where + " stopped on \"bad\"") || logged_error(where + " stopped"))
-      << where;
-  EXPECT_TRUE(logged_error("boom in " + where));
+  // A completion belongs to no object; every other callback names the object it ran on.
+  const std::string line = where == "tween completion"
+                               ? "tween completion stopped: boom in tween completion"
+                               : where + " stopped on \"bad\": boom in " + where;
+  EXPECT_TRUE(logged_error(line)) << line;
   EXPECT_EQ(bystander.updates, 30);
   EXPECT_EQ(bystander.calls, 1);
   EXPECT_NE(world().find("bad"), nullptr);
