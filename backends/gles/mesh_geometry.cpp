@@ -11,7 +11,7 @@ using engine::Vec3;
 
 MeshVertex vertex(Vec3 p, Vec3 n, Vec3 size) {
   const float u = size.x > 0 ? p.x / size.x + 0.5f : 0.5f;
-  const float v = size.z > 0 ? 0.5f - p.z / size.z : 0.5f;
+  const float v = size.z > 0 ? 0.5f + p.z / size.z : 0.5f;
   return {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {u, v}};
 }
 
@@ -91,14 +91,14 @@ std::vector<MeshVertex> make_mesh(engine::MeshShape shape, Vec3 size) {
         const MeshVertex c = vertex({hx, 0, -hz}, n, size), d = vertex({-hx, 0, -hz}, n, size);
         out.insert(out.end(), {d, c, b, d, b, a});
       } else {
-        // Upright: texture v runs down the height.
+        // Upright: v grows up the height, as it grows up the screen on a lying quad.
         const float hy = size.y * 0.5f;
         const Vec3 n{0, 0, -1};
         auto up = [&](float x, float y, float u, float v) {
           return MeshVertex{{x, y, 0}, {n.x, n.y, n.z}, {u, v}};
         };
-        const MeshVertex a = up(-hx, -hy, 0, 1), b = up(hx, -hy, 1, 1), c = up(hx, hy, 1, 0),
-                         d = up(-hx, hy, 0, 0);
+        const MeshVertex a = up(-hx, -hy, 0, 0), b = up(hx, -hy, 1, 0), c = up(hx, hy, 1, 1),
+                         d = up(-hx, hy, 0, 1);
         out.insert(out.end(), {a, d, c, a, c, b});
       }
       break;

@@ -1,7 +1,8 @@
 #pragma once
 // Vertices of the board shapes, in the object's own space: a box with rounded edges, a flat tile
 // with softer edges, and a quad (the xz plane facing up, or the xy plane facing the viewer when
-// it has height but no depth). Texture coordinates project the top view.
+// it has height but no depth). Texture coordinates project the top view with the origin at the
+// bottom-left and v growing with z (screen-up), as material offsets expect.
 #include <vector>
 
 #include "engine/math.h"

@@ -117,8 +117,8 @@ struct Renderer::State {
   bool ready = false;
 
   GLuint mesh_program = 0, ui_program = 0;
-  GLint mesh_mvp = -1, mesh_normal = -1, mesh_uv = -1, mesh_color = -1, mesh_textured = -1,
-        mesh_light = -1, mesh_texture = -1;
+  GLint mesh_mvp = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1, mesh_clamp = -1,
+        mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1;
   GLint ui_vp = -1, ui_pictures = -1, ui_font = -1;
 
   struct Mesh {
@@ -164,20 +164,20 @@ struct Renderer::State {
     return meshes.emplace(key, m).first->second;
   }
 
-  // The texture of a material and the part of it the mesh shows (origin, extent).
-  GLuint material_texture(const MeshDraw& d, float (&uv)[4]) {
-    uv[0] = d.texture_offset.x;
-    uv[1] = d.texture_offset.y;
-    uv[2] = d.texture_scale.x;
-    uv[3] = d.texture_scale.y;
+  // The texture of a material and where its picture lies in it (origin, extent).
+  GLuint material_texture(const MeshDraw& d, float (&rect)[4], bool& clamp) {
+    rect[0] = rect[1] = 0;
+    rect[2] = rect[3] = 1;
+    clamp = false;
     if (d.texture.empty()) return 0;
     if (const Picture* p = pictures.find(d.texture); p != nullptr && picture_texture != 0) {
       const float w = static_cast<float>(pictures.width()),
                   h = static_cast<float>(pictures.height());
-      uv[0] = (p->x + d.texture_offset.x * p->w) / w;
-      uv[1] = (p->y + d.texture_offset.y * p->h) / h;
-      uv[2] = d.texture_scale.x * p->w / w;
-      uv[3] = d.texture_scale.y * p->h / h;
+      rect[0] = p->x / w;
+      rect[1] = p->y / h;
+      rect[2] = p->w / w;
+      rect[3] = p->h / h;
+      clamp = true;
       return picture_texture;
     }
     if (auto it = file_textures.find(d.texture); it != file_textures.end()) return it->second;
@@ -225,9 +225,13 @@ struct Renderer::State {
         for (int r = 0; r < 3; ++r) normal[c * 3 + r] = inv.m[r][c];
       }
       glUniformMatrix3fv(mesh_normal, 1, GL_FALSE, normal);
-      float uv[4];
-      const GLuint tex = material_texture(d, uv);
-      glUniform4f(mesh_uv, uv[0], uv[1], uv[2], uv[3]);
+      float rect[4];
+      bool clamp = false;
+      const GLuint tex = material_texture(d, rect, clamp);
+      glUniform4f(mesh_uv, d.texture_offset.x, d.texture_offset.y, d.texture_scale.x,
+                  d.texture_scale.y);
+      glUniform4f(mesh_rect, rect[0], rect[1], rect[2], rect[3]);
+      glUniform1f(mesh_clamp, clamp ? 1.0f : 0.0f);
       glUniform1f(mesh_textured, tex != 0 ? 1.0f : 0.0f);
       glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       glUniform4f(mesh_color, d.color.r, d.color.g, d.color.b, d.color.a);
@@ -318,6 +322,8 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
     s.mesh_normal = glGetUniformLocation(s.mesh_program, "u_normal");
     s.mesh_uv = glGetUniformLocation(s.mesh_program, "u_uv");
+    s.mesh_rect = glGetUniformLocation(s.mesh_program, "u_rect");
+    s.mesh_clamp = glGetUniformLocation(s.mesh_program, "u_clamp");
     s.mesh_color = glGetUniformLocation(s.mesh_program, "u_color");
     s.mesh_textured = glGetUniformLocation(s.mesh_program, "u_textured");
     s.mesh_light = glGetUniformLocation(s.mesh_program, "u_light");

@@ -8,7 +8,7 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 uniform mat4 u_mvp;
 uniform mat3 u_normal;
-uniform vec4 u_uv;  // atlas rectangle origin (xy) and extent (zw)
+uniform vec4 u_uv;  // the material's texture offset (xy) and scale (zw)
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
@@ -27,13 +27,19 @@ in vec2 v_uv;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform float u_textured;
+uniform vec4 u_rect;  // where the picture lies in its texture (origin top-left), 0..1
+uniform float u_clamp;  // a picture of an atlas must not reach its neighbours
 uniform vec3 u_light;
 out vec4 o_color;
 void main() {
   vec3 n = normalize(v_normal);
   float lit = 0.64 + 0.36 * max(dot(n, u_light), 0.0);
   vec4 c = vec4(u_color.rgb * u_color.a, u_color.a);
-  if (u_textured > 0.5) c *= texture(u_texture, v_uv);
+  if (u_textured > 0.5) {
+    // Material coordinates grow up from the bottom-left; pictures are stored top row first.
+    vec2 uv = u_clamp > 0.5 ? clamp(v_uv, 0.0, 1.0) : v_uv;
+    c *= texture(u_texture, u_rect.xy + vec2(uv.x, 1.0 - uv.y) * u_rect.zw);
+  }
   o_color = vec4(c.rgb * lit, c.a);
 }
 )";

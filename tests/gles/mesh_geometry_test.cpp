@@ -72,14 +72,16 @@ TEST(MeshGeometry, QuadsLieFlatFacingUpOrStandFacingTheViewer) {
     EXPECT_EQ(m.normal[1], 1);
     EXPECT_NEAR(std::fabs(m.position[0]), 0.15f, 1e-6);
     EXPECT_NEAR(std::fabs(m.position[2]), 0.2f, 1e-6);
+    EXPECT_EQ(m.uv[1] == 1, m.position[2] > 0);  // far edge (screen-up) is the picture's top
   }
   const auto upright = gles::make_mesh(MeshShape::Quad, {2, 1, 0});
   ASSERT_EQ(upright.size(), 6u);
   for (const auto& m : upright) {
     EXPECT_EQ(m.position[2], 0);
     EXPECT_EQ(m.normal[2], -1);
-    // The top of the picture (v = 0) is at the top of the quad.
-    EXPECT_EQ(m.uv[1] == 0, m.position[1] > 0);
+    // Material coordinates grow up from the bottom-left, on the screen as in the picture.
+    EXPECT_EQ(m.uv[1] == 1, m.position[1] > 0);
+    EXPECT_EQ(m.uv[0] == 1, m.position[0] > 0);
   }
 }
 

@@ -36,6 +36,14 @@ SceneFixture::SceneFixture(engine::World& w) : world(w) {
   hidden_box = &add_box(world, "Hidden", {-0.5f, 0, -0.5f}, kBlue);
   hidden_box->set_active(false);
 
+  door_mark = &world.create("DoorMark");
+  door_mark->set_local_position({-0.1f, 0, -0.6f});
+  auto& mark = door_mark->add<engine::MeshRenderer>();
+  mark.shape = engine::MeshShape::Quad;
+  mark.size = {1.2f, 0, 1.2f};
+  mark.set_color({1, 1, 1, 1});
+  mark.set_texture("icon_door", {0, 0}, {1, 1});
+
   engine::GameObject& ui_eye = world.create("UI Camera");
   ui_eye.set_layer(engine::kUiLayer);
   ui = &ui_eye.add<engine::Camera>();

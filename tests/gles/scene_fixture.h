@@ -26,6 +26,7 @@ struct SceneFixture {
   engine::GameObject* right_box = nullptr;   // blue, one and a half cells to the right
   engine::GameObject* upper_box = nullptr;   // green, one and a half cells up (growing z)
   engine::GameObject* hidden_box = nullptr;  // switched off, lower left
+  engine::GameObject* door_mark = nullptr;   // the door picture lying on the board, lower left
   engine::Sprite* picture = nullptr;         // red square, top left of the screen
   engine::Label* label = nullptr;            // "88" in ink with a red "7", lower right
   engine::Sprite* fade = nullptr;            // full screen, switched off
