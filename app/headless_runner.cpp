@@ -34,6 +34,8 @@ using Step = std::variant<Swipe, Wait, Tap>;
 
 // Game time after which a wait for the game is given up: far beyond any fade or load.
 constexpr double kPatience = 60.0;
+// Game time from the end of the stage setup to the script's first step.
+constexpr double kSettle = 0.25;
 
 bool parse_steps(const std::string& script, std::vector<Step>& steps, std::string& error) {
   std::istringstream words(script);
@@ -116,6 +118,9 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!ready) {
       err << "numbox: the stage never finished its setup\n";
       status = 1;
+    } else {
+      // And its first delayed checks (the side menu, the toggles), as a player sees it.
+      host.advance(kSettle, host.fps);
     }
   }
 

@@ -10,6 +10,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
+#include "save/gem_set_controller.h"
 
 namespace numbox {
 
@@ -238,7 +239,9 @@ void GameManager::CheckStage() {
   }
 }
 
-void GameManager::CheckGem() {}
+void GameManager::CheckGem() {
+  if (GemSetController* wallet = GemSetController::instance.get()) wallet->GetGemNum();
+}
 
 // --- fades ---------------------------------------------------------------------------------------
 

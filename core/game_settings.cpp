@@ -78,6 +78,11 @@ std::string read_all(const json& doc, GameSettings& s) {
       if (!(e = read_float(w, key, *field)).empty()) return "result_window: " + e;
     }
   }
+  if (doc.contains("side_menu")) {
+    const json& m = doc["side_menu"];
+    if (!m.is_object()) return "\"side_menu\" is not an object";
+    if (!(e = read_float(m, "DisTime", s.DisTime)).empty()) return "side_menu: " + e;
+  }
   if (doc.contains("protected_store")) {
     const json& ps = doc["protected_store"];
     if (!ps.is_object()) return "\"protected_store\" is not an object";

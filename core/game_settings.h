@@ -42,6 +42,9 @@ struct GameSettings {
   float Star1ViewTime = 0.4f, Star2ViewTime = 0.8f, Star3ViewTime = 1.2f;
   float LankLabelTime = 0.4f, PerfectNumSetTime = 0.4f;
 
+  // Side menu: every movement, turn and fade.
+  float DisTime = 0.3f;
+
   // The protected store's secrets: configuration, never logged.
   std::string privateKey;
   std::array<std::string, 5> keys;

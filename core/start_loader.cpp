@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "save/encrypted_player_prefs.h"
+#include "scenes/localization_manager.h"
 
 namespace numbox {
 
@@ -39,6 +40,10 @@ engine::Sequence StartLoader::Run() {
 
   ReadJson* catalogue = ReadJson::INSTANCE(world());
   co_await engine::wait_until([catalogue] { return catalogue->loaded(); });
+  co_await engine::wait_until([] {
+    const LocalizationManager* texts = LocalizationManager::instance.get();
+    return texts == nullptr || texts->isReady;
+  });
   world().load_scene("ProtoType");
 }
 

@@ -12,6 +12,9 @@
 #include "engine/ui/sprite.h"
 #include "engine/volume.h"
 #include "engine/world.h"
+#include "scenes/text_keys.h"
+#include "ui/captioned_button.h"
+#include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
 #include "ui/ui_factory.h"
 #include "ui/win_closed.h"
@@ -119,14 +122,12 @@ void register_ui_templates(engine::World& world) {
         ui::picture(w, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, {0.24f, 0.24f, 0.24f, 0.5f});
     dim.full_screen = true;
     ui::picture(w, &root, "Panel", pictures::kPanel, {880, 760}, {0, 0}, {1, 1, 1, 0.95f});
-    engine::Label& title = ui::label(w, &root, "TutoTitle", "How to play", 84, {0, 260}, {800, 0});
-    title.set_bold(true);
-    ui::label(w, &root, "TutoText",
-              "Swipe to move one box.\nTake numbers on the way.\nReach the door with\nexactly its "
-              "number.",
-              56, {0, 20}, {800, 320});
-    engine::Button& close = ui::button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 140},
-                                       {0, -260}, "OK", settings().palette.ColorDoor);
+    engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 260}, {800, 0});
+    localize(title, text::kTutorialTitle).set_bold(true);
+    localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 320}), text::kTutorialText);
+    engine::Button& close =
+        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 140}, {0, -260},
+                             text::kOk, settings().palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
     ui::stack(root, 100);
     return root;

@@ -10,8 +10,13 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
+#include "scenes/text_keys.h"
+#include "ui/captioned_button.h"
+#include "ui/gem_counter.h"
+#include "ui/pause_button.h"
 #include "ui/pictures.h"
-#include "ui/result_title.h"
+#include "ui/result_window.h"
+#include "ui/side_menu.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_manager.h"
 
@@ -70,46 +75,22 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root) {
   }
   gm.StageStarLabel = &ui::label(world, &top, "StageStarLabel", "0", 56, {190, -110}, {120, 0});
 
-  engine::GameObject& menu = anchored(world, &root, "MenuSet", {0, 1}, {120, -130});
-  menu.set_active(false);
-  ui::button(world, &menu, "MenuBtn", pictures::kMenuStroke, {120, 120}, {0, 0}, {},
-             engine::Color{0.239f, 0.239f, 0.239f, 1})
-      .bind(gm, &GameManager::WinOpen);
-  gm.MenuSet = &menu;
-
   engine::GameObject& bottom = anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 200});
   gm.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
   gm.MoveCounter->set_bold(true);
 
   engine::GameObject& skip_anchor = anchored(world, &root, "SkipAnchor", {1, 0}, {-160, 200});
-  engine::Button& skip = ui::button(world, &skip_anchor, "AdSkipBtn", pictures::kRoundButton,
-                                    {200, 200}, {0, 0}, "Skip", p.ColorMinus);
+  engine::Button& skip = ui::captioned_button(world, &skip_anchor, "AdSkipBtn",
+                                              pictures::kRoundButton, {200, 200}, {0, 0},
+                                              text::kSkip, p.ColorMinus);
   // The free skip: the video placement takes this control over when ads exist.
   skip.bind(gm, &GameManager::NextScene);
   gm.AdSkipBtn = &skip.object();
-}
 
-void result_window(engine::World& world, GameManager& gm, engine::GameObject& root) {
-  const Palette& p = settings().palette;
-  engine::GameObject& win = ui::node(world, &root, "WinObj");
-  engine::Sprite& dim = ui::picture(world, &win, "Dim", pictures::kWhite, {0, 0}, {0, 0},
-                                    {0.239f, 0.239f, 0.239f, 0.5f});
-  dim.full_screen = true;
-  ui::picture(world, &win, "Panel", pictures::kPanel, {900, 900}, {0, 0}, {1, 1, 1, 0.95f});
-  engine::Label& title = ui::label(world, &win, "WinTitle", "", 88, {0, 300}, {820, 0});
-  title.set_bold(true);
-  win.add<ResultTitle>().title = &title;
-  ui::button(world, &win, "NextBtn", pictures::kButton, {620, 150}, {0, 60}, "Next", p.ColorDoor)
-      .bind(gm, &GameManager::NextScene);
-  ui::button(world, &win, "RetryBtn", pictures::kButton, {620, 150}, {0, -120}, "Retry",
-             p.ColorPlus)
-      .bind(gm, &GameManager::ReloadScene);
-  ui::button(world, &win, "CloseBtn", pictures::kButton, {620, 150}, {0, -300}, "Close",
-             p.ColorMinus)
-      .bind(gm, &GameManager::WinClose);
-  ui::stack(win, 100);
-  win.set_active(false);
-  gm.WinObj = &win;
+  build_gem_counter(world, root);
+  build_pause_button(world, gm, root);
+  // Last, so the open menu's backdrop dims the rest of the HUD.
+  gm.MenuSet = &build_side_menu(world, gm, root);
 }
 
 }  // namespace
@@ -143,7 +124,7 @@ void build_prototype_scene(engine::World& world) {
   hud(world, gm, root);
   ui::stack(root, 0);
   gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
-  result_window(world, gm, root);
+  build_result_window(world, gm, root);
 
   engine::Sprite& fade =
       ui::picture(world, &root, "Fade", pictures::kWhite, {0, 0}, {0, 0}, kBackground);

@@ -5,6 +5,8 @@
 #include "engine/game_object.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
+#include "save/account_ckecker.h"
+#include "scenes/localization_manager.h"
 
 namespace numbox {
 
@@ -16,6 +18,9 @@ void build_start_scene(engine::World& world) {
   camera.orthographic_size = engine::kUiHeight * 0.5f;
   camera.culling_mask = 1u << engine::kUiLayer;
   camera.clear_color = true;
+  // First of all: a fresh install wipes the store before anything writes to it.
+  world.create("AccountCkecker").add<AccountCkecker>();
+  world.create("LocalizationManager").add<LocalizationManager>();
   world.create("Start").add<StartLoader>();
   world.end_build();
 }

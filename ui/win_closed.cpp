@@ -2,12 +2,15 @@
 
 #include "core/game_manager.h"
 #include "save/encrypted_player_prefs.h"
+#include "ui/menu_set_controller.h"
 
 namespace numbox {
 
 void WinClosed::CloseWin() {
   EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
   if (GameManager* gm = GameManager::instance.get()) gm->CloseWin();
+  MenuSetController* menu = MenuSetController::instance.get();
+  if (menu != nullptr && menu->MenuOn) menu->MenuClose();
 }
 
 }  // namespace numbox

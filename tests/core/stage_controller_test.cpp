@@ -65,8 +65,8 @@ TEST(StageController, TheFirstStageShowsTheTutorialUntilItIsClosed) {
 TEST(StageController, NextStageSavesProgressAndRetryReplaysTheStage) {
   StageWorld s(corridor());
   s.gm().AddStar();
-  ASSERT_TRUE(s.host().tap("MenuBtn"));
-  s.host().play_finger();
+  s.gm().GameStep = 1;  // the window of a cleared stage carries the next-stage control
+  s.gm().WinOpen();
   ASSERT_TRUE(s.gm().WindowOn);
   ASSERT_TRUE(s.host().tap("NextBtn"));
   s.host().play_finger();

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "save/encrypted_player_prefs.h"
+#include "ui/menu_set_controller.h"
 
 namespace testing_support {
 
@@ -57,6 +58,14 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
     const numbox::GameManager* gm = numbox::GameManager::instance.get();
     return gm != nullptr && gm->setup_done();
   });
+  // Stage 1 opens the side menu by itself; fold it as a player would, unless the tutorial is
+  // up (closing the tutorial folds it).
+  world_->run(numbox::MenuSetController::kFirstCheckDelay + 1 / fps_, fps_);
+  numbox::MenuSetController* menu = numbox::MenuSetController::instance.get();
+  if (ready_ && menu != nullptr && menu->MenuOn && gm().Wins == nullptr) {
+    menu->MenuClose();
+    world_->run(menu->DisTime, fps_);
+  }
 }
 
 StageWorld::~StageWorld() = default;

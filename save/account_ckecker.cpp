@@ -1,0 +1,48 @@
+#include "save/account_ckecker.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/saved_keys.h"
+
+namespace numbox {
+
+engine::Ref<AccountCkecker> AccountCkecker::instance;
+
+void AccountCkecker::awake() {
+  AccountCkecker* recorded = instance.get();
+  if (recorded == nullptr || recorded == this) {
+    instance = engine::Ref<AccountCkecker>(this);
+  } else {
+    world().remove(object());
+  }
+}
+
+void AccountCkecker::start() {
+  if (instance.get() != this) return;
+  checkOpenApp();
+  checkGameSpeed();
+}
+
+void AccountCkecker::checkOpenApp() {
+  platform::PreferenceStore& prefs = *world().platform().prefs;
+  if (prefs.has_key(keys::kOpenNum)) {
+    openNum = prefs.get_int(keys::kOpenNum) + 1;
+  } else {
+    // A fresh install (or a data reset): nothing earlier may survive, check records included.
+    prefs.delete_all();
+    openNum = 1;
+  }
+  prefs.set_int(keys::kOpenNum, openNum);
+  world().log().plain("OpenNum : " + std::to_string(openNum));
+}
+
+void AccountCkecker::checkGameSpeed() {
+  platform::PreferenceStore& prefs = *world().platform().prefs;
+  if (!prefs.has_key(keys::kGamePlaySpeed)) prefs.set_float(keys::kGamePlaySpeed, 1.0f);
+}
+
+}  // namespace numbox

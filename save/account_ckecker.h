@@ -1,0 +1,24 @@
+#pragma once
+// The first-run checker of the first scene: a fresh install wipes the preference store before
+// anything else writes to it; every start counts up the open counter.
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+
+namespace numbox {
+
+class AccountCkecker : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "AccountCkecker"; }
+
+  static engine::Ref<AccountCkecker> instance;
+
+  void awake() override;
+  void start() override;
+
+  void checkOpenApp();
+  void checkGameSpeed();
+
+  int openNum = 0;
+};
+
+}  // namespace numbox

@@ -1,0 +1,54 @@
+#include "save/gem_set_controller.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "platform/prefs.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/saved_keys.h"
+
+namespace numbox {
+
+engine::Ref<GemSetController> GemSetController::instance;
+
+void GemSetController::awake() {
+  GemSetController* recorded = instance.get();
+  if (recorded == nullptr || recorded == this) {
+    instance = engine::Ref<GemSetController>(this);
+  } else {
+    world().remove(object());
+  }
+}
+
+void GemSetController::start() {
+  if (instance.get() != this) return;
+  invoke(&GemSetController::GetGemNum, kFirstReadDelay);
+}
+
+void GemSetController::GetGemNum() {
+  if (world().platform().prefs->has_key(keys::kGemNumSave)) {
+    GemNum = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+  } else {
+    GemNum = 1;  // a fresh install starts with one gem
+    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, GemNum);
+  }
+  if (GemNumlbl != nullptr) GemNumlbl->set_text(std::to_string(GemNum));
+}
+
+void GemSetController::SaveGemNum(int i) {
+  // Not kept: a second change while one pulses starts another pulse.
+  world().tweens().play(
+      engine::Tween(object()).scale_to(kPulseScale, kPulseHalf).scale_to(1.0f, kPulseHalf));
+  const int balance = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+  EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, balance + i);
+  GetGemNum();
+}
+
+void GemSetController::AdGemBtnHide() {
+  if (AdGemBtn != nullptr) AdGemBtn->set_active(false);
+}
+
+}  // namespace numbox

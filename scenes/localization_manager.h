@@ -1,0 +1,47 @@
+#pragma once
+// The Korean or English text table, chosen once by the device language, loaded in the first
+// scene and kept for the whole run. G(key) is the lookup every screen uses.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+
+namespace numbox {
+
+inline constexpr const char* kKoreanTextFile = "localizedText_Quenby_kor.json";
+inline constexpr const char* kEnglishTextFile = "localizedText_Quenby_en.json";
+
+class LocalizationManager : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "LocalizationManager"; }
+  LocalizationManager() : missingTextString("Localized text not found") {}
+
+  static engine::Ref<LocalizationManager> instance;
+
+  void awake() override;
+  void start() override;
+
+  // The text of `key` in the current language; "Localized text not found" when there is none
+  // (or the key itself when neither text file could be read).
+  static std::string G(std::string_view key);
+  std::string GetLocalizedValue(std::string_view key) const;
+  bool GetIsReady() const { return isReady; }
+
+  void LoadLocalizedText(const std::string& fileName);
+  // Enters a file's items into the table and sets the ready flag; false when the text is not a
+  // table of items (the table then stays as it was and the flag unset).
+  bool Interpret(const std::string& text);
+
+  std::unordered_map<std::string, std::string> localizedText;
+  bool isReady = false;
+  std::string missingTextString;
+
+ private:
+  void Loaded(const std::string& fileName, const std::string& text);
+  bool tried_other_ = false;
+  bool keys_as_texts_ = false;
+};
+
+}  // namespace numbox

@@ -1,0 +1,55 @@
+#pragma once
+// Every text key the game's code asks for. Both localisation files must hold each of them; the
+// localisation test reads this list.
+#include <array>
+
+namespace numbox::text {
+
+// Loading screen.
+inline constexpr const char* kLoading = "s1";
+
+// Result windows.
+inline constexpr const char* kFailMessage = "lc_7";
+inline constexpr const char* kClearMessage = "lc_8";
+inline constexpr const char* kReasonOutOfMoves = "lc_10";
+inline constexpr const char* kFailTitle = "lc_11";
+inline constexpr const char* kClearTitle = "lc_12";
+inline constexpr const char* kPauseTitle = "lc_13";
+inline constexpr const char* kGradePerfect = "lc_14";  // score 19 or more
+inline constexpr const char* kGradeGreat = "lc_15";    // 15 to 18
+inline constexpr const char* kGradeGood = "lc_16";     // 11 to 14
+inline constexpr const char* kGradeClear = "lc_17";    // 10 or less
+inline constexpr const char* kReasonMismatch = "lc_18";
+inline constexpr const char* kGemWord = "lc_25";  // follows the reward count
+
+// Captions of the stage screen's controls and labels.
+inline constexpr const char* kNext = "ui_next";
+inline constexpr const char* kRetry = "ui_retry";
+inline constexpr const char* kShop = "ui_shop";
+inline constexpr const char* kHome = "ui_home";
+inline constexpr const char* kResume = "ui_resume";
+inline constexpr const char* kSkipVideo = "ui_skip_video";
+inline constexpr const char* kSkip = "ui_skip";
+inline constexpr const char* kPause = "ui_pause";
+inline constexpr const char* kSound = "ui_sound";
+inline constexpr const char* kVibrate = "ui_vibrate";
+inline constexpr const char* kStreak = "ui_streak";
+inline constexpr const char* kBest = "ui_best";
+inline constexpr const char* kYourNumber = "ui_your_number";
+inline constexpr const char* kDoorNumber = "ui_door_number";
+inline constexpr const char* kTutorialTitle = "ui_tuto_title";
+inline constexpr const char* kTutorialText = "ui_tuto_text";
+inline constexpr const char* kOk = "ui_ok";
+
+inline constexpr std::array kAll{
+    kLoading,      kFailMessage, kClearMessage, kReasonOutOfMoves,
+    kFailTitle,    kClearTitle,  kPauseTitle,   kGradePerfect,
+    kGradeGreat,   kGradeGood,   kGradeClear,   kReasonMismatch,
+    kGemWord,      kNext,        kRetry,        kShop,
+    kHome,         kResume,      kSkipVideo,    kSkip,
+    kPause,        kSound,       kVibrate,      kStreak,
+    kBest,         kYourNumber,  kDoorNumber,   kTutorialTitle,
+    kTutorialText, kOk,
+};
+
+}  // namespace numbox::text

@@ -1,0 +1,93 @@
+#pragma once
+// Playing the shipped game in a test: from the first scene to a ready stage screen, swipes that
+// wait for their step, taps, and a look at the saved entries.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/swipe_simple_cst.h"
+#include "engine/world.h"
+#include "platform/prefs.h"
+#include "tests/support/test_world.h"
+
+namespace around {
+
+using testing_support::TestWorld;
+using Dir = headless::HeadlessHost::Dir;
+
+inline numbox::GameManager* gm() {
+  return numbox::GameManager::instance.get();
+}
+
+// Frames until `done` holds; false after `patience` seconds of game time.
+template <class Done>
+bool run_until(TestWorld& w, Done done, double patience = 30) {
+  for (double t = 0; t < patience; t += 1.0 / w.fps) {
+    if (done()) return true;
+    w.run(1.0 / w.fps, w.fps);
+  }
+  return done();
+}
+
+// Until a fresh stage screen has finished its setup (after a scene change too).
+inline bool stage_ready(TestWorld& w) {
+  return run_until(w, [&] {
+    return w.world().scene_name() == "ProtoType" && gm() != nullptr && gm()->setup_done();
+  });
+}
+
+inline void swipe(TestWorld& w, Dir d) {
+  w.swipe(d);
+  w.play_finger();
+  run_until(w, [&] {
+    const auto* m = w.world().find_first<numbox::SwipeSimpleCST>();
+    return m == nullptr || !m->isMoving;
+  });
+}
+
+// "D L L U" and the like.
+inline void swipes(TestWorld& w, const std::string& letters) {
+  for (char c : letters) {
+    if (c == 'U') swipe(w, Dir::Up);
+    if (c == 'D') swipe(w, Dir::Down);
+    if (c == 'L') swipe(w, Dir::Left);
+    if (c == 'R') swipe(w, Dir::Right);
+  }
+}
+
+// A tap on the visible control `name`; fails the test when there is none.
+inline void tap(TestWorld& w, const std::string& name) {
+  ASSERT_TRUE(w.tap(name)) << "no visible control " << name;
+  w.play_finger();
+}
+
+// Runs `leave` (a tap, a reset ...) and frames until the stage screen it leads to is ready.
+template <class Leave>
+bool leave_for_next_stage(TestWorld& w, Leave leave) {
+  // By object id: the next controller may well sit where the last one was.
+  const engine::ObjectId before = numbox::GameManager::instance.object_id();
+  leave();
+  if (!run_until(w, [&] { return numbox::GameManager::instance.object_id() != before; })) {
+    return false;
+  }
+  return stage_ready(w);
+}
+inline bool tap_for_next_stage(TestWorld& w, const std::string& name) {
+  return leave_for_next_stage(w, [&] {
+    EXPECT_TRUE(w.tap(name)) << "no visible control " << name;
+    w.play_finger();
+  });
+}
+
+inline bool stored(TestWorld& w, const std::string& key) {
+  return w.prefs().has_key(key);
+}
+
+// The shipped stage 1 and 2, each cleared with all three stars in four moves (score 21).
+inline constexpr const char* kPerfectStage1 = "D L L U";
+inline constexpr const char* kPerfectStage2 = "D L L U";
+// Stage 1 reached at the door with 3 instead of 5.
+inline constexpr const char* kMismatchStage1 = "L L";
+
+}  // namespace around

@@ -1,0 +1,255 @@
+// Whole flows of the shipped game from a fresh install: clears, failures, the perfect streak,
+// the first stage's tutorial and menu, the vibration setting, and a data reset.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "play.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/gem_set_controller.h"
+#include "save/saved_keys.h"
+#include "scenes/state_report.h"
+#include "ui/menu_set_controller.h"
+#include "ui/vibrate_on_off.h"
+#include "ui/win_clear_manager.h"
+
+namespace {
+
+using namespace around;
+using numbox::EncryptedPlayerPrefs;
+namespace keys = numbox::keys;
+
+int stored_int(TestWorld& w, const std::string& key) {
+  return w.prefs().get_int(key, -100);
+}
+
+numbox::WinClearManager& window() {
+  return *gm()->WinObj->get<numbox::WinClearManager>();
+}
+
+bool has_control(TestWorld& w, const std::string& name) {
+  const auto names = numbox::visible_controls(w.world());
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A fresh install up to the first stage with its tutorial closed (which folds the menu too).
+void past_the_tutorial(TestWorld& w) {
+  ASSERT_TRUE(stage_ready(w));
+  w.run(0.5);
+  tap(w, "TutoCloseBtn");
+  w.run(0.5);
+  ASSERT_FALSE(gm()->WindowOn);
+}
+
+// Plays to the end of the stage and lets the window show its stars, grade and streak.
+void play_out(TestWorld& w, const char* moves) {
+  swipes(w, moves);
+  w.run(3.0);
+}
+
+TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
+  TestWorld w;
+  past_the_tutorial(w);
+  EXPECT_EQ(stored_int(w, keys::kOpenNum), 1);
+  EXPECT_EQ(w.prefs().get_float(keys::kGamePlaySpeed), 1.0f);
+  EXPECT_EQ(numbox::GemSetController::instance->GemNumlbl->text(), "1");
+
+  swipes(w, kPerfectStage1);
+  ASSERT_EQ(gm()->GameStep, 1);
+  w.run(0.05);  // the credit lands as the window opens, before any star
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 4);
+  EXPECT_EQ(numbox::GemSetController::instance->GemNumlbl->text(), "4");
+  EXPECT_EQ(window().RewardGiftGemNumlbl->text(), "x 3 gem bonus");
+  EXPECT_FALSE(window().SpritStar1->active_self());
+
+  w.run(3.0);
+  EXPECT_TRUE(window().SpritStar3->active_self());
+  EXPECT_EQ(window().WinTitle->text(), "Stage clear!");
+  EXPECT_EQ(window().ClearRankLabel->text(), "Perfect!");
+  EXPECT_EQ(window().Num_Perfect->text(), "1");
+  EXPECT_EQ(window().Num_BestPerfect->text(), "1");
+  for (const char* c : {"NextBtn", "RetryBtn", "ShopBtn", "HomeBtn"}) {
+    EXPECT_TRUE(has_control(w, c)) << c;
+  }
+  EXPECT_FALSE(has_control(w, "SkipVideoBtn"));
+}
+
+TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
+  TestWorld w;
+  past_the_tutorial(w);
+  play_out(w, kMismatchStage1);
+  ASSERT_EQ(gm()->GameStep, 3);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 2);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum, -1), 0);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kReloadCount, -1), 1);
+  EXPECT_EQ(window().RewardGiftGemNumlbl->text(), "x 1 gem bonus");
+  EXPECT_EQ(window().Num_P->text(), "3");
+  EXPECT_EQ(window().Num_D->text(), "5");
+  EXPECT_EQ(window().FailWhyLabel->text(), "Not the door's number");
+  EXPECT_FALSE(has_control(w, "NextBtn"));
+
+  ASSERT_TRUE(tap_for_next_stage(w, "SkipVideoBtn"));
+  EXPECT_EQ(gm()->currentStage, 2);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 2) << "a skip pays nothing";
+}
+
+TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
+  TestWorld w;
+  past_the_tutorial(w);
+  play_out(w, kPerfectStage1);
+  ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
+  w.run(0.5);
+  ASSERT_FALSE(gm()->WindowOn) << "past stage 1 the menu starts folded";
+  play_out(w, kPerfectStage2);
+  ASSERT_EQ(gm()->GameStep, 1);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 2);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), 2);
+  EXPECT_EQ(window().Num_Perfect->text(), "2");
+  EXPECT_EQ(window().Num_BestPerfect->text(), "2");
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 7);
+}
+
+TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
+  TestWorld w;
+  past_the_tutorial(w);
+  play_out(w, kPerfectStage1);
+  ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
+  w.run(0.5);
+  play_out(w, kPerfectStage2);
+  ASSERT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 2);
+
+  ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));  // score 21 at the retry
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kReloadCount), 1);
+  w.run(0.5);
+  play_out(w, kPerfectStage2);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 2) << "kept, not extended";
+  EXPECT_EQ(window().Num_Perfect->text(), "2");
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), 2);
+
+  // Stage 3, paused at once and retried: score 8, the streak ends.
+  ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
+  w.run(0.5);
+  tap(w, "PauseBtn");
+  EXPECT_EQ(window().WinTitle->text(), "Paused");
+  EXPECT_TRUE(has_control(w, "CloseBtn"));
+  ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum, -1), 0);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), 2);
+}
+
+TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
+  TestWorld w;
+  ASSERT_TRUE(stage_ready(w));
+  EXPECT_NE(w.world().find("TutoCloseBtn"), nullptr);
+  w.run(0.5);
+  numbox::MenuSetController& menu = *numbox::MenuSetController::instance.get();
+  EXPECT_TRUE(menu.MenuOn);
+  EXPECT_TRUE(menu.DisSet->active_self());
+  EXPECT_TRUE(has_control(w, "MenuRetryBtn"));
+  swipe(w, Dir::Down);
+  EXPECT_EQ(gm()->currentMoveCount, 0) << "the tutorial and the menu hold the board";
+
+  tap(w, "TutoCloseBtn");
+  w.run(0.5);
+  EXPECT_FALSE(menu.MenuOn) << "closing the tutorial folds the menu";
+  EXPECT_FALSE(menu.DisSet->active_self());
+  EXPECT_FALSE(has_control(w, "MenuRetryBtn"));
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kTutoLevel), 1);
+  swipe(w, Dir::Down);
+  EXPECT_EQ(gm()->currentMoveCount, 1);
+
+  // Stage 1 again, tutorial seen: no tutorial, but the menu opens by itself.
+  tap(w, "PauseBtn");
+  ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
+  w.run(0.5);
+  EXPECT_EQ(w.world().find("TutoCloseBtn"), nullptr);
+  EXPECT_TRUE(numbox::MenuSetController::instance->MenuOn);
+  EXPECT_TRUE(gm()->WindowOn);
+  tap(w, "MenuBtn");
+  EXPECT_FALSE(gm()->WindowOn);
+  swipe(w, Dir::Down);
+  EXPECT_EQ(gm()->currentMoveCount, 1);
+}
+
+TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
+  TestWorld w;
+  past_the_tutorial(w);
+  numbox::VibrateOnOff& toggle = *w.world().find_first<numbox::VibrateOnOff>();
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn, -1), 0);
+
+  toggle.VibrateOnOffReSet();  // nothing open
+  EXPECT_TRUE(w.logged("진동온오프염"));
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn, -1), 0);
+  EXPECT_TRUE(toggle.vibrates());
+
+  swipe(w, Dir::Down);
+  const int after_first_box = w.device().vibrations();
+  EXPECT_GT(after_first_box, 0) << "a box taken with vibration on";
+
+  tap(w, "MenuBtn");
+  w.run(0.5);
+  ASSERT_TRUE(gm()->WindowOn);
+  tap(w, "VibrateOnBtn");
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn), 1);
+  EXPECT_FALSE(toggle.vibrates());
+  EXPECT_TRUE(has_control(w, "VibrateOffBtn")) << "the off icon is seen at once";
+  EXPECT_FALSE(has_control(w, "VibrateOnBtn"));
+  tap(w, "MenuBtn");
+  w.run(0.5);
+
+  swipe(w, Dir::Left);
+  EXPECT_EQ(gm()->currentMoveCount, 2);
+  EXPECT_EQ(w.device().vibrations(), after_first_box) << "vibration is off";
+}
+
+TEST(Scenario, ADataResetStartsOverAsAFreshInstall) {
+  TestWorld w;
+  past_the_tutorial(w);
+  play_out(w, kPerfectStage1);
+  ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
+  ASSERT_EQ(gm()->currentStage, 2);
+
+  ASSERT_TRUE(leave_for_next_stage(w, [] { gm()->DataReset(); }));
+  w.run(0.5);
+  EXPECT_EQ(gm()->currentStage, 1);
+  EXPECT_NE(w.world().find("TutoCloseBtn"), nullptr) << "the tutorial comes back";
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 1);
+  EXPECT_FALSE(stored(w, keys::kOpenNum));
+  EXPECT_FALSE(stored(w, keys::kBestPerfectNum));
+
+  // The next visit to the first scene takes the first-run path again.
+  ASSERT_TRUE(leave_for_next_stage(w, [] { gm()->goMain_manu(); }));
+  EXPECT_EQ(stored_int(w, keys::kOpenNum), 1);
+}
+
+// Every entry a session leaves in the store belongs to a key of the key table.
+TEST(Scenario, EveryStoredEntryIsAKeyOfTheTable) {
+  TestWorld w;
+  past_the_tutorial(w);
+  play_out(w, kPerfectStage1);
+  ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
+  w.run(0.5);
+  play_out(w, "L L L");
+  ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
+  w.run(0.5);
+  tap(w, "MenuBtn");
+  w.run(0.5);
+  tap(w, "SoundOnBtn");
+  EXPECT_TRUE(w.device().audio_paused());
+
+  for (const platform::PrefEntry& e : w.prefs().entries()) {
+    std::string key = e.key;
+    for (const std::string suffix : {"_encryption_check", "_used_key"}) {
+      if (key.size() > suffix.size() && key.ends_with(suffix))
+        key.resize(key.size() - suffix.size());
+    }
+    while (!key.empty() && std::isdigit(static_cast<unsigned char>(key.back()))) key.pop_back();
+    const bool known = std::any_of(keys::kTable.begin(), keys::kTable.end(),
+                                   [&](const keys::SavedKey& k) { return k.name == key; });
+    EXPECT_TRUE(known) << e.key;
+  }
+}
+
+}  // namespace

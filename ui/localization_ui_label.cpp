@@ -1,0 +1,19 @@
+#include "ui/localization_ui_label.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "scenes/localization_manager.h"
+
+namespace numbox {
+
+void LocalizationUILabel::start() {
+  t = object().get<engine::Label>();
+  if (t != nullptr) t->set_text(LocalizationManager::G(key));
+}
+
+engine::Label& localize(engine::Label& label, std::string key) {
+  label.object().add<LocalizationUILabel>(std::move(key));
+  return label;
+}
+
+}  // namespace numbox

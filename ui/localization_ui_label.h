@@ -1,0 +1,26 @@
+#pragma once
+// Shows the text of `key` on the label of its own object, once, before its first frame.
+#include <string>
+
+#include "engine/behaviour.h"
+
+namespace engine {
+class Label;
+}
+
+namespace numbox {
+
+class LocalizationUILabel : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "LocalizationUILabel"; }
+  explicit LocalizationUILabel(std::string key = {}) : key(std::move(key)) {}
+  void start() override;
+
+  std::string key;
+  engine::Label* t = nullptr;
+};
+
+// Gives `label` the text of `key` through a LocalizationUILabel on its object.
+engine::Label& localize(engine::Label& label, std::string key);
+
+}  // namespace numbox

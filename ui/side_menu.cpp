@@ -1,0 +1,143 @@
+#include "ui/side_menu.h"
+
+#include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "scenes/text_keys.h"
+#include "ui/captioned_button.h"
+#include "ui/menu_set_controller.h"
+#include "ui/pictures.h"
+#include "ui/sound_on_off.h"
+#include "ui/ui_factory.h"
+#include "ui/vibrate_on_off.h"
+
+namespace numbox {
+
+namespace {
+
+constexpr engine::Vec2 kRound{130, 130};
+constexpr engine::Vec2 kIcon{90, 90};
+constexpr engine::Vec2 kPill{230, 110};
+constexpr float kClosedAngle = 90;
+constexpr engine::Color kDisc{1, 1, 1, 1};
+constexpr engine::Color kTransparent{1, 1, 1, 0};
+
+engine::GameObject& anchor(engine::World& w, engine::GameObject& menu, const char* name,
+                           engine::Vec2 at) {
+  return ui::node(w, &menu, name, at);
+}
+
+// An item resting folded at `rest`: turned away and transparent until the menu opens.
+engine::Sprite& folded(engine::World& w, engine::GameObject& menu, const char* name,
+                       const char* picture, engine::Vec2 size, engine::Vec2 rest,
+                       engine::Color tint) {
+  engine::Sprite& s = ui::picture(w, &menu, name, picture, size, rest, tint);
+  s.object().set_local_rotation({0, 0, kClosedAngle});
+  s.set_alpha(0);
+  return s;
+}
+
+// A control over a faded picture: its press area fades with the picture, so a folded item
+// cannot be pressed.
+engine::Button& press_area(engine::World& w, engine::GameObject& face, const char* name,
+                           const char* picture, engine::Vec2 size) {
+  return ui::button(w, &face, name, picture, size, {0, 0});
+}
+
+}  // namespace
+
+engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
+                                    engine::GameObject& parent) {
+  const Palette& p = settings().palette;
+  const engine::Vec2 corner{0, 1};
+  engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {120, -130}, &corner);
+  auto& c = menu.add<MenuSetController>();
+  c.DisTime = settings().DisTime;
+
+  // Backdrop first, so everything of the menu draws over it. It takes no taps: a stray one
+  // would fold the menu and free the board under an open tutorial.
+  engine::Sprite& dis = ui::picture(world, &menu, "DisSet", pictures::kWhite, {0, 0}, {0, 0},
+                                    {0.239f, 0.239f, 0.239f, 0.35f});
+  dis.full_screen = true;
+  dis.object().set_active(false);
+  c.DisSet = &dis.object();
+
+  // Sound and vibration side by side under the button, then a column of three.
+  const engine::Vec2 rest{0, -170};
+  c.Pos0 = &anchor(world, menu, "Pos0", rest);
+  c.Pos2 = &anchor(world, menu, "Pos2", {160, -170});
+  c.Pos1 = &anchor(world, menu, "Pos1", {50, -320});
+  c.Pos3 = &anchor(world, menu, "Pos3", {50, -450});
+  c.Pos4 = &anchor(world, menu, "Pos4", {50, -580});
+  c.Pos0_1 = &anchor(world, menu, "Pos0_1", {0, 20});
+  c.Pos0_2 = &anchor(world, menu, "Pos0_2", {0, -20});
+  c.Pos5 = &anchor(world, menu, "Pos5", {0, 0});
+
+  engine::Sprite& sound = folded(world, menu, "Item0", pictures::kRoundButton, kRound, rest, kDisc);
+  auto& sound_toggle = sound.object().add<SoundOnOff>();
+  engine::Button& sound_on =
+      press_area(world, sound.object(), "SoundOnBtn", pictures::kSoundOn, kIcon);
+  engine::Button& sound_off =
+      press_area(world, sound.object(), "SoundOffBtn", pictures::kSoundOff, kIcon);
+  sound_on.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
+  sound_off.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
+  sound_toggle.Btn_SoundOn = &sound_on.object();
+  sound_toggle.Btn_SoundOff = &sound_off.object();
+  c.Item0 = &sound;
+
+  engine::Sprite& retry = folded(world, menu, "Item1", pictures::kButton, kPill, rest, p.ColorPlus);
+  ui::captioned_button(world, &retry.object(), "MenuRetryBtn", {}, kPill, {0, 0}, text::kRetry,
+                       kTransparent)
+      .bind(gm, &GameManager::ReloadScene);
+  c.Item1 = &retry;
+
+  // The vibration item only moves and turns; the icon of the setting fades.
+  engine::GameObject& vibrate = ui::node(world, &menu, "Item2", rest);
+  vibrate.set_local_rotation({0, 0, kClosedAngle});
+  auto& vibrate_toggle = vibrate.add<VibrateOnOff>();
+  engine::Sprite* icons[2] = {nullptr, nullptr};
+  const char* names[2] = {"VibrateOnBtn", "VibrateOffBtn"};
+  const char* faces[2] = {pictures::kVibrateOn, pictures::kVibrateOff};
+  for (int i = 0; i < 2; ++i) {
+    engine::Sprite& disc = ui::picture(world, &vibrate, i == 0 ? "Item2_1" : "Item2_2",
+                                       pictures::kRoundButton, kRound, {0, 0}, kDisc);
+    // Both start opaque: the menu fades only the icon of the setting, so the other one must
+    // be seen at once when a tap swaps them.
+    press_area(world, disc.object(), names[i], faces[i], kIcon)
+        .bind(vibrate_toggle, &VibrateOnOff::VibrateOnOffReSet);
+    icons[i] = &disc;
+  }
+  vibrate_toggle.Btn_VibrateOn = &icons[0]->object();
+  vibrate_toggle.Btn_VibrateOff = &icons[1]->object();
+  c.Item2 = &vibrate;
+  c.Item2_1 = icons[0];
+  c.Item2_2 = icons[1];
+
+  engine::Sprite& shop = folded(world, menu, "Item3", pictures::kButton, kPill, rest, p.ColorStar);
+  ui::captioned_button(world, &shop.object(), "MenuShopBtn", {}, kPill, {0, 0}, text::kShop,
+                       kTransparent)
+      .bind(gm, &GameManager::GoShopScene);
+  c.Item3 = &shop;
+
+  engine::Sprite& home = folded(world, menu, "Item4", pictures::kButton, kPill, rest, p.ColorMinus);
+  ui::captioned_button(world, &home.object(), "MenuHomeBtn", {}, kPill, {0, 0}, text::kHome,
+                       kTransparent)
+      .bind(gm, &GameManager::goMain_manu);
+  c.Item4 = &home;
+
+  // The menu button: a disc under two strokes that cross when the menu is open.
+  ui::button(world, &menu, "MenuBtn", pictures::kRoundButton, kRound, {0, 0}, {}, kDisc)
+      .bind(c, &MenuSetController::BtnMenuClick);
+  const engine::Color ink = ui::kInk;
+  c.Item5_1 = &ui::picture(world, &menu, "Item5_1", pictures::kMenuStroke, {70, 12}, {0, 20}, ink);
+  c.Item5_2 = &ui::picture(world, &menu, "Item5_2", pictures::kMenuStroke, {70, 12}, {0, -20}, ink);
+
+  menu.set_active(false);
+  return menu;
+}
+
+}  // namespace numbox

@@ -1,0 +1,232 @@
+#include "ui/win_clear_manager.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "core/rules/contact_rule.h"
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/world.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/gem_set_controller.h"
+#include "save/saved_keys.h"
+#include "scenes/localization_manager.h"
+#include "scenes/text_keys.h"
+#include "ui/clear_grade.h"
+
+namespace numbox {
+
+namespace {
+void show(engine::GameObject* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+void show(engine::Label* l, bool on) {
+  if (l != nullptr) l->object().set_active(on);
+}
+void say(engine::Label* l, const std::string& text) {
+  if (l != nullptr) l->set_text(text);
+}
+void set_window_on() {
+  if (GameManager* gm = GameManager::instance.get()) gm->WindowOn = true;
+}
+bool stored(engine::World& w, const char* key) {
+  return w.platform().prefs->has_key(key);
+}
+}  // namespace
+
+void WinClearManager::on_enable() {
+  show(WinTitle, false);
+  show(ClearSet, false);
+  show(FailSet, false);
+  show(PauseSet, false);
+  show(PlayRewardSet, false);
+  const GameManager* gm = GameManager::instance.get();
+  if (gm == nullptr) return;
+  switch (static_cast<rules::GameStep>(gm->GameStep)) {
+    case rules::GameStep::Cleared:
+      ClearWin();
+      RewardGiftGemNum = kClearReward;
+      break;
+    case rules::GameStep::OutOfMoves:
+    case rules::GameStep::Mismatch:
+      if (gm->GameStep == static_cast<int>(rules::GameStep::OutOfMoves)) {
+        FailWin();
+      } else {
+        FailWinMach();
+      }
+      // A failure ends the streak, and the retry that follows may not extend it.
+      PerfectNum = 0;
+      EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
+      EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 1);
+      RewardGiftGemNum = kFailReward;
+      break;
+    case rules::GameStep::None:
+      PauseWin();
+      return;
+    default:
+      return;
+  }
+  show(PlayRewardSet, true);
+  PlayReward();
+}
+
+void WinClearManager::WindReset() {
+  show(ClearSet, false);
+  show(FailSet, false);
+  show(PauseSet, false);
+}
+
+void WinClearManager::ClearWin() {
+  WindReset();
+  set_window_on();
+  show(WinTitle, true);
+  show(ClearSet, true);
+  say(WinTitle, LocalizationManager::G(text::kClearTitle));
+  StageStarNum = GameManager::instance->StageStarNum;
+  say(ClearLabel, LocalizationManager::G(text::kClearMessage));
+  StarView();
+}
+
+void WinClearManager::FailWin() {
+  WindReset();
+  set_window_on();
+  show(WinTitle, true);
+  show(FailSet, true);
+  show(FailNumSet, false);
+  say(WinTitle, LocalizationManager::G(text::kFailTitle));
+  say(FailWhyLabel, LocalizationManager::G(text::kReasonOutOfMoves));
+  say(FailLabel, LocalizationManager::G(text::kFailMessage));
+}
+
+void WinClearManager::FailWinMach() {
+  WindReset();
+  set_window_on();
+  show(WinTitle, true);
+  show(FailSet, true);
+  show(FailNumSet, true);
+  say(WinTitle, LocalizationManager::G(text::kFailTitle));
+  say(FailWhyLabel, LocalizationManager::G(text::kReasonMismatch));
+  const GameManager& gm = *GameManager::instance.get();
+  say(Num_P, std::to_string(gm.PlayerNumber));
+  say(Num_D, std::to_string(gm.ClearNumber));
+  say(FailLabel, LocalizationManager::G(text::kFailMessage));
+}
+
+void WinClearManager::PauseWin() {
+  set_window_on();
+  show(PauseSet, true);
+  show(WinTitle, true);
+  say(WinTitle, LocalizationManager::G(text::kPauseTitle));
+}
+
+void WinClearManager::PlayReward() {
+  say(RewardGiftGemNumlbl,
+      "x " + std::to_string(RewardGiftGemNum) + LocalizationManager::G(text::kGemWord));
+  if (GemSetController* wallet = GemSetController::instance.get()) {
+    wallet->SaveGemNum(RewardGiftGemNum);
+  } else {
+    world().log().warning("result window: no gem wallet on this screen; the reward is not paid");
+  }
+}
+
+void WinClearManager::StarView() {
+  // Every delay counts from the opening, not from the star before.
+  switch (StageStarNum) {
+    case 1:
+      invoke(&WinClearManager::Star1ViewEf, Star1ViewTime);
+      LdelatTime = Star1ViewTime + LankLabelTime;
+      break;
+    case 2:
+      invoke(&WinClearManager::Star1ViewEf, Star1ViewTime);
+      invoke(&WinClearManager::Star2ViewEf, Star2ViewTime);
+      LdelatTime = Star2ViewTime + LankLabelTime;
+      break;
+    case 3:
+      invoke(&WinClearManager::Star1ViewEf, Star1ViewTime);
+      invoke(&WinClearManager::Star2ViewEf, Star2ViewTime);
+      invoke(&WinClearManager::Star3ViewEf, Star3ViewTime);
+      LdelatTime = Star3ViewTime + LankLabelTime;
+      break;
+    default:
+      break;
+  }
+  invoke(&WinClearManager::ClearRankLabelView, LdelatTime);
+}
+
+void WinClearManager::Star1ViewEf() {
+  show(SpritStar1, true);
+}
+void WinClearManager::Star2ViewEf() {
+  show(SpritStar2, true);
+}
+void WinClearManager::Star3ViewEf() {
+  show(SpritStar3, true);
+}
+
+void WinClearManager::ClearRankLabelView() {
+  const GameManager* gm = GameManager::instance.get();
+  if (gm == nullptr) return;
+  // Bonus steps are not part of the allowance.
+  const int score = rules::stage_score(gm->LimtMoveCount, StageStarNum, gm->currentMoveCount);
+  show(ClearRankLabel, true);
+  say(ClearRankLabel, LocalizationManager::G(grade_key(score)));
+  if (rules::is_perfect_score(score)) {
+    PerfectUpdate();
+  } else {
+    PerfectReset();
+  }
+  invoke(&WinClearManager::BestPerfectCheck, PerfectNumSetTime);
+}
+
+void WinClearManager::PerfectUpdate() {
+  engine::World& w = world();
+  if (!stored(w, keys::kPerfectNum)) {
+    PerfectNum = 1;
+    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 1);
+    EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, 1);
+    return;
+  }
+  const int streak = EncryptedPlayerPrefs::GetInt(keys::kPerfectNum);
+  if (!stored(w, keys::kReloadCount)) {
+    PerfectNum = streak + 1;
+    EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
+    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
+    return;
+  }
+  const int reload = EncryptedPlayerPrefs::GetInt(keys::kReloadCount);
+  if (reload == 1) {
+    // After a retry or a failure the streak holds, or starts at 1 when it had ended.
+    PerfectNum = streak;
+    if (streak == 0) EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 1);
+  } else if (reload == 0) {
+    PerfectNum = streak + 1;
+    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
+  }
+}
+
+void WinClearManager::PerfectReset() {
+  PerfectNum = 0;
+  EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
+  say(Num_Perfect, "0");
+}
+
+void WinClearManager::BestPerfectCheck() {
+  show(PerfectNumSet, true);
+  const int streak = EncryptedPlayerPrefs::GetInt(keys::kPerfectNum);
+  say(Num_Perfect, std::to_string(streak));
+  if (stored(world(), keys::kBestPerfectNum)) {
+    BestPerfectNum = EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum);
+    if (BestPerfectNum < PerfectNum) {
+      BestPerfectNum = PerfectNum;
+      EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, PerfectNum);
+    }
+  } else {
+    BestPerfectNum = streak;
+    EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, streak);
+  }
+  say(Num_BestPerfect, std::to_string(BestPerfectNum));
+}
+
+}  // namespace numbox

@@ -1,0 +1,68 @@
+#pragma once
+// The stage screen's result window. Each time it opens it shows the variant of the stage
+// controller's GameStep: cleared (stars one by one, the grade, the perfect-clear streak), failed
+// for lack of moves, failed at the door, or paused; a finished stage credits its gems.
+#include "engine/behaviour.h"
+
+namespace engine {
+class GameObject;
+class Label;
+}  // namespace engine
+
+namespace numbox {
+
+class WinClearManager : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "WinClearManager"; }
+  void on_enable() override;
+
+  void ClearWin();
+  void FailWin();
+  void FailWinMach();
+  void PauseWin();
+  void PlayReward();
+  void WindReset();
+  void StarView();
+  void Star1ViewEf();
+  void Star2ViewEf();
+  void Star3ViewEf();
+  void ClearRankLabelView();
+  void PerfectReset();
+  void BestPerfectCheck();
+
+  engine::Label* WinTitle = nullptr;
+  engine::GameObject* ClearSet = nullptr;
+  engine::GameObject* FailSet = nullptr;
+  engine::GameObject* PauseSet = nullptr;
+  engine::GameObject* PlayRewardSet = nullptr;
+  engine::GameObject* FailNumSet = nullptr;
+  engine::Label* ClearLabel = nullptr;
+  engine::GameObject* SpritStar1 = nullptr;
+  engine::GameObject* SpritStar2 = nullptr;
+  engine::GameObject* SpritStar3 = nullptr;
+  engine::Label* ClearRankLabel = nullptr;
+  engine::GameObject* PerfectNumSet = nullptr;
+  float Star1ViewTime = 0, Star2ViewTime = 0, Star3ViewTime = 0;
+  float LankLabelTime = 0;
+  float PerfectNumSetTime = 0;
+  engine::Label* FailWhyLabel = nullptr;
+  engine::Label* FailLabel = nullptr;
+  engine::Label* Num_P = nullptr;
+  engine::Label* Num_D = nullptr;
+  engine::Label* Num_Perfect = nullptr;
+  int PerfectNum = 0;
+  engine::Label* Num_BestPerfect = nullptr;
+  int BestPerfectNum = 0;
+  int RewardGiftGemNum = 0;
+  engine::Label* RewardGiftGemNumlbl = nullptr;
+
+  static constexpr int kClearReward = 3;
+  static constexpr int kFailReward = 1;
+
+ private:
+  void PerfectUpdate();
+  int StageStarNum = 0;
+  float LdelatTime = 0;
+};
+
+}  // namespace numbox
