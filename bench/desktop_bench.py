@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Whole-process figures of the desktop game under a virtual X display (Xvfb).
+
+  startup  wall time from starting the process to its first frame on the screen
+  idle     CPU time of 10 s on a stage where nothing moves (target: under 2 % of one core)
+  tween    CPU time of one frame (update and draw) while tweens run
+
+Usage: desktop_bench.py NUMBOX_EXE DATA_DIR [--runs N]
+"""
+import argparse
+import os
+import re
+import resource
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as f:
+        number = f.readline().strip()
+    if not number:
+        sys.exit("desktop_bench: Xvfb did not start")
+    return server, ":" + number
+
+
+def cpu_seconds(pid):
+    # utime and stime, the kernel's counters behind getrusage, of a process still running.
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def children_cpu():
+    r = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return r.ru_utime + r.ru_stime
+
+
+class Game:
+    """The game in its window; stderr read line by line, so waits end on what the game says."""
+
+    def __init__(self, exe, args, env):
+        self.started = time.time()
+        self.process = subprocess.Popen([exe] + args, env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.PIPE, text=True, errors="replace")
+
+    def wait_for(self, pattern):
+        for line in self.process.stderr:
+            m = re.search(pattern, line)
+            if m:
+                return m
+        sys.exit(f"desktop_bench: the game ended before saying {pattern!r}")
+
+    def stop(self):
+        self.process.send_signal(signal.SIGTERM)  # SDL turns it into a quit event
+        self.process.stderr.read()
+        return self.process.wait(timeout=30)
+
+
+def prepare_stage(exe, data, prefs, stage, env):
+    subprocess.run([exe, "--headless", "--data", data, "--prefs", prefs, "--stage", str(stage),
+                    "--play", "wait:1"], env=env, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("exe")
+    parser.add_argument("data")
+    parser.add_argument("--runs", type=int, default=5)
+    o = parser.parse_args()
+    if shutil.which("Xvfb") is None:
+        sys.exit("desktop_bench: Xvfb is not installed (Debian package xvfb)")
+
+    server, display = start_xvfb()
+    scratch = tempfile.mkdtemp(prefix="numbox-bench-")
+    env = dict(os.environ, DISPLAY=display)
+    try:
+        # Start-up: the window system, GL context, atlases and the first scene, to the first swap.
+        startup = []
+        for i in range(o.runs):
+            prefs = os.path.join(scratch, f"startup{i}.sqlite")
+            game = Game(o.exe, ["--data", o.data, "--prefs", prefs], env)
+            shown = float(game.wait_for(r"first frame shown at ([0-9.]+)").group(1))
+            startup.append((shown - game.started) * 1000)
+            game.stop()
+
+        # Idle: stage 2 (no tutorial, the menu closed), 5 s to settle, then 10 s of nothing.
+        prefs = os.path.join(scratch, "idle.sqlite")
+        prepare_stage(o.exe, o.data, prefs, 2, env)
+        before_children = children_cpu()
+        game = Game(o.exe, ["--data", o.data, "--prefs", prefs], env)
+        game.wait_for(r"first frame shown")
+        time.sleep(5)
+        cpu0, t0 = cpu_seconds(game.process.pid), time.monotonic()
+        time.sleep(10)
+        cpu1, t1 = cpu_seconds(game.process.pid), time.monotonic()
+        game.stop()
+        idle_share = (cpu1 - cpu0) / (t1 - t0) * 100
+        whole_run = children_cpu() - before_children
+
+        # Tweens: the first stage's opening (fade, side menu) draws every frame. Screenshot runs
+        # step the game flat out; two lengths apart give the CPU of the frames in between.
+        def screenshot_run(after, i):
+            prefs = os.path.join(scratch, f"tween{after}-{i}.sqlite")
+            before = children_cpu()
+            out = subprocess.run([o.exe, "--data", o.data, "--prefs", prefs, "--screenshot",
+                                  os.path.join(scratch, "s.png"), "--after", str(after)],
+                                 env=env, check=True, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE, text=True, errors="replace").stderr
+            drawn = int(re.search(r"after \d+ frames, (\d+) drawn", out).group(1))
+            return children_cpu() - before, drawn
+
+        per_frame = []
+        for i in range(o.runs):
+            short_cpu, short_drawn = screenshot_run(0.5, i)
+            long_cpu, long_drawn = screenshot_run(1.5, i)
+            if long_drawn > short_drawn:
+                per_frame.append((long_cpu - short_cpu) / (long_drawn - short_drawn) * 1000)
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    print(f"start-up to first frame: median {statistics.median(startup):.0f} ms "
+          f"(runs: {', '.join(f'{s:.0f}' for s in startup)})")
+    print(f"idle stage, 10 s: {idle_share:.2f} % of one core "
+          f"(whole 15 s run incl. start-up: {whole_run:.2f} s CPU)")
+    if per_frame:
+        print(f"frame while tweens run: median {statistics.median(per_frame):.2f} ms CPU "
+              f"(runs: {', '.join(f'{p:.2f}' for p in per_frame)})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
