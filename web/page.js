@@ -87,6 +87,18 @@
     if (!Module._numbox_state || !Module.UTF8ToString) return null;
     return JSON.parse(Module.UTF8ToString(Module._numbox_state()));
   };
+  // Frames in a row that changed nothing on screen (a settled picture).
+  window.numboxQuietFrames = () => (Module._numbox_quiet_frames ? Module._numbox_quiet_frames() : 0);
+  // Where the visible control `name` is, in page pixels, or null.
+  window.numboxControlAt = (name) => {
+    if (!Module._numbox_control_at || !Module.stringToUTF8) return null;
+    const size = Module.lengthBytesUTF8(name) + 1;
+    const text = Module._malloc(size);
+    Module.stringToUTF8(name, text, size);
+    const at = JSON.parse(Module.UTF8ToString(Module._numbox_control_at(text)));
+    Module._free(text);
+    return at;
+  };
 
   // Offline play after the first visit. Only where the page is a secure context.
   if ('serviceWorker' in navigator && window.isSecureContext) {

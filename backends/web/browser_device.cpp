@@ -9,13 +9,15 @@
 namespace web {
 namespace {
 
+// clang-format off
 EM_JS(char*, page_text, (int which), {
-  const text = which == = 0 ? (window.location.search || '') : (navigator.language || '');
+  const text = which === 0 ? (window.location.search || "") : (navigator.language || "");
   const size = lengthBytesUTF8(text) + 1;
   const out = _malloc(size);
   stringToUTF8(text, out, size);
   return out;
 });
+// clang-format on
 
 std::string take(char* text) {
   std::string s(text != nullptr ? text : "");
@@ -23,29 +25,38 @@ std::string take(char* text) {
   return s;
 }
 
+// clang-format off
 EM_JS(void, device_vibrate, (), {
   if (navigator.vibrate) navigator.vibrate(40);
 });
+// clang-format on
 
 // The lock is dropped by the browser whenever the page is hidden; the page takes it again.
+// clang-format off
 EM_JS(void, device_keep_awake, (int on), {
   Module.numboxWantAwake = !!on;
   if (Module.numboxAwake) Module.numboxAwake();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, device_full_screen, (int on), {
   try {
     if (on && !document.fullscreenElement && document.documentElement.requestFullscreen) {
-      document.documentElement.requestFullscreen().catch(() = > {});
+      document.documentElement.requestFullscreen().catch(function () {});
     } else if (!on && document.fullscreenElement) {
-      document.exitFullscreen().catch(() = > {});
+      document.exitFullscreen().catch(function () {});
     }
   } catch (e) {
   }
 });
+// clang-format on
 
-EM_JS(void, device_open, (const char* url),
-      { window.open(UTF8ToString(url), '_blank', 'noopener'); });
+// clang-format off
+EM_JS(void, device_open, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
+// clang-format on
 
 }  // namespace
 

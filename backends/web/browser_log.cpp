@@ -7,15 +7,17 @@
 namespace web {
 namespace {
 
+// clang-format off
 EM_JS(void, console_line, (int level, const char* text), {
   const line = UTF8ToString(text);
-  if (level == = 2)
+  if (level === 2)
     console.error(line);
-  else if (level == = 1)
+  else if (level === 1)
     console.warn(line);
   else
     console.log(line);
 });
+// clang-format on
 
 }  // namespace
 

@@ -8,10 +8,11 @@ namespace web {
 namespace {
 
 // A malloc'd copy of the item, or 0 when absent or storage is unavailable.
+// clang-format off
 EM_JS(char*, storage_get, (const char* name), {
   try {
     const text = window.localStorage.getItem(UTF8ToString(name));
-    if (text == = null) return 0;
+    if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const out = _malloc(size);
     stringToUTF8(text, out, size);
@@ -20,7 +21,9 @@ EM_JS(char*, storage_get, (const char* name), {
     return 0;
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, storage_set, (const char* name, const char* text), {
   try {
     window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
@@ -29,6 +32,7 @@ EM_JS(int, storage_set, (const char* name, const char* text), {
     return 0;
   }
 });
+// clang-format on
 
 }  // namespace
 

@@ -30,7 +30,9 @@ namespace {
 
 std::optional<platform::PrefValue> decode_value(const nlohmann::json& v) {
   if (!v.is_object() || v.size() != 1) return std::nullopt;
-  const auto& [tag, x] = *v.items().begin();
+  const auto only = v.begin();
+  const std::string& tag = only.key();
+  const nlohmann::json& x = only.value();
   if (tag == "i" && x.is_number_integer()) {
     const auto n = x.get<long long>();
     if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;

@@ -19,6 +19,8 @@
 #include "backends/web/text_slot_prefs.h"
 #include "backends/web/touch_tracker.h"
 #include "backends/web/web_audio.h"
+#include "engine/camera.h"
+#include "engine/ui/button.h"
 #include "engine/world.h"
 #include "platform/platform.h"
 
@@ -59,7 +61,9 @@ struct App {
   // Each start of the frame loop has its own number; a loop of an earlier start ends itself.
   std::intptr_t loop = 0;
   bool first_frame_shown = false;
+  int quiet_frames = 0;
   std::string report;
+  std::string control_at;
 #ifdef NUMBOX_WEB_RENDERER
   std::unique_ptr<gles::Renderer> renderer;
 #endif
@@ -158,9 +162,11 @@ void resize_if_needed() {
   g_app->world->mark_dirty();
 }
 
+// clang-format off
 EM_JS(void, page_first_frame, (), {
   if (Module.numboxFirstFrame) Module.numboxFirstFrame();
 });
+// clang-format on
 
 EM_BOOL frame(double time_ms, void* loop) {
   App& app = *g_app;
@@ -174,6 +180,7 @@ EM_BOOL frame(double time_ms, void* loop) {
   app.world->input().back_pressed = false;
   // Drawing only when something changed keeps an idle phone cool.
   const bool dirty = app.world->take_dirty();
+  app.quiet_frames = dirty ? 0 : app.quiet_frames + 1;
   if (dirty || app.world->animating() || !app.first_frame_shown) {
 #ifdef NUMBOX_WEB_RENDERER
     app.renderer->draw(*app.world, app.width, app.height);
@@ -272,4 +279,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_state() {
   if (web::g_app == nullptr || !web::g_app->hooks.state_report) return "{}";
   web::g_app->report = web::g_app->hooks.state_report(*web::g_app->world);
   return web::g_app->report.c_str();
+}
+
+// For tests and measurements: frames in a row that changed nothing on screen.
+extern "C" EMSCRIPTEN_KEEPALIVE int numbox_quiet_frames() {
+  return web::g_app != nullptr ? web::g_app->quiet_frames : 0;
+}
+
+// For tests that press a control as a player would: the centre of the visible button on the
+// object `name` in CSS pixels of the page, {"x":..,"y":..}, or null when there is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_control_at(const char* name) {
+  web::App* app = web::g_app;
+  if (app == nullptr || name == nullptr) return "null";
+  engine::GameObject* object = app->world->find(name);
+  engine::Button* button = object != nullptr ? object->get<engine::Button>() : nullptr;
+  if (button == nullptr || !button->active_and_enabled() || !button->interactable) return "null";
+  engine::Camera* camera = app->world->camera_for_layer(object->layer());
+  if (camera == nullptr) return "null";
+  const engine::Vec3 p = camera->world_to_screen(object->world_position());
+  double sx, sy, css_height;
+  web::css_scale(sx, sy, css_height);
+  app->control_at = "{\"x\":" + std::to_string(p.x / sx) +
+                    ",\"y\":" + std::to_string(css_height - p.y / sy) + "}";
+  return app->control_at.c_str();
 }

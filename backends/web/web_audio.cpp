@@ -6,23 +6,24 @@ namespace web {
 namespace {
 
 // Tones: [start s, length s, wave, from Hz, to Hz, peak gain]. Soft attack, under 200 ms.
+// clang-format off
 EM_JS(void, audio_play, (int sound), {
   const ctx = Module.numboxAudioContext();
   if (!ctx || Module.numboxAudioSilent) return;
   const tones = [
-    [[ 0, 0.09, 'sine', 520, 880, 0.25 ]],  // Plus: rising blip
-    [[ 0, 0.11, 'sine', 660, 330, 0.25 ]],  // Minus: falling blip
+    [[ 0, 0.09, "sine", 520, 880, 0.25 ]],  // Plus: rising blip
+    [[ 0, 0.11, "sine", 660, 330, 0.25 ]],  // Minus: falling blip
     [
-      [ 0, 0.18, 'sine', 1320, 1320, 0.14 ], [ 0.03, 0.15, 'sine', 1980, 1980, 0.1 ]
+      [ 0, 0.18, "sine", 1320, 1320, 0.14 ], [ 0.03, 0.15, "sine", 1980, 1980, 0.1 ]
     ],  // star chime
     [
-      [ 0, 0.19, 'triangle', 523, 523, 0.16 ], [ 0, 0.19, 'triangle', 659, 659, 0.13 ],
-      [ 0, 0.19, 'triangle', 784, 784, 0.12 ]
+      [ 0, 0.19, "triangle", 523, 523, 0.16 ], [ 0, 0.19, "triangle", 659, 659, 0.13 ],
+      [ 0, 0.19, "triangle", 784, 784, 0.12 ]
     ],  // clear: chord
     [
-      [ 0, 0.07, 'triangle', 196, 196, 0.3 ], [ 0.1, 0.08, 'triangle', 165, 165, 0.3 ]
+      [ 0, 0.07, "triangle", 196, 196, 0.3 ], [ 0.1, 0.08, "triangle", 165, 165, 0.3 ]
     ],                                        // failure
-    [[ 0, 0.03, 'sine', 1800, 1800, 0.12 ]],  // button tick
+    [[ 0, 0.03, "sine", 1800, 1800, 0.12 ]],  // button tick
   ][sound];
   if (!tones) return;
   const now = ctx.currentTime;
@@ -42,16 +43,19 @@ EM_JS(void, audio_play, (int sound), {
     osc.stop(now + at + len + 0.02);
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, audio_silence, (int silent), {
   Module.numboxAudioSilent = !!silent;
   const ctx = Module.numboxAudioContextIfAny && Module.numboxAudioContextIfAny();
   if (!ctx) return;
   if (silent)
-    ctx.suspend().catch(() = > {});
+    ctx.suspend().catch(function () {});
   else
-    ctx.resume().catch(() = > {});
+    ctx.resume().catch(function () {});
 });
+// clang-format on
 
 }  // namespace
 

@@ -40,6 +40,19 @@ async function stageReady(page) {
   await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
 }
 
+// Until nothing moves on its own: the picture is the settled one.
+function settled(page) {
+  return page.waitForFunction(() => window.numboxQuietFrames() >= 10, null, patience);
+}
+
+// The browser's next `n` frames (the clear window keeps moving: its stars take a while).
+function frames(page, n) {
+  return page.evaluate((count) => new Promise((done) => {
+    const step = () => (--count <= 0 ? done() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), n);
+}
+
 async function tapControl(page, name) {
   await waitFor(page, 's.controls.includes(a)', name);
   const at = await page.evaluate((n) => window.numboxControlAt(n), name);
@@ -92,6 +105,7 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     assert.equal(s.PlayerNumber, s.ClearNumber);
     assert.equal(s.currentMoveCount, path1.length);
     assert.ok(s.WindowOn, 'the clear window freezes the board');
+    await frames(page, 120);
     await page.screenshot({ path: path.join(shots, 'web_stage1_clear.png') });
 
     await tapControl(page, 'NextBtn');
@@ -103,6 +117,7 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     assert.equal(s.currentStage, 2, 'progress survives the reload');
     assert.equal(s.GameStep, 0);
     assert.equal(s.currentMoveCount, 0);
+    await settled(page);
     await page.screenshot({ path: path.join(shots, 'web_stage2_after_reload.png') });
 
     // The service worker kept everything: with the network gone the game still starts.
