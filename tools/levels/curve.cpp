@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace numbox::levels {
 
@@ -33,42 +34,21 @@ constexpr Tier kTiers[] = {
     {1 << 30, {{6, 5}, {6, 4}, {6, 5}, {5, 5}}, 9, 35, 8, 15, 0, 0},
 };
 
-Profile lesson_profile(int stage) {
-  Profile p;
-  switch (stage) {
-    case 1:
-      p = {3, 2, 4, 4, 2, 0, 0, 0, 2, 1.0, Lesson::Walk};
-      break;
-    case 2:
-      p = {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.5, Lesson::Minus};
-      break;
-    case 3:
-      p = {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.8, Lesson::Zero};
-      break;
-    case 4:
-      p = {3, 3, 4, 6, 3, 0, 0, 0, 2, 2.2, Lesson::Decoy};
-      break;
-    case 5:
-      p = {3, 3, 4, 6, 3, 10, 0, 0, 0, 2.5, Lesson::Tight};
-      break;
-    case 6:
-      p = {4, 2, 5, 7, 3, 0, 0, 40, 1, 2.8, Lesson::StepBack};
-      break;
-    case 7:
-      p = {3, 3, 4, 7, 3, 45, 0, 0, 2, 3.0, Lesson::NegativeDoor};
-      break;
-    case 8:
-      p = {4, 3, 5, 8, 3, 15, 0, 0, 1, 3.2, Lesson::StarsOrSpeed};
-      break;
-    case 9:
-      p = {2, 5, 5, 8, 3, 15, 0, 0, 2, 3.4, Lesson::TallBoard};
-      break;
-    default:
-      p = {4, 3, 5, 8, 4, 25, 10, 5, 1, 3.6, Lesson::Mixed};
-      break;
-  }
-  return p;
-}
+// One idea per stage, in the order a player meets them: sums, a Minus box, a zero, a decoy, a
+// larger board, then the allowance and the finer points.
+constexpr Profile kLessonProfiles[] = {
+    {3, 2, 4, 4, 2, 0, 0, 0, 2, 1.0, Lesson::Walk},
+    {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.5, Lesson::Minus},
+    {4, 2, 4, 6, 3, 0, 0, 0, 2, 1.8, Lesson::Zero},
+    {3, 3, 4, 6, 3, 0, 0, 0, 2, 2.2, Lesson::Decoy},
+    {3, 5, 5, 8, 3, 0, 0, 0, 2, 2.5, Lesson::TallBoard},
+    {3, 3, 4, 6, 3, 10, 0, 0, 0, 2.8, Lesson::Tight},
+    {4, 2, 5, 7, 3, 0, 0, 40, 1, 3.0, Lesson::StepBack},
+    {3, 3, 4, 7, 3, 45, 0, 0, 2, 3.2, Lesson::NegativeDoor},
+    {4, 3, 5, 8, 3, 15, 0, 0, 1, 3.4, Lesson::StarsOrSpeed},
+    {4, 3, 5, 8, 4, 25, 10, 5, 1, 3.6, Lesson::Mixed},
+};
+constexpr int kLessons = static_cast<int>(std::size(kLessonProfiles));
 
 }  // namespace
 
@@ -101,8 +81,7 @@ const char* lesson_name(Lesson lesson) {
 }
 
 Profile profile_for(int stage, Rng& rng) {
-  constexpr int kLessons = 10;
-  if (stage <= kLessons) return lesson_profile(std::max(stage, 1));
+  if (stage <= kLessons) return kLessonProfiles[std::max(stage, 1) - 1];
   const Tier* tier = &kTiers[0];
   for (const Tier& t : kTiers) {
     tier = &t;

@@ -161,16 +161,14 @@ std::uint64_t stage_seed(std::uint64_t seed, int number) {
 }  // namespace
 
 Stage record_zero() {
-  Stage stage;
-  stage.name = "0";
-  stage.cols = 5;
-  stage.rows = 1;
-  stage.start = 0;
-  stage.end = 4;
-  stage.move_chance = 5;
-  stage.numbers = {1, 1, 1, 1, 4};
-  stage.stars = {1, 2, 3};
-  return stage;
+  return Stage{.name = std::string(1, '0'),
+               .cols = 5,
+               .rows = 1,
+               .start = 0,
+               .end = 4,
+               .move_chance = 5,
+               .numbers = {1, 1, 1, 1, 4},
+               .stars = {1, 2, 3}};
 }
 
 std::string likeness_key(const Stage& stage) {
@@ -189,11 +187,19 @@ std::string likeness_key(const Stage& stage) {
     std::vector<int> stars;
     for (int star : stage.stars) stars.push_back(map(star));
     std::sort(stars.begin(), stars.end());
-    std::string key = std::to_string(stage.cols) + "x" + std::to_string(stage.rows) + " " +
-                      std::to_string(map(stage.start)) + ">" + std::to_string(map(stage.end));
-    for (int n : numbers) key += "," + std::to_string(n);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of "+" here.
+    std::string key;
+    const auto put = [&key](char mark, int value) {
+      key += mark;
+      key += std::to_string(value);
+    };
+    put('#', stage.cols);
+    put('x', stage.rows);
+    put(' ', map(stage.start));
+    put('>', map(stage.end));
+    for (int n : numbers) put(',', n);
     key += " *";
-    for (int s : stars) key += "," + std::to_string(s);
+    for (int s : stars) put(',', s);
     if (best.empty() || key < best) best = key;
   }
   return best;

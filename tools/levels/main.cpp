@@ -174,7 +174,10 @@ int run_generate(const Args& args) {
                         .count();
     if (args.progress) {
       std::cerr << "stage " << number << ": " << generated.stage.cols << "x" << generated.stage.rows
-                << ", " << ms << " ms\n";
+                << ", " << ms << " ms";
+      if (generated.lesson != Lesson::None)
+        std::cerr << ", teaches " << lesson_name(generated.lesson);
+      std::cerr << "\n";
     }
     earlier.push_back(generated.stage);
     records.push_back(std::move(generated.stage));
