@@ -46,6 +46,9 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
   nlohmann::json settings = nlohmann::json::parse(shipped);
   settings["stage"]["TotalStageNum"] = static_cast<int>(records.size()) - 1;
   write(dir_.file("settings.json"), settings.dump());
+  for (const char* texts : {"localizedText_Quenby_kor.json", "localizedText_Quenby_en.json"}) {
+    std::filesystem::copy_file(std::filesystem::path(NUMBOX_DATA_DIR) / texts, dir_.file(texts));
+  }
 
   TestWorldOptions o;
   o.data_dir = dir_.path().string();

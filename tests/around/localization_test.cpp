@@ -1,0 +1,132 @@
+// The text table: both files hold the same keys, and every key the code asks for; the device
+// language picks the file; a file that cannot be used still lets the game start.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "play.h"
+#include "scenes/localization_manager.h"
+#include "scenes/text_keys.h"
+#include "tests/support/scratch_dir.h"
+
+namespace {
+
+using around::TestWorld;
+using numbox::LocalizationManager;
+namespace fs = std::filesystem;
+
+const fs::path kData(NUMBOX_DATA_DIR);
+
+std::map<std::string, std::string> items_of(const char* file) {
+  std::ifstream in(kData / file);
+  const nlohmann::json doc = nlohmann::json::parse(in);
+  std::map<std::string, std::string> items;
+  for (const auto& item : doc.at("items")) {
+    const std::string key = item.at("key").get<std::string>();
+    EXPECT_TRUE(items.emplace(key, item.at("value").get<std::string>()).second)
+        << file << " repeats " << key;
+  }
+  return items;
+}
+
+TEST(TextFiles, BothHoldTheSameKeysAndEveryKeyTheCodeAsksFor) {
+  const auto ko = items_of(numbox::kKoreanTextFile);
+  const auto en = items_of(numbox::kEnglishTextFile);
+  for (const auto& [key, value] : ko) {
+    EXPECT_TRUE(en.count(key)) << key << " is only in the Korean file";
+    EXPECT_FALSE(value.empty()) << key;
+  }
+  for (const auto& [key, value] : en) {
+    EXPECT_TRUE(ko.count(key)) << key << " is only in the English file";
+    EXPECT_FALSE(value.empty()) << key;
+  }
+  for (const char* key : numbox::text::kAll) {
+    EXPECT_TRUE(ko.count(key)) << key << " is asked for but not in the Korean file";
+    EXPECT_TRUE(en.count(key)) << key << " is asked for but not in the English file";
+  }
+}
+
+TEST(Localization, TheDeviceLanguagePicksTheFile) {
+  const auto ko = items_of(numbox::kKoreanTextFile);
+  const auto en = items_of(numbox::kEnglishTextFile);
+  for (const char* language : {"ko", "en", "ja", ""}) {
+    testing_support::TestWorldOptions o;
+    o.language = language;
+    TestWorld w(o);
+    ASSERT_TRUE(around::stage_ready(w)) << language;
+    const auto& expected = std::string(language) == "ko" ? ko : en;
+    EXPECT_EQ(LocalizationManager::G("lc_12"), expected.at("lc_12")) << language;
+    EXPECT_EQ(LocalizationManager::G("s1"), expected.at("s1")) << language;
+    EXPECT_TRUE(w.logged(std::string(language) == "ko" ? "This system is in Korean. "
+                                                       : "This system is in English. "));
+    EXPECT_EQ(LocalizationManager::G("no such key"), "Localized text not found");
+    EXPECT_EQ(LocalizationManager::G(""), "Localized text not found");
+  }
+}
+
+TEST(Localization, ComingBackToTheFirstSceneKeepsTheOneTable) {
+  TestWorld w;
+  ASSERT_TRUE(around::stage_ready(w));
+  LocalizationManager* first = LocalizationManager::instance.get();
+  ASSERT_TRUE(around::leave_for_next_stage(w, [] { around::gm()->goMain_manu(); }));
+  EXPECT_EQ(LocalizationManager::instance.get(), first);
+  EXPECT_EQ(w.world().find_all<LocalizationManager>().size(), 1u);
+  EXPECT_EQ(LocalizationManager::G("lc_13"), "Paused");
+}
+
+// The start-up gate waits for the texts; a text file that lets it down must still open it.
+TEST(Localization, AFileThatCannotBeUsedFallsBackAndTheGameStarts) {
+  const std::string valid_ko = R"({"items":[{"key":"lc_13","value":"일시 정지"}]})";
+  const struct {
+    const char* name;
+    std::optional<std::string> en_text;  // absent: no file
+    std::optional<std::string> ko_text;
+    const char* error;
+    const char* lc_13;  // what the pause title then reads
+  } cases[] = {
+      {"missing, the other language stands in", std::nullopt, valid_ko,
+       "localizedText_Quenby_en.json: cannot be read; the texts come from", "일시 정지"},
+      {"not JSON", std::string("{\"items\": [ {\"key\""), valid_ko,
+       "localizedText_Quenby_en.json: is not a table of \"items\"", "일시 정지"},
+      {"no items", std::string(R"({"texts":[]})"), valid_ko,
+       "localizedText_Quenby_en.json: is not a table of \"items\"", "일시 정지"},
+      {"neither file usable: the keys stand", std::string("[]"), std::nullopt,
+       "localizedText_Quenby_kor.json: cannot be read; texts show their keys", "lc_13"},
+  };
+  for (const auto& c : cases) {
+    ScratchDir dir;
+    for (const char* f : {"DBmap.json", "settings.json"}) fs::copy_file(kData / f, dir.file(f));
+    if (c.en_text) std::ofstream(dir.file(numbox::kEnglishTextFile)) << *c.en_text;
+    if (c.ko_text) std::ofstream(dir.file(numbox::kKoreanTextFile)) << *c.ko_text;
+    testing_support::TestWorldOptions o;
+    o.data_dir = dir.path().string();
+    TestWorld w(o);
+    ASSERT_TRUE(around::stage_ready(w)) << c.name;
+    EXPECT_TRUE(LocalizationManager::instance->isReady) << c.name;
+    EXPECT_TRUE(w.log().contains(platform::LogLevel::Error, c.error)) << c.name;
+    EXPECT_EQ(LocalizationManager::G("lc_13"), c.lc_13) << c.name;
+  }
+}
+
+TEST(Localization, ItemsWithoutTextsOrWithARepeatedKeyAreLeftOutWithAWarning) {
+  ScratchDir dir;
+  for (const char* f : {"DBmap.json", "settings.json"}) fs::copy_file(kData / f, dir.file(f));
+  std::ofstream(dir.file(numbox::kEnglishTextFile))
+      << R"({"items":[{"key":"a","value":"first"},{"key":"a","value":"second"},{"key":"b"},)"
+      << R"(7,{"key":"c","value":3},{"key":"d","value":"dee","note":"ignored"}]})";
+  testing_support::TestWorldOptions o;
+  o.data_dir = dir.path().string();
+  TestWorld w(o);
+  ASSERT_TRUE(around::stage_ready(w));
+  EXPECT_EQ(LocalizationManager::G("a"), "first");
+  EXPECT_EQ(LocalizationManager::G("b"), "Localized text not found");
+  EXPECT_EQ(LocalizationManager::G("d"), "dee");
+  EXPECT_TRUE(w.log().contains(platform::LogLevel::Warning, "4 item(s)"));
+}
+
+}  // namespace
