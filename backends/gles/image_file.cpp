@@ -1,5 +1,6 @@
 #include "backends/gles/image_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -62,6 +63,31 @@ bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& e
     }
   }
   return true;
+}
+
+Image half_size(const Image& in) {
+  Image out;
+  out.width = std::max(1, in.width / 2);
+  out.height = std::max(1, in.height / 2);
+  out.channels = in.channels;
+  out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * out.channels);
+  auto at = [&](int x, int y, int c) {
+    x = std::min(x, in.width - 1);
+    y = std::min(y, in.height - 1);
+    return static_cast<unsigned>(
+        in.pixels[(static_cast<std::size_t>(y) * in.width + x) * in.channels + c]);
+  };
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      for (int c = 0; c < out.channels; ++c) {
+        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) +
+                             at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
+        out.pixels[(static_cast<std::size_t>(y) * out.width + x) * out.channels + c] =
+            static_cast<unsigned char>((sum + 2) / 4);
+      }
+    }
+  }
+  return out;
 }
 
 bool load_gray(const std::string& path, Image& out, std::string& error) {

@@ -15,6 +15,10 @@ struct Image {
 bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);
 bool load_gray(const std::string& path, Image& out, std::string& error);
 
+// The picture at half size, each pixel the mean of the 2x2 it covers (odd edges drop their
+// last row or column); for premultiplied colour that is the right filter. Never below 1x1.
+Image half_size(const Image& image);
+
 // A whole text file; false when it cannot be read.
 bool read_text_file(const std::string& path, std::string& out);
 

@@ -71,7 +71,8 @@ GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
 }
 
 // `mip_levels` above 0 adds that many smaller copies, so pictures drawn well under their size
-// stay smooth; an atlas keeps it low enough that neighbours never bleed in.
+// stay smooth; an atlas keeps it low enough that neighbours never bleed in. The copies are made
+// here: a software driver's own mipmap pass costs more than a hundred milliseconds at start.
 GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
@@ -85,8 +86,15 @@ GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
                  GL_UNSIGNED_BYTE, image.pixels.data());
   }
   if (mip_levels > 0) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mip_levels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Image level = image;
+    int made = 0;
+    for (; made < mip_levels && (level.width > 1 || level.height > 1); ++made) {
+      level = half_size(level);
+      const GLenum format = level.channels == 1 ? GL_RED : GL_RGBA;
+      glTexImage2D(GL_TEXTURE_2D, made + 1, level.channels == 1 ? GL_R8 : GL_RGBA8, level.width,
+                   level.height, 0, format, GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, made);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -172,3 +172,34 @@ TEST(GeneratedAtlases, EveryCharacterOfTheShippedTextsHasARegularAndABoldGlyph) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageFile, HalfSizeAveragesEachTwoByTwoAndStopsAtOnePixel) {
+  gles::Image rgba;
+  rgba.width = 3;
+  rgba.height = 2;
+  rgba.channels = 4;
+  // Premultiplied: a clear pixel beside a solid one gives half the colour at half the cover.
+  rgba.pixels = {200, 100, 0, 200, 0, 0, 0, 0, 9, 9, 9, 9,
+                 200, 100, 0, 200, 0, 0, 0, 0, 9, 9, 9, 9};
+  const gles::Image half = gles::half_size(rgba);
+  EXPECT_EQ(half.width, 1);
+  EXPECT_EQ(half.height, 1);
+  EXPECT_EQ(half.pixels, (std::vector<unsigned char>{100, 50, 0, 100}));
+
+  gles::Image gray;
+  gray.width = 1;
+  gray.height = 4;
+  gray.channels = 1;
+  gray.pixels = {0, 255, 255, 255};
+  const gles::Image g1 = gles::half_size(gray);
+  EXPECT_EQ(g1.width, 1);
+  EXPECT_EQ(g1.height, 2);
+  EXPECT_EQ(g1.pixels, (std::vector<unsigned char>{128, 255}));
+  const gles::Image g2 = gles::half_size(gles::half_size(g1));
+  EXPECT_EQ(g2.width, 1);
+  EXPECT_EQ(g2.height, 1);
+}
+
+}  // namespace
