@@ -25,7 +25,7 @@
 namespace desktop {
 namespace {
 
-// Longest frame the game is told about: after a stall (a dragged window, a wait for events) the
+// Longest frame the game is told about: after a stall (a dragged window, a slow load) the
 // game goes on from where it was instead of jumping ahead.
 constexpr double kMaxFrame = 0.1;
 // How often an idle window looks round without an event; cheap, and a safety net for anything
@@ -106,6 +106,8 @@ class App {
       if (quit_) break;
 
       const double start = seconds_now();
+      // The first frame after a wait is an ordinary one: the time spent waiting changed nothing.
+      if (idle) last = start - period;
       const double dt = screenshot ? kScreenshotStep : std::min(start - last, kMaxFrame);
       last = start;
       input_.fill(world_->input());
@@ -130,6 +132,10 @@ class App {
         const double left = period - (seconds_now() - start);
         if (left > 0.001) SDL_Delay(Uint32(left * 1000));
       }
+    }
+    if (screenshot) {
+      log_.error("the game ended before the screenshot was due; no " + options_.screenshot);
+      return 1;
     }
     return 0;
   }
@@ -199,6 +205,10 @@ class App {
 }  // namespace
 
 int run(const Options& options, void (*register_game)(engine::World&)) {
+  SDL_SetHint(SDL_HINT_APP_NAME, "numbox");
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  // A game in a window, not a full-screen one: the desktop's compositor stays on.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "numbox: cannot start the window system: %s\n", SDL_GetError());
     return 1;

@@ -395,4 +395,44 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Screenshot,
                            return std::string(p.param.name);
                          });
 
+// Bad input outside the game's control: the window still comes up, says what is wrong, and
+// leaves a damaged save as it found it.
+TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
+  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
+    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  }
+  struct Bad {
+    const char* name;
+    bool data_missing;
+    bool save_damaged;
+    const char* said;
+  };
+  const Bad cases[] = {
+      {"no data folder", true, false, "DBmap.json"},
+      {"a save that is not a database", false, true, "prefs.sqlite (file is not a database)"},
+  };
+  for (const Bad& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    ScratchDir dir;
+    const std::string prefs = dir.file("prefs.sqlite");
+    const std::string damaged = "this is not a database, and it is all the player had\n";
+    if (bad.save_damaged) std::ofstream(prefs, std::ios::binary) << damaged;
+    const std::string data = bad.data_missing ? dir.file("missing") : NUMBOX_DATA_DIR;
+    const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
+    const int status =
+        run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--data", data,
+                     "--prefs", prefs, "--screenshot", png, "--after", "1"},
+                    log);
+    const std::string said = read_file(log);
+    EXPECT_EQ(status, 0) << said;
+    Image image;
+    EXPECT_TRUE(image.load(png) && image.width == kWidth && image.height == kHeight) << said;
+    EXPECT_NE(said.find("numbox: error: "), std::string::npos) << said;
+    EXPECT_NE(said.find(bad.said), std::string::npos) << said;
+    if (bad.save_damaged) {
+      EXPECT_EQ(read_file(prefs), damaged);
+    }
+  }
+}
+
 }  // namespace
