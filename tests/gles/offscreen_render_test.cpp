@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "backends/gles/renderer.h"
 #include "tests/gles/offscreen_gl.h"
 #include "tests/gles/scene_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -162,6 +165,28 @@ TEST_F(OffscreenRender, FullScreenFadeCoversEverythingAndBlendsAsItsAlphaFalls) 
   scene.fade->set_alpha(0);
   draw("fade_done");
   EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
+}
+
+TEST_F(OffscreenRender, MissingOrDamagedAssetsAreReportedAndTheBoardStillDraws) {
+  // The picture atlas is damaged and the font atlas is missing.
+  ScratchDir dir;
+  std::filesystem::copy_file(NUMBOX_ASSETS_DIR "/ui_atlas.png", dir.file("ui_atlas.png"));
+  std::ofstream(dir.file("ui_atlas.json")) << R"({"width":1024,"height":)";
+  gles::Renderer bare;
+  EXPECT_FALSE(bare.init(dir.path().string(), host.log()));
+  EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
+                                  "no font atlas at " + dir.file("font_atlas.json")));
+  EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
+                                  "picture atlas " + dir.file("ui_atlas.json") + " is damaged"));
+
+  bare.draw(host.world(), kWidth, kHeight);
+  gl.read();
+  EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
+  // Without its atlas the picture still shows as its rectangle; the label is left out.
+  const float k = static_cast<float>(kHeight) / 1920.0f;
+  EXPECT_TRUE(
+      near(gl.at(static_cast<int>(kWidth / 2 - 400 * k), static_cast<int>(kHeight / 2 + 800 * k)),
+           {0.9f, 0.1f, 0.1f, 1}, 0.04f));
 }
 
 }  // namespace
