@@ -3,12 +3,16 @@
 // wait for their step, taps, and a look at the saved entries.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/world.h"
 #include "platform/prefs.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
 namespace around {
@@ -84,7 +88,35 @@ inline bool stored(TestWorld& w, const std::string& key) {
   return w.prefs().has_key(key);
 }
 
-// The shipped stage 1 and 2, each cleared with all three stars in four moves (score 21).
+// Three stages whose answers the tests know, with the shipped settings and texts, so the
+// flows stay put whatever the shipped catalogue holds.
+inline testing_support::TestWorldOptions known_stages(const ScratchDir& dir) {
+  namespace fs = std::filesystem;
+  const fs::path data(NUMBOX_DATA_DIR);
+  std::ofstream(dir.file("DBmap.json")) << R"({"map":[
+    {"name":"0","mapsizex":5,"mapsizey":1,"start":0,"end":4,"movechance":5,"boxnums":"1,1,1,1,4","star":"1,2,3"},
+    {"name":"1","mapsizex":3,"mapsizey":2,"start":5,"end":3,"movechance":7,"boxnums":"1,1,2,5,2,1","star":"0,1,2"},
+    {"name":"2","mapsizex":4,"mapsizey":2,"start":6,"end":4,"movechance":7,"boxnums":"2,2,-3,1,2,2,1,2","star":"0,1,2"},
+    {"name":"3","mapsizex":4,"mapsizey":2,"start":7,"end":1,"movechance":8,"boxnums":"0,7,3,3,3,2,1,1","star":"0,4,6"}]})";
+  std::ifstream shipped(data / "settings.json");
+  nlohmann::json settings = nlohmann::json::parse(shipped);
+  settings["stage"]["TotalStageNum"] = 3;
+  std::ofstream(dir.file("settings.json")) << settings.dump();
+  for (const char* texts : {"localizedText_Quenby_kor.json", "localizedText_Quenby_en.json"}) {
+    fs::copy_file(data / texts, dir.file(texts));
+  }
+  testing_support::TestWorldOptions o;
+  o.data_dir = dir.path().string();
+  return o;
+}
+
+// A fresh install of the game over those stages.
+struct Game {
+  ScratchDir dir;
+  TestWorld w{known_stages(dir)};
+};
+
+// Stage 1 and 2 above, each cleared with all three stars in four moves (score 21).
 inline constexpr const char* kPerfectStage1 = "D L L U";
 inline constexpr const char* kPerfectStage2 = "D L L U";
 // Stage 1 reached at the door with 3 instead of 5.

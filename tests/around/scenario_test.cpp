@@ -50,7 +50,8 @@ void play_out(TestWorld& w, const char* moves) {
 }
 
 TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   EXPECT_EQ(stored_int(w, keys::kOpenNum), 1);
   EXPECT_EQ(w.prefs().get_float(keys::kGamePlaySpeed), 1.0f);
@@ -77,7 +78,8 @@ TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
 }
 
 TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kMismatchStage1);
   ASSERT_EQ(gm()->GameStep, 3);
@@ -96,7 +98,8 @@ TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
 }
 
 TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kPerfectStage1);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
@@ -112,7 +115,8 @@ TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
 }
 
 TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kPerfectStage1);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
@@ -140,7 +144,8 @@ TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
 }
 
 TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   ASSERT_TRUE(stage_ready(w));
   EXPECT_NE(w.world().find("TutoCloseBtn"), nullptr);
   w.run(0.5);
@@ -174,7 +179,8 @@ TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
 }
 
 TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   numbox::VibrateOnOff& toggle = *w.world().find_first<numbox::VibrateOnOff>();
   EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn, -1), 0);
@@ -205,7 +211,8 @@ TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
 }
 
 TEST(Scenario, ADataResetStartsOverAsAFreshInstall) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kPerfectStage1);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
@@ -226,7 +233,8 @@ TEST(Scenario, ADataResetStartsOverAsAFreshInstall) {
 
 // Every entry a session leaves in the store belongs to a key of the key table.
 TEST(Scenario, EveryStoredEntryIsAKeyOfTheTable) {
-  TestWorld w;
+  Game g;
+  TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kPerfectStage1);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
