@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "backends/desktop/painter.h"
@@ -56,6 +57,20 @@ std::string preferred_language(const std::string& chosen) {
   return language;
 }
 
+// The generated assets: where this build put them, else beside a moved binary.
+std::string assets_dir() {
+  std::error_code e;
+  if (std::filesystem::is_directory(NUMBOX_ASSETS_DIR, e)) return NUMBOX_ASSETS_DIR;
+  if (char* base = SDL_GetBasePath()) {
+    const std::filesystem::path here(base);
+    SDL_free(base);
+    for (const auto& candidate : {here / "assets", here / ".." / "assets"}) {
+      if (std::filesystem::is_directory(candidate, e)) return candidate.string();
+    }
+  }
+  return NUMBOX_ASSETS_DIR;
+}
+
 double seconds_now() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
@@ -81,7 +96,7 @@ class App {
     platform_.sharing = &sharing_;
     platform_.app_services = &app_services_;
 
-    painter_.init(NUMBOX_ASSETS_DIR, log_);
+    painter_.init(assets_dir(), log_);
     world_ = std::make_unique<engine::World>(platform_);
     update_geometry();
     input_.set_blocked(
@@ -207,6 +222,8 @@ class App {
 int run(const Options& options, void (*register_game)(engine::World&)) {
   SDL_SetHint(SDL_HINT_APP_NAME, "numbox");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  // The game says when the screen must stay awake (Device::keep_awake), not SDL.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // A game in a window, not a full-screen one: the desktop's compositor stays on.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
