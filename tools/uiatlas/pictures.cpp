@@ -47,11 +47,13 @@ Rgba panel(P p) {
 }
 
 Rgba button(P p) {
-  // A face over a deeper lip, so a tinted button reads as something to press.
-  const float lip = rounded_rect(p, {6, 10}, {154, 154}, 44);
-  const float face = rounded_rect(p, {6, 6}, {154, 144}, 44);
-  const float shade = lerp(1.0f, 0.93f, std::clamp((p.y - 6) / 138, 0.0f, 1.0f));
-  const Rgba shadow = fill(grey(0.3f, 0.18f), rounded_rect(p, {6, 14}, {154, 158}, 44), 4);
+  // A face over a deeper lip, so a tinted button reads as something to press. Its borders leave
+  // a middle only a few pixels tall: stretched, never squeezed, so it stays as sharp as the
+  // corners at any button height.
+  const float lip = rounded_rect(p, {6, 10}, {154, 122}, 44);
+  const float face = rounded_rect(p, {6, 6}, {154, 112}, 44);
+  const float shade = lerp(1.0f, 0.93f, std::clamp((p.y - 6) / 106, 0.0f, 1.0f));
+  const Rgba shadow = fill(grey(0.3f, 0.18f), rounded_rect(p, {6, 14}, {154, 126}, 44), 4);
   return over(fill(grey(shade), face), over(fill(grey(0.78f), lip), shadow));
 }
 
@@ -152,7 +154,7 @@ Rgba player_icon(P p) {
 std::vector<Drawing> all_pictures() {
   return {
       {names::kPanel, 192, 192, {72, 76, 72, 72}, panel},
-      {names::kButton, 160, 160, {56, 60, 56, 56}, button},
+      {names::kButton, 160, 128, {56, 66, 56, 58}, button},
       {names::kRoundButton, 128, 128, {0, 0, 0, 0}, round_button},
       {names::kStar, 128, 128, {0, 0, 0, 0}, [](P p) { return star(p, kWhite, grey(0.86f)); }},
       {names::kStarEmpty,
