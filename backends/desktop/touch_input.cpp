@@ -29,8 +29,6 @@ bool swipe_key(SDL_Scancode key, SwipeDir& dir) {
   }
 }
 
-constexpr int kKeySwipeMoves = 3;
-
 }  // namespace
 
 void TouchInput::set_geometry(int window_w, int window_h, int pixels_w, int pixels_h) {
@@ -172,9 +170,9 @@ void TouchInput::start_key_swipe() {
   }
   const engine::Vec2 start = swipe_start(travel);
   press(kKeys, start);
-  for (int i = 1; i <= kKeySwipeMoves; ++i) {
-    key_path_.push_back(start + travel * (float(i) / kKeySwipeMoves));
-  }
+  // The whole way in one move: a drag that goes on walks on once a step is over, and on a slow
+  // frame rate the step can be over before a drag in several moves is.
+  key_path_.push_back(start + travel);
 }
 
 void TouchInput::fill(engine::Input& input) {

@@ -4,8 +4,8 @@
 // one phase per finger, so a press and release between two frames still reach the game as Began
 // then Ended, and a flick that moved and lifted at once still shows its movement first.
 //
-// The arrow keys and WASD queue one swipe each, played as a drag of a finger over a few frames so
-// the game's own swipe reading sees it. A key swipe waits until no finger is down.
+// The arrow keys and WASD queue one swipe each, played as a finger's drag over three frames (down,
+// one move, up) so the game's own swipe reading sees it. A key swipe waits until no finger is down.
 #include <SDL.h>
 
 #include <cstdint>
@@ -66,7 +66,7 @@ class TouchInput {
 
   std::vector<Pointer> pointers_;
   std::deque<SwipeDir> swipes_;
-  // The key swipe being played: the moves still to make, and the end.
+  // The key swipe being played: the moves still to make.
   std::deque<engine::Vec2> key_path_;
   bool back_ = false;
   float scale_x_ = 1, scale_y_ = 1;

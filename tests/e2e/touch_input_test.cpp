@@ -258,25 +258,29 @@ TEST(TouchInput, KeySwipeAvoidsPointsWhereAButtonWouldTakeIt) {
   }
 }
 
-// The arrow key reaches the game as a drag: the step mover on the player's box takes one step.
-TEST(TouchInput, ArrowKeyStepsThePlayerThroughTheGamesSwipeReading) {
+// The arrow key reaches the game as a drag: the step mover on the player's box takes one step,
+// one only, also when frames are so slow that the step is over before the drag is.
+TEST(TouchInput, ArrowKeyStepsThePlayerOnceThroughTheGamesSwipeReading) {
   using testing_support::StageWorld;
-  StageWorld stage({StageWorld::record(3, 1, 0, 2, 5, "1,1,1", "0,1,2"),
-                    StageWorld::record(3, 1, 0, 2, 5, "1,1,9", "0,1,2")});
-  ASSERT_TRUE(stage.ready());
-  engine::World& world = stage.world();
-  engine::GameObject* player = world.find_with_tag("Player").at(0);
-  const float x0 = player->world_position().x;
+  for (const double fps : {60.0, 20.0, 8.0}) {
+    SCOPED_TRACE(fps);
+    StageWorld stage({StageWorld::record(4, 1, 0, 3, 5, "1,1,1,9", "0,1,2"),
+                      StageWorld::record(4, 1, 0, 3, 5, "1,1,1,9", "0,1,2")});
+    ASSERT_TRUE(stage.ready());
+    engine::World& world = stage.world();
+    engine::GameObject* player = world.find_with_tag("Player").at(0);
+    const float x0 = player->world_position().x;
 
-  TouchInput in;
-  const Vec2 screen = world.screen_size();
-  in.set_geometry(int(screen.x), int(screen.y), int(screen.x), int(screen.y));
-  in.handle(key(SDL_SCANCODE_RIGHT));
-  for (int i = 0; i < 120; ++i) {
-    in.fill(world.input());
-    world.frame(1.0f / 60);
+    TouchInput in;
+    const Vec2 screen = world.screen_size();
+    in.set_geometry(int(screen.x), int(screen.y), int(screen.x), int(screen.y));
+    in.handle(key(SDL_SCANCODE_RIGHT));
+    for (int i = 0; i < int(2 * fps); ++i) {
+      in.fill(world.input());
+      world.frame(float(1 / fps));
+    }
+    EXPECT_FLOAT_EQ(player->world_position().x, x0 + 1);
   }
-  EXPECT_FLOAT_EQ(player->world_position().x, x0 + 1);
 }
 
 }  // namespace

@@ -3,12 +3,24 @@
 // and the mouse and arrow keys as a desktop browser's swipes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve, phone, site } from './browser.mjs';
 
 const shots = process.env.NUMBOX_E2E_OUT || path.join(path.dirname(site), 'e2e');
 let server;
+
+// The walk that clears stage 1 of the shipped catalogue, from the stage tool's solver.
+function stageOneWalk() {
+  const tool = process.env.NUMBOX_LEVELS;
+  assert.ok(tool, 'NUMBOX_LEVELS names the numbox-levels binary');
+  const report = JSON.parse(execFileSync(tool,
+    ['solve', path.join(site, 'data/DBmap.json'), '--stage', '1', '--json'], { encoding: 'utf8' }));
+  const walk = report.stages[0].solution.split(' ').filter(Boolean);
+  assert.ok(walk.length >= 2 && walk.every((w) => 'UDLR'.includes(w)), 'a walk of swipes: ' + walk);
+  return walk;
+}
 
 before(async () => {
   assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
@@ -95,15 +107,15 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     await waitFor(page, '!s.WindowOn');
 
     const cdp = await context.newCDPSession(page);
-    const path1 = ['D', 'L', 'L', 'U'];
-    for (const [i, dir] of path1.entries()) {
+    const walk = stageOneWalk();
+    for (const [i, dir] of walk.entries()) {
       await swipe(page, cdp, dir);
       await waitFor(page, 's.currentMoveCount >= a', i + 1);
     }
     await waitFor(page, "s.GameStep === 1 && s.controls.includes('NextBtn')");
     s = await state(page);
     assert.equal(s.PlayerNumber, s.ClearNumber);
-    assert.equal(s.currentMoveCount, path1.length);
+    assert.equal(s.currentMoveCount, walk.length);
     assert.ok(s.WindowOn, 'the clear window freezes the board');
     await frames(page, 120);
     await page.screenshot({ path: path.join(shots, 'web_stage1_clear.png') });
@@ -143,18 +155,20 @@ test('a mouse drag and an arrow key each take one step', async () => {
     await tapControl(page, 'TutoCloseBtn');
     await waitFor(page, '!s.WindowOn');
 
-    // Stage 1 starts in the corner: down, then left are both open.
+    // The first two steps of the clearing walk are open: one by mouse drag, one by key.
+    const [first, second] = stageOneWalk();
+    const d = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[first];
     const { width, height } = page.viewportSize();
-    await page.mouse.move(width / 2, height * 0.72);
+    const x0 = width / 2, y0 = height * 0.72;
+    await page.mouse.move(x0, y0);
     await page.mouse.down();
-    await page.mouse.move(width / 2, height * 0.72 + 40, { steps: 4 });
+    await page.mouse.move(x0 + d[0] * 40, y0 + d[1] * 40, { steps: 4 });
     await page.mouse.up();
     await waitFor(page, 's.currentMoveCount === 1');
 
-    await page.keyboard.press('ArrowLeft');
+    const key = { U: 'ArrowUp', D: 'ArrowDown', L: 'ArrowLeft', R: 'ArrowRight' }[second];
+    await page.keyboard.press(key);
     await waitFor(page, 's.currentMoveCount === 2');
-    const s = await state(page);
-    assert.equal(s.PlayerNumber, 4, 'took the 2 below and the 1 to its left');
     assert.deepEqual(errors, []);
   } finally {
     await close();
