@@ -1,12 +1,14 @@
 #include "backends/gles/draw_list.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "backends/gles/text_layout.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 
@@ -29,11 +31,60 @@ void set_colors(UiQuad& q, Color c) {
   for (Color& k : q.colors) k = c;
 }
 
+struct ClipRect {
+  Vec2 min, max;
+};
+
+struct Visit {
+  engine::GameObject* object;
+  std::optional<ClipRect> clip;  // the scroll views around it, intersected
+};
+
 // Pre-order over the active tree, so widgets of equal depth keep the order they were built in.
-void collect(engine::GameObject* object, std::vector<engine::GameObject*>& out) {
+// Everything under a scroll view is clipped to its rectangle.
+void collect(engine::GameObject* object, std::optional<ClipRect> clip, std::vector<Visit>& out) {
   if (!object->active_self() || object->removal_pending()) return;
-  out.push_back(object);
-  for (engine::GameObject* child : object->children()) collect(child, out);
+  if (const auto* view = object->get<engine::ScrollView>(); view != nullptr && view->enabled()) {
+    ClipRect r;
+    view->world_rect(r.min, r.max);
+    if (clip) {
+      r.min = {std::max(r.min.x, clip->min.x), std::max(r.min.y, clip->min.y)};
+      r.max = {std::min(r.max.x, clip->max.x), std::min(r.max.y, clip->max.y)};
+    }
+    clip = r;
+  }
+  out.push_back({object, clip});
+  for (engine::GameObject* child : object->children()) collect(child, clip, out);
+}
+
+// Cuts an upright quad to the clip rectangle, its picture with it; false when nothing is left.
+// A turned quad is kept whole unless it lies wholly outside.
+bool clip_quad(UiQuad& q, const ClipRect& c) {
+  float lo_x = q.corners[0].x, hi_x = q.corners[0].x, lo_y = q.corners[0].y, hi_y = q.corners[0].y;
+  for (const Vec3& p : q.corners) {
+    lo_x = std::min(lo_x, p.x);
+    hi_x = std::max(hi_x, p.x);
+    lo_y = std::min(lo_y, p.y);
+    hi_y = std::max(hi_y, p.y);
+  }
+  if (hi_x <= c.min.x || lo_x >= c.max.x || hi_y <= c.min.y || lo_y >= c.max.y) return false;
+  const bool upright = q.corners[0].y == q.corners[1].y && q.corners[0].x == q.corners[3].x &&
+                       q.corners[2].y == q.corners[3].y && q.corners[2].x == q.corners[1].x;
+  if (!upright) return true;
+  const float x0 = q.corners[0].x, x1 = q.corners[1].x, y0 = q.corners[0].y, y1 = q.corners[3].y;
+  const Vec2 uv0 = q.uv_min, uv1 = q.uv_max;
+  // Picture u follows x from the left corner; v runs down, so the bottom edge holds uv_max.y.
+  auto u_at = [&](float x) { return uv0.x + (x - x0) / (x1 - x0) * (uv1.x - uv0.x); };
+  auto v_at = [&](float y) { return uv1.y + (y - y0) / (y1 - y0) * (uv0.y - uv1.y); };
+  const float nx0 = std::clamp(x0, c.min.x, c.max.x), nx1 = std::clamp(x1, c.min.x, c.max.x);
+  const float ny0 = std::clamp(y0, c.min.y, c.max.y), ny1 = std::clamp(y1, c.min.y, c.max.y);
+  q.uv_min = {u_at(nx0), v_at(ny1)};
+  q.uv_max = {u_at(nx1), v_at(ny0)};
+  q.corners[0].x = q.corners[3].x = nx0;
+  q.corners[1].x = q.corners[2].x = nx1;
+  q.corners[0].y = q.corners[1].y = ny0;
+  q.corners[2].y = q.corners[3].y = ny1;
+  return true;
 }
 
 class PassBuilder {
@@ -213,8 +264,8 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
     }
   }
 
-  std::vector<engine::GameObject*> objects;
-  for (engine::GameObject* root : world.roots()) collect(root, objects);
+  std::vector<Visit> objects;
+  for (engine::GameObject* root : world.roots()) collect(root, std::nullopt, objects);
 
   bool background_drawn = false;
   for (const engine::Camera* c : cameras) {
@@ -229,8 +280,10 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
       background_drawn = true;
     }
     PassBuilder builder(pass, atlases);
-    for (engine::GameObject* o : objects) {
+    for (const Visit& visit : objects) {
+      engine::GameObject* o = visit.object;
       if (!c->sees_layer(o->layer())) continue;
+      const std::size_t first_quad = pass.quads.size();
       for (const auto& b : o->behaviours()) {
         if (!b->enabled()) continue;
         if (const auto* m = dynamic_cast<const engine::MeshRenderer*>(b.get()))
@@ -239,6 +292,13 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
           builder.sprite(*s);
         else if (const auto* l = dynamic_cast<const engine::Label*>(b.get()))
           builder.label(*l);
+      }
+      if (visit.clip) {
+        auto kept = pass.quads.begin() + static_cast<std::ptrdiff_t>(first_quad);
+        for (auto it = kept; it != pass.quads.end(); ++it) {
+          if (clip_quad(*it, *visit.clip)) *kept++ = *it;
+        }
+        pass.quads.erase(kept, pass.quads.end());
       }
     }
     std::stable_partition(pass.meshes.begin(), pass.meshes.end(),

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "tests/gles/tiny_font.h"
@@ -263,6 +264,59 @@ TEST_F(DrawListTest, APressedButtonDarkensItsPicture) {
   const Color down = build().passes[0].quads[0].colors[0];
   EXPECT_LT(down.r, up.r);
   EXPECT_FLOAT_EQ(down.a, up.a);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, ScrollViewsClipWhatTheyHoldPicturesAndTextAlike) {
+  camera("UI", 1u << engine::kUiLayer, 0);
+  GameObject& view_object = world().create("List");
+  view_object.set_layer(engine::kUiLayer);
+  auto& view = view_object.add<engine::ScrollView>();
+  view.set_size({400, 200});  // x -200..200, y -100..100
+  GameObject& content = world().create("Content", &view_object);
+  content.set_layer(engine::kUiLayer);
+
+  engine::Sprite& half_out = sprite("Half out", "star", &content);  // 200x100 picture
+  half_out.object().set_local_position({0, 100, 0});                // y 50..150: top half cut
+  sprite("Gone", "star", &content).object().set_local_position({0, 400, 0});
+  engine::Sprite& inside = sprite("Inside", "star", &content);
+  inside.object().set_local_position({0, -40, 0});
+  sprite("Outside the view", "star").object().set_local_position({0, 400, 0});
+
+  const gles::DrawList list = build();
+  ASSERT_EQ(names(list.passes[0].quads),
+            (std::vector<std::string>{"Half out", "Inside", "Outside the view"}));
+  const gles::UiQuad& cut = list.passes[0].quads[0];
+  EXPECT_FLOAT_EQ(cut.corners[0].y, 50);
+  EXPECT_FLOAT_EQ(cut.corners[3].y, 100);
+  EXPECT_FLOAT_EQ(cut.corners[0].x, -100);
+  // The star picture (rows 0..50 of a 100-row atlas) keeps its lower half only.
+  EXPECT_FLOAT_EQ(cut.uv_max.y, 0.5f);
+  EXPECT_FLOAT_EQ(cut.uv_min.y, 0.25f);
+  EXPECT_FLOAT_EQ(cut.uv_min.x, 0.5f);
+  EXPECT_FLOAT_EQ(cut.uv_max.x, 0.75f);
+  const gles::UiQuad& whole = list.passes[0].quads[1];
+  EXPECT_FLOAT_EQ(whole.corners[0].y, -90);
+  EXPECT_FLOAT_EQ(whole.corners[3].y, 10);
+  EXPECT_FLOAT_EQ(whole.uv_min.y, 0);
+
+  // Text scrolled half out loses the glyphs beyond the edge.
+  engine::Label& text = content.add<engine::Label>();
+  text.set_size({400, 40});
+  text.set_font_size(40);
+  text.set_text("ABAB");
+  content.set_local_position({0, 95, 0});
+  int glyphs = 0;
+  const gles::DrawList scrolled = build();
+  for (const auto& q : scrolled.passes[0].quads) {
+    if (q.kind != gles::QuadKind::Glyph) continue;
+    ++glyphs;
+    EXPECT_LE(q.corners[2].y, 100);
+  }
+  EXPECT_EQ(glyphs, 4);
 }
 
 }  // namespace
