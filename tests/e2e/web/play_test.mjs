@@ -146,7 +146,18 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
   }
 });
 
-test('a mouse drag and an arrow key each take one step', async () => {
+// Pretends the page went to the background (or came back), as a phone's browser tells it.
+function setHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    Object.defineProperty(document, 'visibilityState', {
+      configurable: true, get: () => (h ? 'hidden' : 'visible'),
+    });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a mouse drag and an arrow key each take one step; hiding pauses; the canvas follows', async () => {
   const { page, close } = await phone({ width: 480, height: 800, scale: 1 });
   try {
     const errors = watchErrors(page);
@@ -169,6 +180,25 @@ test('a mouse drag and an arrow key each take one step', async () => {
     const key = { U: 'ArrowUp', D: 'ArrowDown', L: 'ArrowLeft', R: 'ArrowRight' }[second];
     await page.keyboard.press(key);
     await waitFor(page, 's.currentMoveCount === 2');
+
+    // Hidden: the game's frames stop (its quiet-frame count stands still) and sound is off.
+    await setHidden(page, true);
+    await frames(page, 2);
+    const paused = await page.evaluate(() => window.numboxQuietFrames());
+    await frames(page, 30);
+    assert.equal(await page.evaluate(() => window.numboxQuietFrames()), paused);
+    assert.equal(await page.evaluate(() => Module.numboxAudioSilent), true);
+    await setHidden(page, false);
+    await page.waitForFunction((p) => window.numboxQuietFrames() !== p, paused, patience);
+    assert.equal(await page.evaluate(() => Module.numboxAudioSilent), false);
+
+    // Turned to landscape: the canvas takes the new size in device pixels.
+    await page.setViewportSize({ width: 800, height: 480 });
+    await page.waitForFunction(() => {
+      const c = document.getElementById('canvas');
+      return c.width === innerWidth * devicePixelRatio && c.height === innerHeight * devicePixelRatio;
+    }, null, patience);
+    assert.equal((await state(page)).currentMoveCount, 2);
     assert.deepEqual(errors, []);
   } finally {
     await close();
