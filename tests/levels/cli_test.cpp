@@ -65,11 +65,14 @@ TEST_F(LevelsCommand, GenerateCheckSolveAndReportACatalogue) {
   ASSERT_EQ(pictured.status, 0) << pictured.err;
   const std::string curve = read(scratch_.file("report/curve.svg"));
   const std::string sheet = read(scratch_.file("report/stages.svg"));
-  EXPECT_NE(curve.find("<polyline"), std::string::npos);
+  EXPECT_NE(curve.find("<line x1="), std::string::npos);  // the curve's segments
   for (int n = 1; n <= 12; ++n) {
-    EXPECT_NE(sheet.find(">" + std::to_string(n) + " · "), std::string::npos) << "thumbnail " << n;
+    EXPECT_NE(sheet.find(">#" + std::to_string(n) + " "), std::string::npos) << "thumbnail " << n;
   }
   EXPECT_NE(read(scratch_.file("report/index.html")).find("stages.svg"), std::string::npos);
+  for (const char* png : {"report/curve.png", "report/stages.png"}) {
+    EXPECT_EQ(read(scratch_.file(png)).substr(0, 8), "\x89PNG\r\n\x1a\n") << png;
+  }
 }
 
 TEST_F(LevelsCommand, ABrokenCatalogueFailsTheCheckNamingStageAndField) {

@@ -217,7 +217,7 @@ int run_report(const Args& args) {
   if (!write_report(*args.out, source_name(args.files[0]), loaded->stages, error)) {
     return fail(error);
   }
-  std::cout << "wrote " << *args.out << "/index.html, curve.svg and stages.svg\n";
+  std::cout << "wrote " << *args.out << "/index.html: curve and stages as SVG and PNG\n";
   return loaded->all_read ? 0 : 1;
 }
 

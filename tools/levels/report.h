@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/levels/picture.h"
 #include "tools/levels/solver.h"
 
 namespace numbox::levels {
@@ -13,12 +14,17 @@ struct SolvedStage {
   Solution solution;
 };
 
-std::string curve_svg(const std::vector<SolvedStage>& stages);
-std::string thumbnails_svg(const std::vector<SolvedStage>& stages);
-std::string report_page(const std::string& source, const std::vector<SolvedStage>& stages);
+// Difficulty (bits of luck a random player needs to clear, and to clear perfectly) over the
+// stage numbers, with the board size behind it.
+Picture curve_picture(const std::vector<SolvedStage>& stages);
 
-// Writes curve.svg, stages.svg and index.html into dir (made if missing). False, with a reason,
-// when a file cannot be written.
+// Every stage as the player sees it from above, ten to a row, with its allowance and figures.
+Picture thumbnails_picture(const std::vector<SolvedStage>& stages);
+
+std::string report_page(const std::string& file_name, const std::vector<SolvedStage>& stages);
+
+// Writes curve.svg, curve.png, stages.svg, stages.png and index.html into dir (made if missing).
+// False, with a reason, when a file cannot be written.
 bool write_report(const std::string& dir, const std::string& source,
                   const std::vector<SolvedStage>& stages, std::string& error);
 
