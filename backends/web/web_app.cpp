@@ -111,7 +111,9 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
-  const engine::Vec2 at = to_screen(e->targetX, e->targetY);
+  // Moves and releases come from the window: the canvas fills it from its corner, so the
+  // window's coordinates are the canvas'.
+  const engine::Vec2 at = to_screen(e->clientX, e->clientY);
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       g_app->touches.press(kMouse, at);
@@ -126,7 +128,8 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
   return EM_TRUE;
 }
 
-// An arrow key is a drag from the middle of the screen, as long as a firm swipe.
+// An arrow key is a firm drag low on the screen, below where windows put their buttons (as the
+// headless finger's swipes), so a key never presses one.
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
   engine::Vec2 dir{};
   const std::string key = e->key;
@@ -145,10 +148,10 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
     return EM_FALSE;
   if (e->repeat) return EM_TRUE;
   const float length = std::max(60.0f, 0.08f * float(std::min(g_app->width, g_app->height)));
-  const engine::Vec2 centre{g_app->width * 0.5f, g_app->height * 0.5f};
+  const engine::Vec2 from{g_app->width * 0.5f, g_app->height * 0.2f};
   const long source = g_app->next_key_drag--;
-  g_app->touches.press(source, centre);
-  g_app->touches.release(source, centre + dir * length);
+  g_app->touches.press(source, from);
+  g_app->touches.release(source, from + dir * length);
   return EM_TRUE;
 }
 
