@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/world.h"
 #include "scenes/text_keys.h"
 #include "ui/captioned_button.h"
@@ -15,9 +16,13 @@ engine::GameObject& build_pause_button(engine::World& world, GameManager& gm,
                                        engine::GameObject& parent) {
   const engine::Vec2 corner{0, 0};
   engine::GameObject& at = ui::node(world, &parent, "PauseAnchor", {160, 200}, &corner);
-  ui::captioned_button(world, &at, "PauseBtn", pictures::kRoundButton, {200, 200}, {0, 0},
-                       text::kPause, {1, 1, 1, 1})
-      .bind(gm, &GameManager::WinOpen);
+  engine::Button& b = ui::captioned_button(world, &at, "PauseBtn", pictures::kRoundButton,
+                                           {200, 200}, {0, 0}, text::kPause, {1, 1, 1, 1});
+  b.bind(gm, &GameManager::WinOpen);
+  // Inside the disc, not across its whole square.
+  if (engine::GameObject* caption = b.object().find_child("Caption")) {
+    if (auto* l = caption->get<engine::Label>()) l->set_size({140, 70});
+  }
   return at;
 }
 

@@ -1,0 +1,211 @@
+// The result windows in both languages at the phone sizes: every text fits its box and its box
+// the panel, and (with NUMBOX_AROUND_SHOTS=/some/dir) a picture of each window is written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "tests/around/play.h"
+
+#ifdef NUMBOX_AROUND_RENDERER
+#include "backends/gles/font_atlas.h"
+#include "backends/gles/renderer.h"
+#include "backends/gles/text_layout.h"
+#include "tests/gles/offscreen_gl.h"
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+#endif
+
+namespace {
+
+using namespace around;
+
+enum class Variant { Cleared, OutOfMoves, Mismatch, Paused };
+const char* name_of(Variant v) {
+  switch (v) {
+    case Variant::Cleared:
+      return "cleared";
+    case Variant::OutOfMoves:
+      return "out_of_moves";
+    case Variant::Mismatch:
+      return "mismatch";
+    case Variant::Paused:
+      return "paused";
+  }
+  return "";
+}
+
+// A fresh install in `language` played to the window of `variant`, everything on show.
+void open_window(TestWorld& w, Variant v) {
+  ASSERT_TRUE(stage_ready(w));
+  w.run(0.5);
+  tap(w, "TutoCloseBtn");
+  w.run(0.5);
+  switch (v) {
+    case Variant::Cleared:
+      swipes(w, kPerfectStage1);
+      break;
+    case Variant::Mismatch:
+      swipes(w, kMismatchStage1);
+      break;
+    case Variant::OutOfMoves:
+      swipes(w, "D U D U D U D U");
+      break;
+    case Variant::Paused:
+      tap(w, "PauseBtn");
+      break;
+  }
+  w.run(3.0);
+  ASSERT_TRUE(gm()->WinObj->active_self());
+}
+
+struct Sizes {
+  int width, height;
+};
+constexpr Sizes kSizes[] = {{540, 960}, {1080, 1920}};
+constexpr Variant kVariants[] = {Variant::Cleared, Variant::OutOfMoves, Variant::Mismatch,
+                                 Variant::Paused};
+
+void collect_labels(engine::GameObject& o, std::vector<engine::Label*>& out) {
+  if (!o.active_self()) return;
+  if (auto* l = o.get<engine::Label>()) out.push_back(l);
+  for (engine::GameObject* c : o.children()) collect_labels(*c, out);
+}
+
+TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
+  for (const char* language : {"ko", "en"}) {
+    for (Sizes size : kSizes) {
+      for (Variant v : kVariants) {
+        Game g;
+        g.w.world().set_screen_size(
+            {static_cast<float>(size.width), static_cast<float>(size.height)});
+        g.w.device().set_language(language);
+        open_window(g.w, v);
+        engine::GameObject* panel = gm()->WinObj->find_child("Panel");
+        ASSERT_NE(panel, nullptr);
+        engine::Vec2 pmin, pmax;
+        panel->get<engine::Sprite>()->world_rect(pmin, pmax);
+        std::vector<engine::Label*> labels;
+        collect_labels(*gm()->WinObj, labels);
+        EXPECT_GE(labels.size(), 2u);
+        for (engine::Label* l : labels) {
+          engine::Vec2 min, max;
+          l->world_rect(min, max);
+          EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
+              << language << " " << name_of(v) << " " << l->object().name();
+        }
+      }
+    }
+  }
+}
+
+#ifdef NUMBOX_AROUND_RENDERER
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Shrinking keeps a text inside its box's width; its lines must also fit the height, and no
+// text may shrink so far that it reads small.
+TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
+  gles::FontAtlas atlas;
+  std::string error;
+  ASSERT_TRUE(atlas.parse(read_file(std::string(NUMBOX_ASSETS_DIR) + "/font_atlas.json"), error))
+      << error;
+  for (const char* language : {"ko", "en"}) {
+    for (Variant v : kVariants) {
+      Game g;
+      g.w.device().set_language(language);
+      open_window(g.w, v);
+      std::vector<engine::Label*> labels;
+      collect_labels(*gm()->WinObj, labels);
+      for (engine::Label* l : labels) {
+        if (l->text().empty()) continue;
+        gles::TextStyle style;
+        style.font_size = l->font_size();
+        style.bold = l->bold();
+        style.box = l->size();
+        const gles::TextLayout t = gles::layout_text(atlas, l->runs(), style);
+        const std::string what = std::string(language) + " " + name_of(v) + " " +
+                                 l->object().name() + " \"" + l->text() + "\"";
+        EXPECT_GE(t.scale, 0.75f) << what;
+        EXPECT_LE(t.line_height * static_cast<float>(t.line_widths.size()), l->size().y + 1)
+            << what;
+      }
+    }
+  }
+}
+
+void write_shot(gles_test::OffscreenGl& gl, Sizes size, const std::string& stem) {
+  std::vector<unsigned char> rows(static_cast<std::size_t>(size.width) * size.height * 4);
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      const engine::Color c = gl.at(x, size.height - 1 - y);
+      unsigned char* p = &rows[(static_cast<std::size_t>(y) * size.width + x) * 4];
+      p[0] = static_cast<unsigned char>(c.r * 255);
+      p[1] = static_cast<unsigned char>(c.g * 255);
+      p[2] = static_cast<unsigned char>(c.b * 255);
+      p[3] = 255;
+    }
+  }
+  const std::string path = stem + "_" + std::to_string(size.width) + ".png";
+  stbi_write_png(path.c_str(), size.width, size.height, 4, rows.data(), size.width * 4);
+}
+
+// The windows through the real renderer: the panel shows in the middle of the screen.
+TEST(WindowShots, TheWindowsDrawOverTheBoard) {
+  const char* dir = std::getenv("NUMBOX_AROUND_SHOTS");
+  // One context for the run, as big as the biggest size; smaller ones draw into its corner.
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  for (Sizes size : kSizes) {
+    for (const char* language : {"ko", "en"}) {
+      for (Variant v : kVariants) {
+        Game g;
+        g.w.world().set_screen_size(
+            {static_cast<float>(size.width), static_cast<float>(size.height)});
+        g.w.device().set_language(language);
+        open_window(g.w, v);
+        gles::Renderer renderer;
+        ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
+        renderer.draw(g.w.world(), size.width, size.height);
+        gl.read();
+        const engine::Color centre = gl.at(size.width / 2, size.height / 2);
+        EXPECT_GT(centre.r + centre.g + centre.b, 2.4f) << "the panel is light";
+        if (dir != nullptr)
+          write_shot(gl, size, std::string(dir) + "/" + name_of(v) + "_" + language);
+      }
+    }
+  }
+  // And the side menu open over the board, for a look.
+  if (dir == nullptr) return;
+  for (const char* language : {"ko", "en"}) {
+    Game g;
+    g.w.world().set_screen_size({540, 960});
+    g.w.device().set_language(language);
+    ASSERT_TRUE(stage_ready(g.w));
+    g.w.run(0.5);
+    tap(g.w, "TutoCloseBtn");
+    g.w.run(0.5);
+    tap(g.w, "MenuBtn");
+    g.w.run(1.0);
+    gles::Renderer renderer;
+    ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
+    renderer.draw(g.w.world(), 540, 960);
+    gl.read();
+    write_shot(gl, {540, 960}, std::string(dir) + "/menu_" + language);
+  }
+}
+
+#endif
+
+}  // namespace
