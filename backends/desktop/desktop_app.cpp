@@ -113,8 +113,13 @@ class App {
     const bool screenshot = !options_.screenshot.empty();
     const double period = 1.0 / window_.refresh_rate();
     double last = seconds_now();
+    bool drew = true;
     while (!quit_) {
-      const bool idle = !screenshot && !world_->animating() && !input_.busy();
+      // A frame that changed something is followed by one more: what it made (a new scene's
+      // objects, say) may start work of its own in the next frame.
+      const bool rest = !drew && !world_->animating() && !input_.busy();
+      if (rest && !rested_) report_rest();
+      const bool idle = rest && !screenshot;
       SDL_Event e;
       if (idle && SDL_WaitEventTimeout(&e, kIdleWakeMs) != 0) handle(e);
       while (SDL_PollEvent(&e) != 0) handle(e);
@@ -132,6 +137,7 @@ class App {
       const bool due = screenshot && world_->clock().unscaled_time + engine::Clock::kEpsilon >=
                                          options_.screenshot_after;
       const bool draw = world_->take_dirty() || world_->animating() || due;
+      drew = draw;
       if (draw) {
         int w = 0, h = 0;
         window_.size_in_pixels(w, h);
@@ -143,10 +149,9 @@ class App {
       }
       // Swapping waits for the display where vsync works; where it does not (a virtual
       // display), waiting out the rest of the frame keeps an animation from spinning a core.
-      if (!screenshot) {
-        const double left = period - (seconds_now() - start);
-        if (left > 0.001) SDL_Delay(Uint32(left * 1000));
-      }
+      // Screenshot runs keep time too, so input from outside lands before the picture is due.
+      const double left = period - (seconds_now() - start);
+      if (left > 0.001) SDL_Delay(Uint32(left * 1000));
     }
     if (screenshot) {
       log_.error("the game ended before the screenshot was due; no " + options_.screenshot);
@@ -189,12 +194,19 @@ class App {
     return 0;
   }
 
-  // For the start-up bench: the wall clock at which the first frame reached the screen.
-  void report_first_frame() {
+  // For the start-up bench and the e2e tests: the wall clock at which the first frame reached the
+  // screen, and at which the game first had nothing left to do (the screen ready to play).
+  void report_first_frame() { report_time("first frame shown at "); }
+  void report_rest() {
+    rested_ = true;
+    report_time("first at rest at ");
+  }
+  void report_time(const char* what) {
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
     const double wall = std::chrono::duration<double>(since_epoch).count();
     char line[96];
-    std::snprintf(line, sizeof line, "first frame shown at %.6f", wall);
+    std::snprintf(line, sizeof line, "%s%.6f (game time %.3f s)", what, wall,
+                  world_->clock().unscaled_time);
     log_.plain(line);
   }
 
@@ -215,6 +227,7 @@ class App {
   std::unique_ptr<engine::World> world_;
   bool quit_ = false;
   long long frames_drawn_ = 0;
+  bool rested_ = false;
 };
 
 }  // namespace

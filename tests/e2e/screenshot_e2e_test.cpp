@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -44,8 +47,10 @@ bool on_path(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Runs `args` with stdout and stderr into `log`; the exit status, or -1.
-int run_process(const std::vector<std::string>& args, const std::string& log) {
+// Starts `args` with `extra` added to the environment, stdout and stderr on `out` (and `keep`
+// as the same number in the child); the process id, or -1.
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extra, int out,
+            int keep = -1) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     if (std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0) env.emplace_back(*e);
@@ -53,6 +58,7 @@ int run_process(const std::vector<std::string>& args, const std::string& log) {
   // The GL driver and D-Bus keep memory to the end of the process, in libraries unloaded by
   // then; the game's own leaks are the unit tests' business.
   env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+  env.insert(env.end(), extra.begin(), extra.end());
   std::vector<char*> argv, envp;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
@@ -60,15 +66,29 @@ int run_process(const std::vector<std::string>& args, const std::string& log) {
   envp.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&files, 1, 2);
+  if (out >= 0) {
+    posix_spawn_file_actions_adddup2(&files, out, 1);
+    posix_spawn_file_actions_adddup2(&files, out, 2);
+  }
+  if (keep >= 0) posix_spawn_file_actions_adddup2(&files, keep, keep);
   pid_t pid = 0;
   const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) return -1;
+  return spawned == 0 ? pid : -1;
+}
+
+int wait_exit(pid_t pid) {
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// Runs `args` with stdout and stderr into `log`; the exit status, or -1.
+int run_process(const std::vector<std::string>& args, const std::string& log) {
+  const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const pid_t pid = spawn(args, {}, out);
+  close(out);
+  return wait_exit(pid);
 }
 
 std::string read_file(const std::string& path) {
@@ -238,37 +258,9 @@ bool veils_over(const std::vector<UiItem>& ui, const engine::Widget* self, Vec2 
   return true;
 }
 
-class Screenshot : public ::testing::TestWithParam<Case> {};
-
-TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) {
-  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
-    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
-  }
-  const Case& c = GetParam();
-  const double after = 3.0;
-  ScratchDir dir;
-  const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
-  prepare_store(dir.file("window.sqlite"), c.language, c.stage);
-  prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
-
-  const int status = run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE,
-                                  "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"),
-                                  "--lang", c.language, "--screenshot", png, "--after", "3"},
-                                 log);
-  ASSERT_EQ(status, 0) << read_file(log);
-  Image image;
-  ASSERT_TRUE(image.load(png)) << read_file(log);
-  ASSERT_EQ(image.width, kWidth);
-  ASSERT_EQ(image.height, kHeight);
-
-  // The same run, headless, to the same frame.
-  headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), c.language));
-  engine::World& world = twin.world();
-  numbox::register_game(world);
-  world.load_scene(0);
-  while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
-  ASSERT_EQ(world.scene_name(), "ProtoType");
-
+// The screenshot against the headless twin of the run: the fade over, each box's colour where the
+// camera puts it (when the board is in view), and glyphs where each label is.
+void check_picture(const Image& image, engine::World& world, bool board_in_view, double after) {
   // The fade is over: in the game, and on the screen, which is not all fade colour.
   const engine::GameObject* fade_object = world.find_any("Fade");
   ASSERT_NE(fade_object, nullptr);
@@ -349,7 +341,7 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
     }
   }
   for (const engine::MeshRenderer* box : boxes) {
-    if (!c.board_in_view) break;
+    if (!board_in_view) break;
     EXPECT_GT(seen[box->object().tag()], 0) << "no " << box->object().tag() << " box could be seen";
   }
 
@@ -386,6 +378,39 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
     ++labels;
   }
   EXPECT_GT(labels, 0) << "no label to look at";
+}
+
+class Screenshot : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) {
+  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
+    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  }
+  const Case& c = GetParam();
+  const double after = 3.0;
+  ScratchDir dir;
+  const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
+  prepare_store(dir.file("window.sqlite"), c.language, c.stage);
+  prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
+
+  const int status = run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE,
+                                  "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"),
+                                  "--lang", c.language, "--screenshot", png, "--after", "3"},
+                                 log);
+  ASSERT_EQ(status, 0) << read_file(log);
+  Image image;
+  ASSERT_TRUE(image.load(png)) << read_file(log);
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+
+  // The same run, headless, to the same frame.
+  headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), c.language));
+  engine::World& world = twin.world();
+  numbox::register_game(world);
+  world.load_scene(0);
+  while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
+  ASSERT_EQ(world.scene_name(), "ProtoType");
+  check_picture(image, world, c.board_in_view, after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Screenshot,
@@ -433,6 +458,124 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
       EXPECT_EQ(read_file(prefs), damaged);
     }
   }
+}
+
+// A virtual display of our own, for a test that talks to it while the game runs.
+class Display {
+ public:
+  Display() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    // Xvfb picks a free display number and writes it on the descriptor it is given.
+    pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+                  "-nolisten", "tcp"},
+                 {}, -1);
+    close(fds[1]);
+    char number[16] = {};
+    const ssize_t n = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (n > 0) name_ = ":" + std::string(number, std::size_t(n - (number[n - 1] == '\n')));
+  }
+  ~Display() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      wait_exit(pid_);
+    }
+  }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // ":N", empty when the server did not start.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+// The game's output, read line by line as it comes.
+class Lines {
+ public:
+  explicit Lines(int fd) : in_(fdopen(fd, "r")) {}
+  ~Lines() {
+    if (in_ != nullptr) fclose(in_);
+  }
+  Lines(const Lines&) = delete;
+  Lines& operator=(const Lines&) = delete;
+
+  // Reads until a line holds `text`; false at the end of the output.
+  bool until(const std::string& text) {
+    char line[4096];
+    while (in_ != nullptr && std::fgets(line, sizeof line, in_) != nullptr) {
+      seen_ += line;
+      if (std::strstr(line, text.c_str()) != nullptr) return true;
+    }
+    return false;
+  }
+  void drain() { until("\n\n"); }  // no line holds two line ends: reads to the end
+  const std::string& seen() const { return seen_; }
+
+ private:
+  FILE* in_;
+  std::string seen_;
+};
+
+// A real key press on the display, through SDL, the key swipe and the game's own swipe reading:
+// the player's box takes its step, and the picture shows the board after it.
+TEST(Screenshot, AnArrowKeyPressedOnTheDisplayStepsThePlayer) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): no display "
+                    "to press keys on";
+  }
+  const double after = 8.0;
+  ScratchDir dir;
+  prepare_store(dir.file("window.sqlite"), "en", 2);
+  prepare_store(dir.file("twin.sqlite"), "en", 2);
+  // The twin first, to pick a way the player can go: once at rest, it takes the same swipe;
+  // where the boxes end up does not hang on when.
+  headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
+  engine::World& world = twin.world();
+  numbox::register_game(world);
+  world.load_scene(0);
+  while (world.clock().unscaled_time < 3.0) twin.frame(kStep);
+  ASSERT_EQ(world.scene_name(), "ProtoType");
+  const float x0 = world.find_with_tag("Player").at(0)->world_position().x;
+  const bool left = x0 > 0.5f;
+  twin.swipe(left ? headless::HeadlessHost::Dir::Left : headless::HeadlessHost::Dir::Right);
+  while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
+  ASSERT_FLOAT_EQ(world.find_with_tag("Player").at(0)->world_position().x, x0 + (left ? -1 : 1));
+
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  const std::string png = dir.file("shot.png");
+  const pid_t game =
+      spawn({NUMBOX_EXE, "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang",
+             "en", "--screenshot", png, "--after", std::to_string(after)},
+            {"DISPLAY=" + display.name()}, fds[1]);
+  close(fds[1]);
+  ASSERT_GT(game, 0);
+  Lines out(fds[0]);
+  // The screen is ready to play when the game first has nothing left to do.
+  const bool ready = out.until("first at rest at");
+  if (ready) {
+    const std::vector<std::string> press = {"xdotool", "key", left ? "Left" : "Right"};
+    EXPECT_EQ(wait_exit(spawn(press, {"DISPLAY=" + display.name()}, -1)), 0);
+    // The game's own line for the step (its spelling of left is its own).
+    EXPECT_TRUE(out.until(left ? "Swipe Lefth" : "Swipe Right")) << out.seen();
+  }
+  out.drain();
+  ASSERT_EQ(wait_exit(game), 0) << out.seen();
+  ASSERT_TRUE(ready) << out.seen();
+  Image image;
+  ASSERT_TRUE(image.load(png)) << out.seen();
+  ASSERT_EQ(image.width, kWidth);
+  ASSERT_EQ(image.height, kHeight);
+  check_picture(image, world, true, after);
 }
 
 }  // namespace

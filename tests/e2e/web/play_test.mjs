@@ -204,3 +204,38 @@ test('a mouse drag and an arrow key each take one step; hiding pauses; the canva
     await close();
   }
 });
+
+test('a damaged saved set is kept aside and reported; the game starts and saves anew', async () => {
+  const { page, close } = await phone();
+  try {
+    const errors = watchErrors(page);
+    // Before the game's code runs: a cut-short saved set, and a count of storage writes.
+    await page.addInitScript(() => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('numbox.prefs', '{"CurStage":{"i":3');
+      }
+      window.storageWrites = [];
+      const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (this === window.localStorage) window.storageWrites.push(key);
+        return set.call(this, key, value);
+      };
+    });
+    await page.goto(server.url);
+    await stageReady(page);
+    const s = await state(page);
+    assert.equal(s.currentStage, 1, 'nothing readable was saved, so the first stage');
+    assert.equal(await page.evaluate(() => localStorage.getItem('numbox.prefs.damaged')),
+      '{"CurStage":{"i":3');
+    assert.equal(errors.filter((e) => e.includes('preferences')).length, 1, errors.join('\n'));
+    // Every write of the game lands in the one item (plus the one copy kept aside).
+    const writes = await page.evaluate(() => window.storageWrites);
+    assert.ok(writes.length > 0);
+    assert.deepEqual([...new Set(writes)].sort(), ['numbox.prefs', 'numbox.prefs.damaged']);
+    const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('numbox.prefs')));
+    assert.equal(saved.Stage.i, 1);
+  } finally {
+    await close();
+  }
+});
