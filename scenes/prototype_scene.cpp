@@ -80,9 +80,10 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root) {
   gm.MoveCounter->set_bold(true);
 
   engine::GameObject& skip_anchor = anchored(world, &root, "SkipAnchor", {1, 0}, {-160, 200});
-  engine::Button& skip = ui::captioned_button(world, &skip_anchor, "AdSkipBtn",
-                                              pictures::kRoundButton, {200, 200}, {0, 0},
-                                              text::kSkip, p.ColorMinus);
+  engine::Button& skip =
+      ui::captioned_button(world, &skip_anchor, "AdSkipBtn", pictures::kRoundButton, {200, 200},
+                           {0, 0}, text::kSkip, p.ColorMinus);
+  ui::caption_box(skip, {150, 70});
   // The free skip: the video placement takes this control over when ads exist.
   skip.bind(gm, &GameManager::NextScene);
   gm.AdSkipBtn = &skip.object();

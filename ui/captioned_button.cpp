@@ -20,4 +20,10 @@ engine::Button& captioned_button(engine::World& world, engine::GameObject* paren
   return b;
 }
 
+void caption_box(engine::Button& button, engine::Vec2 size) {
+  if (engine::GameObject* caption = button.object().find_child("Caption")) {
+    if (auto* l = caption->get<engine::Label>()) l->set_size(size);
+  }
+}
+
 }  // namespace numbox::ui

@@ -16,4 +16,7 @@ engine::Button& captioned_button(engine::World& world, engine::GameObject* paren
                                  std::string picture, engine::Vec2 size, engine::Vec2 offset,
                                  std::string text_key, engine::Color tint);
 
+// Narrows a button's caption box, so the text of a round button keeps inside its disc.
+void caption_box(engine::Button& button, engine::Vec2 size);
+
 }  // namespace numbox::ui

@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "engine/world.h"
 #include "scenes/text_keys.h"
 #include "ui/captioned_button.h"
@@ -19,10 +18,7 @@ engine::GameObject& build_pause_button(engine::World& world, GameManager& gm,
   engine::Button& b = ui::captioned_button(world, &at, "PauseBtn", pictures::kRoundButton,
                                            {200, 200}, {0, 0}, text::kPause, {1, 1, 1, 1});
   b.bind(gm, &GameManager::WinOpen);
-  // Inside the disc, not across its whole square.
-  if (engine::GameObject* caption = b.object().find_child("Caption")) {
-    if (auto* l = caption->get<engine::Label>()) l->set_size({140, 70});
-  }
+  ui::caption_box(b, {140, 70});
   return at;
 }
 
