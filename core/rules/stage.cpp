@@ -10,7 +10,9 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string in_quotes(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 std::string prefix(std::string_view source, int number) {
   return std::string(source) + ": stage " + std::to_string(number) + ": ";
@@ -50,7 +52,8 @@ std::optional<std::vector<int>> member_list(const json& record, const char* key,
   if (!fault) {
     why += "unreadable list";
   } else if (blank(fault->text)) {
-    why += fault->piece == 0 ? "empty piece at the start" : "empty piece after " + in_quotes(fault->before);
+    why += fault->piece == 0 ? "empty piece at the start"
+                             : "empty piece after " + in_quotes(fault->before);
   } else {
     why += "piece " + std::to_string(fault->piece + 1) + " " + in_quotes(fault->text) +
            " is not an integer";
@@ -73,7 +76,8 @@ struct ErrorPosition : nlohmann::json_sax<json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception&) override {
+  bool parse_error(std::size_t at, const std::string&,
+                   const nlohmann::detail::exception&) override {
     position = at;
     return false;
   }
@@ -107,8 +111,10 @@ StageRead read_stage(const json& sheet, int number, std::string_view source) {
     const char* key;
     int* target;
   };
-  const IntField ints[] = {{"mapsizex", &stage.cols}, {"mapsizey", &stage.rows},
-                           {"start", &stage.start},   {"end", &stage.end},
+  const IntField ints[] = {{"mapsizex", &stage.cols},
+                           {"mapsizey", &stage.rows},
+                           {"start", &stage.start},
+                           {"end", &stage.end},
                            {"movechance", &stage.move_chance}};
   for (const auto& field : ints) {
     const auto value = member_int(record, field.key, why);

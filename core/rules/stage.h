@@ -10,13 +10,13 @@ namespace numbox::rules {
 
 struct Stage {
   std::string name;
-  int cols = 0;               // "mapsizex"
-  int rows = 0;               // "mapsizey"
-  int start = 0;              // cell of the player's box
-  int end = 0;                // cell of the door
-  int move_chance = 0;        // "movechance": steps the player may take
-  std::vector<int> numbers;   // "boxnums": one per cell, in cell order
-  std::vector<int> stars;     // "star": the cells exactly as listed
+  int cols = 0;              // "mapsizex"
+  int rows = 0;              // "mapsizey"
+  int start = 0;             // cell of the player's box
+  int end = 0;               // cell of the door
+  int move_chance = 0;       // "movechance": steps the player may take
+  std::vector<int> numbers;  // "boxnums": one per cell, in cell order
+  std::vector<int> stars;    // "star": the cells exactly as listed
 
   int cells() const { return cols * rows; }
   int column_of(int cell) const { return cols > 0 ? cell % cols : 0; }

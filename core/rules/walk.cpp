@@ -38,10 +38,18 @@ StepOutcome step(const Stage& stage, WalkState& state, Dir dir) {
   int col = stage.column_of(state.cell);
   int row = stage.row_of(state.cell);
   switch (dir) {
-    case Dir::Up: ++row; break;
-    case Dir::Down: --row; break;
-    case Dir::Left: --col; break;
-    case Dir::Right: ++col; break;
+    case Dir::Up:
+      ++row;
+      break;
+    case Dir::Down:
+      --row;
+      break;
+    case Dir::Left:
+      --col;
+      break;
+    case Dir::Right:
+      ++col;
+      break;
   }
   if (col < 0 || col >= stage.cols || row < 0 || row >= stage.rows) return StepOutcome::Refused;
   const int cell = row * stage.cols + col;

@@ -15,10 +15,14 @@ inline constexpr Dir kDirs[] = {Dir::Up, Dir::Down, Dir::Left, Dir::Right};
 
 constexpr char dir_letter(Dir dir) {
   switch (dir) {
-    case Dir::Up: return 'U';
-    case Dir::Down: return 'D';
-    case Dir::Left: return 'L';
-    case Dir::Right: return 'R';
+    case Dir::Up:
+      return 'U';
+    case Dir::Down:
+      return 'D';
+    case Dir::Left:
+      return 'L';
+    case Dir::Right:
+      return 'R';
   }
   return '?';
 }
@@ -29,9 +33,9 @@ inline constexpr int kMaxWalkCells = 64;
 
 struct WalkState {
   int cell = 0;
-  int number = 0;            // the player's running total
-  int moves = 0;             // completed steps
-  std::uint64_t taken = 0;   // bit per cell whose box has been taken
+  int number = 0;           // the player's running total
+  int moves = 0;            // completed steps
+  std::uint64_t taken = 0;  // bit per cell whose box has been taken
   int stars = 0;
   GameStep result = GameStep::None;
   friend bool operator==(const WalkState&, const WalkState&) = default;
