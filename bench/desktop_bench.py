@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Whole-process figures of the desktop game under a virtual X display (Xvfb).
 
-  startup  wall time from starting the process to its first frame on the screen
+  startup  wall time from starting the process to its first frame on the screen, and to the
+           stage ready to play (the game first at rest: loaded, faded in, nothing moving)
   idle     CPU time of 10 s on a stage where nothing moves (target: under 2 % of one core)
   tween    CPU time of one frame (update and draw) while tweens run
 
@@ -86,12 +87,15 @@ def main():
     env = dict(os.environ, DISPLAY=display)
     try:
         # Start-up: the window system, GL context, atlases and the first scene, to the first swap.
-        startup = []
+        startup, ready = [], []
         for i in range(o.runs):
             prefs = os.path.join(scratch, f"startup{i}.sqlite")
+            prepare_stage(o.exe, o.data, prefs, 2, env)
             game = Game(o.exe, ["--data", o.data, "--prefs", prefs], env)
             shown = float(game.wait_for(r"first frame shown at ([0-9.]+)").group(1))
+            rest = float(game.wait_for(r"first at rest at ([0-9.]+)").group(1))
             startup.append((shown - game.started) * 1000)
+            ready.append((rest - game.started) * 1000)
             game.stop()
 
         # Idle: stage 2 (no tutorial, the menu closed), 5 s to settle, then 10 s of nothing.
@@ -133,6 +137,8 @@ def main():
 
     print(f"start-up to first frame: median {statistics.median(startup):.0f} ms "
           f"(runs: {', '.join(f'{s:.0f}' for s in startup)})")
+    print(f"start-up to stage 2 ready to play: median {statistics.median(ready):.0f} ms "
+          f"(runs: {', '.join(f'{s:.0f}' for s in ready)})")
     print(f"idle stage, 10 s: {idle_share:.2f} % of one core "
           f"(whole 15 s run incl. start-up: {whole_run:.2f} s CPU)")
     if per_frame:
