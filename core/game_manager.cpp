@@ -11,6 +11,7 @@
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
+#include "save/saved_keys.h"
 
 namespace numbox {
 
@@ -61,21 +62,21 @@ void GameManager::start() {
 }
 
 void GameManager::CheckCurStage() {
-  if (!prefs(world()).has_key("CurStage")) {
+  if (!prefs(world()).has_key(keys::kCurStage)) {
     currentStage = 1;
-    EncryptedPlayerPrefs::SetInt("Stage", 1);
+    EncryptedPlayerPrefs::SetInt(keys::kStage, 1);
   } else {
-    const int stored = EncryptedPlayerPrefs::GetInt("CurStage");
+    const int stored = EncryptedPlayerPrefs::GetInt(keys::kCurStage);
     currentStage = stored > 1 ? stored : 1;
   }
 }
 
 void GameManager::CheckSelectTileId() {
-  if (prefs(world()).has_key("SelectTileID")) {
-    SelectTileId = EncryptedPlayerPrefs::GetInt("SelectTileID");
+  if (prefs(world()).has_key(keys::kSelectTileID)) {
+    SelectTileId = EncryptedPlayerPrefs::GetInt(keys::kSelectTileID);
   } else {
-    EncryptedPlayerPrefs::SetInt("SelectTileID", 0);
-    EncryptedPlayerPrefs::SetInt("HaveItem0", 0);
+    EncryptedPlayerPrefs::SetInt(keys::kSelectTileID, 0);
+    EncryptedPlayerPrefs::SetInt(keys::have_item_key(0), 0);
     SelectTileId = 0;
   }
 }
@@ -95,7 +96,7 @@ void GameManager::CheckStageSetting() {
   LimtMoveCount = ReadJson::INSTANCE(world())->GetInt("map", SetStageNum, "movechance");
   checkMoveCountLabel();
   show(MapManager, true);
-  if (currentStage == 1 && !prefs(world()).has_key("TutoLevel")) ViewTutorial();
+  if (currentStage == 1 && !prefs(world()).has_key(keys::kTutoLevel)) ViewTutorial();
   show(MenuSet, true);
   setup_done_ = true;
 }
@@ -144,8 +145,8 @@ void GameManager::AddStar() {
 }
 
 void GameManager::SaveStar() {
-  TotalStarNum = EncryptedPlayerPrefs::GetInt("TotalStar");
-  EncryptedPlayerPrefs::SetInt("TotalStar", TotalStarNum + StageStarNum);
+  TotalStarNum = EncryptedPlayerPrefs::GetInt(keys::kTotalStar);
+  EncryptedPlayerPrefs::SetInt(keys::kTotalStar, TotalStarNum + StageStarNum);
 }
 
 void GameManager::ClearCheck() {
@@ -154,7 +155,7 @@ void GameManager::ClearCheck() {
 }
 
 void GameManager::VibrateCheck() {
-  if (EncryptedPlayerPrefs::GetInt("VibrateOn") == 0) {
+  if (EncryptedPlayerPrefs::GetInt(keys::kVibrateOn) == 0) {
     if (auto* device = world().platform().device) device->vibrate();
   }
 }
@@ -184,9 +185,9 @@ void GameManager::ViewTutorial() {
 
 void GameManager::NextScene() {
   FadeOut();
-  EncryptedPlayerPrefs::SetInt("Star" + std::to_string(currentStage), StageStarNum);
+  EncryptedPlayerPrefs::SetInt(keys::star_key(currentStage), StageStarNum);
   StagePlus();
-  EncryptedPlayerPrefs::SetInt("ReloadCount", 0);
+  EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
   if (auto* device = world().platform().device) device->reclaim_memory();
   world().load_scene("ProtoType");
 }
@@ -194,10 +195,10 @@ void GameManager::NextScene() {
 void GameManager::ReloadScene() {
   const int rest = rules::stage_score(LimtMoveCount, StageStarNum, currentMoveCount);
   if (rules::is_perfect_score(rest)) {
-    EncryptedPlayerPrefs::SetInt("ReloadCount", 1);
+    EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 1);
   } else {
-    EncryptedPlayerPrefs::SetInt("PerfectNum", 0);
-    EncryptedPlayerPrefs::SetInt("ReloadCount", 0);
+    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
+    EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
   }
   FadeOut();
   world().load_scene("ProtoType");
@@ -216,25 +217,25 @@ void GameManager::GoShopScene() {
 }
 
 void GameManager::StagePlus() {
-  if (EncryptedPlayerPrefs::GetInt("Stage") < currentStage) {
-    EncryptedPlayerPrefs::SetInt("Stage", currentStage);
+  if (EncryptedPlayerPrefs::GetInt(keys::kStage) < currentStage) {
+    EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
   }
-  EncryptedPlayerPrefs::SetInt("CurStage", currentStage + 1);
+  EncryptedPlayerPrefs::SetInt(keys::kCurStage, currentStage + 1);
 }
 
 void GameManager::SaveGameStage() {
   if (StageCount < currentStage) {
-    EncryptedPlayerPrefs::SetInt("Stage", currentStage);
-    if (BestStage < currentStage) EncryptedPlayerPrefs::SetInt("BestStage", currentStage);
+    EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
+    if (BestStage < currentStage) EncryptedPlayerPrefs::SetInt(keys::kBestStage, currentStage);
   }
-  EncryptedPlayerPrefs::SetInt("CurStage", currentStage);
+  EncryptedPlayerPrefs::SetInt(keys::kCurStage, currentStage);
 }
 
 void GameManager::CheckStage() {
-  if (!prefs(world()).has_key("Stage")) {
+  if (!prefs(world()).has_key(keys::kStage)) {
     StageCount = 1;
   } else {
-    const int stored = EncryptedPlayerPrefs::GetInt("Stage");
+    const int stored = EncryptedPlayerPrefs::GetInt(keys::kStage);
     if (stored >= 2) StageCount = stored;
   }
 }
