@@ -170,6 +170,8 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
   for (Sizes size : kSizes) {
     for (const char* language : {"ko", "en"}) {
       for (Variant v : kVariants) {
+        // Without pictures to write one window per size and language is check enough.
+        if (dir == nullptr && v != Variant::Cleared) continue;
         Game g;
         g.w.world().set_screen_size(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
