@@ -50,16 +50,13 @@ void WinClearManager::on_enable() {
       RewardGiftGemNum = kClearReward;
       break;
     case rules::GameStep::OutOfMoves:
+      FailWin();
+      EndStreak();
+      RewardGiftGemNum = kFailReward;
+      break;
     case rules::GameStep::Mismatch:
-      if (gm->GameStep == static_cast<int>(rules::GameStep::OutOfMoves)) {
-        FailWin();
-      } else {
-        FailWinMach();
-      }
-      // A failure ends the streak, and the retry that follows may not extend it.
-      PerfectNum = 0;
-      EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
-      EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 1);
+      FailWinMach();
+      EndStreak();
       RewardGiftGemNum = kFailReward;
       break;
     case rules::GameStep::None:
@@ -70,6 +67,13 @@ void WinClearManager::on_enable() {
   }
   show(PlayRewardSet, true);
   PlayReward();
+}
+
+void WinClearManager::EndStreak() {
+  // A failure ends the streak, and the retry that follows may not extend it.
+  PerfectNum = 0;
+  EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
+  EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 1);
 }
 
 void WinClearManager::WindReset() {

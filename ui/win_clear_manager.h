@@ -61,6 +61,7 @@ class WinClearManager : public engine::Behaviour {
 
  private:
   void PerfectUpdate();
+  void EndStreak();
   int StageStarNum = 0;
   float LdelatTime = 0;
 };
