@@ -98,12 +98,13 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
-headless::HostOptions host_options(const std::string& prefs, const std::string& language) {
+headless::HostOptions host_options(const std::string& prefs, const std::string& language,
+                                   Vec2 screen = {kWidth, kHeight}) {
   headless::HostOptions o;
   o.data_dir = NUMBOX_DATA_DIR;
   o.prefs_file = prefs;
   o.language = language;
-  o.screen = {float(kWidth), float(kHeight)};
+  o.screen = screen;
   return o;
 }
 
@@ -222,7 +223,8 @@ struct Case {
   const char* name;
   const char* language;
   int stage;
-  bool board_in_view;  // the first stage opens with the tutorial over the board
+  bool board_in_view;                    // the first stage opens with the tutorial over the board
+  int width = kWidth, height = kHeight;  // the window
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -269,11 +271,12 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
   ASSERT_TRUE(!fade_object->active_in_hierarchy() || fade->effective_alpha() < 0.01f)
       << "the fade still runs at " << after << " s";
   int fade_coloured = 0;
-  for (int y = 0; y < kHeight; y += 4) {
-    for (int x = 0; x < kWidth; x += 4)
+  for (int y = 0; y < image.height; y += 4) {
+    for (int x = 0; x < image.width; x += 4)
       fade_coloured += distance(image.at(x, y), fade->color()) < 0.03f;
   }
-  EXPECT_LT(fade_coloured, (kWidth / 4) * (kHeight / 4) * 9 / 10) << "the screen is one colour";
+  EXPECT_LT(fade_coloured, (image.width / 4) * (image.height / 4) * 9 / 10)
+      << "the screen is one colour";
 
   const std::vector<UiItem> ui = ui_items(world);
 
@@ -362,19 +365,26 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
     for (const engine::TextRun& run : label->runs()) {
       if (run.color) ink.push_back(through(*run.color, veils));
     }
-    int glyph = 0, space = 0;
+    // Each pixel's distance from the ink; the farthest is the ground the text stands on.
+    std::vector<float> away;
     for (int y = int(item.rect.min.y); y <= int(item.rect.max.y); ++y) {
       for (int x = int(item.rect.min.x); x <= int(item.rect.max.x); ++x) {
         if (!image.inside(x, y)) continue;
         float nearest = 10;
         for (const Color& k : ink) nearest = std::min(nearest, distance(image.at(x, y), k));
-        glyph += nearest < 0.12f;
-        space += nearest > 0.3f;
+        away.push_back(nearest);
       }
     }
-    EXPECT_GE(glyph, 4) << "label " << label->object().name() << " \"" << label->plain_text()
-                        << "\" shows no glyph in " << describe(label->color());
-    EXPECT_GE(space, 4) << "label " << label->object().name() << " is a block of one colour";
+    const float ground = away.empty() ? 0 : *std::max_element(away.begin(), away.end());
+    // Small text is all edges and never quite reaches the ink: near it, not on it.
+    const auto glyph =
+        std::count_if(away.begin(), away.end(), [&](float d) { return d < 0.3f * ground; });
+    const auto space =
+        std::count_if(away.begin(), away.end(), [&](float d) { return d > 0.8f * ground; });
+    const std::string what = "label " + label->object().name() + " \"" + label->plain_text() + "\"";
+    EXPECT_GT(ground, 0.2f) << what << " does not stand out from what is behind it";
+    EXPECT_GE(glyph, 4) << what << " shows no glyph in " << describe(label->color());
+    EXPECT_GE(space, 4) << what << " is a block of one colour";
     ++labels;
   }
   EXPECT_GT(labels, 0) << "no label to look at";
@@ -393,18 +403,21 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
   prepare_store(dir.file("window.sqlite"), c.language, c.stage);
   prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
 
-  const int status = run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE,
-                                  "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"),
-                                  "--lang", c.language, "--screenshot", png, "--after", "3"},
-                                 log);
+  const int status =
+      run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--data",
+                   NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang", c.language,
+                   "--width", std::to_string(c.width), "--height", std::to_string(c.height),
+                   "--screenshot", png, "--after", "3"},
+                  log);
   ASSERT_EQ(status, 0) << read_file(log);
   Image image;
   ASSERT_TRUE(image.load(png)) << read_file(log);
-  ASSERT_EQ(image.width, kWidth);
-  ASSERT_EQ(image.height, kHeight);
+  ASSERT_EQ(image.width, c.width);
+  ASSERT_EQ(image.height, c.height);
 
   // The same run, headless, to the same frame.
-  headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), c.language));
+  headless::HeadlessHost twin(
+      host_options(dir.file("twin.sqlite"), c.language, {float(c.width), float(c.height)}));
   engine::World& world = twin.world();
   numbox::register_game(world);
   world.load_scene(0);
@@ -415,7 +428,9 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
 
 INSTANTIATE_TEST_SUITE_P(Desktop, Screenshot,
                          ::testing::Values(Case{"english_stage_2", "en", 2, true},
-                                           Case{"korean_first_stage", "ko", 1, false}),
+                                           Case{"korean_first_stage", "ko", 1, false},
+                                           // Any shape of window: UI on the edges, board fitted.
+                                           Case{"wide_window", "en", 2, true, 960, 540}),
                          [](const ::testing::TestParamInfo<Case>& p) {
                            return std::string(p.param.name);
                          });
@@ -459,6 +474,14 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
     }
   }
 }
+
+// A window narrower than 9:16 must still show the whole board; today the board camera fits the
+// board's height only and cuts off its sides (player and door off the screen).
+INSTANTIATE_TEST_SUITE_P(DISABLED_NarrowWindow, Screenshot,
+                         ::testing::Values(Case{"narrow_tall_window", "en", 2, true, 360, 900}),
+                         [](const ::testing::TestParamInfo<Case>& p) {
+                           return std::string(p.param.name);
+                         });
 
 // A virtual display of our own, for a test that talks to it while the game runs.
 class Display {
