@@ -1,7 +1,7 @@
 // The web build's first load in headless Chromium on a phone-sized page: the bytes fetched
 // (raw and gzip, by file) and the time from navigation to the first frame drawn, cold (fresh
 // profile) and warm (a reload served by the offline worker), and to a playable stage.
-//   node bench/web_first_load.mjs [RUNS]      (after ./play --web or the web e2e built the site)
+//   bench/web_bench.sh [RUNS]   (builds first), or node bench/web_first_load.mjs [RUNS] on a built site
 import zlib from 'node:zlib';
 import { serve, phone } from '../tests/e2e/web/browser.mjs';
 
