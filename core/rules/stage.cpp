@@ -11,7 +11,11 @@ namespace {
 using json = nlohmann::json;
 
 std::string in_quotes(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  // Built in place: GCC 12 warns falsely (-Wrestrict) on "\"" + text.
+  std::string quoted(1, '"');
+  quoted += text;
+  quoted += '"';
+  return quoted;
 }
 
 std::string prefix(std::string_view source, int number) {
