@@ -81,7 +81,7 @@ class App {
   App(const Options& options, SdlWindow& window) : options_(options), window_(window) {}
 
   int run(void (*register_game)(engine::World&)) {
-    audio_ = std::make_unique<SdlAudio>(log_);
+    audio_ = std::make_unique<SdlAudio>();
     device_ =
         std::make_unique<SdlDevice>(window_, *audio_, preferred_language(options_.lang), log_);
     prefs_ = open_prefs(options_, log_);
@@ -145,7 +145,11 @@ class App {
         if (due) return take_screenshot(w, h);
         window_.swap();
         ++frames_drawn_;
-        if (frames_drawn_ == 1) report_first_frame();
+        if (frames_drawn_ == 1) {
+          report_first_frame();
+          // Finding a sound device can take a while; the window shows first.
+          audio_->open(log_);
+        }
       }
       // Swapping waits for the display where vsync works; where it does not (a virtual
       // display), waiting out the rest of the frame keeps an animation from spinning a core.

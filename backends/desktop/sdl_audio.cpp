@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-SdlAudio::SdlAudio(platform::Log& log) {
+void SdlAudio::open(platform::Log& log) {
+  if (device_ != 0) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.warning(std::string("no sound: ") + SDL_GetError());
     return;
@@ -25,6 +26,7 @@ SdlAudio::SdlAudio(platform::Log& log) {
     return;
   }
   mixer_ = std::make_unique<Mixer>(got.freq);
+  mixer_->set_paused(paused_);
   SDL_PauseAudioDevice(device_, 0);
 }
 

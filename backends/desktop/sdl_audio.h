@@ -13,11 +13,13 @@ namespace desktop {
 
 class SdlAudio : public platform::Audio {
  public:
-  explicit SdlAudio(platform::Log& log);
+  SdlAudio() = default;
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Opens the device. Sounds asked for before are not played; the pause holds either way.
+  void open(platform::Log& log);
   void play(platform::Sound sound) override;
   void set_paused(bool paused);
   bool paused() const { return paused_; }
