@@ -170,7 +170,11 @@ class App {
       return;
     }
     if (e.type == SDL_WINDOWEVENT) {
-      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_geometry();
+      // A move to a screen of another pixel density changes the pixels, not always the size.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        update_geometry();
+      }
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED) world_->mark_dirty();
     }
     if (input_.handle(e) == WindowAction::ToggleFullScreen) {
