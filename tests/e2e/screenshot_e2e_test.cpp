@@ -544,9 +544,24 @@ class Lines {
   std::string seen_;
 };
 
-// A real key press on the display, through SDL, the key swipe and the game's own swipe reading:
-// the player's box takes its step, and the picture shows the board after it.
-TEST(Screenshot, AnArrowKeyPressedOnTheDisplayStepsThePlayer) {
+// Real input on the display, through SDL, the touches made of it and the game's own swipe
+// reading: the player's box takes its step, and the picture shows the board after it.
+enum class Hand { ArrowKey, MouseDrag };
+
+// The xdotool command that swipes one way on the game's window.
+std::vector<std::string> swipe_command(Hand hand, bool left) {
+  if (hand == Hand::ArrowKey) return {"xdotool", "key", left ? "Left" : "Right"};
+  const std::string from = std::to_string(kWidth / 2),
+                    to = std::to_string(kWidth / 2 + (left ? -80 : 80));
+  const std::string y = std::to_string(kHeight / 2);
+  return {"xdotool", "search", "--sync", "--name",    "^numbox$", "mousemove", "--window",
+          "%1",      from,     y,        "mousedown", "1",        "mousemove", "--window",
+          "%1",      to,       y,        "mouseup",   "1"};
+}
+
+class Swipe : public ::testing::TestWithParam<Hand> {};
+
+TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   if (!on_path("Xvfb") || !on_path("xdotool")) {
     GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): no display "
                     "to press keys on";
@@ -586,8 +601,8 @@ TEST(Screenshot, AnArrowKeyPressedOnTheDisplayStepsThePlayer) {
   // The screen is ready to play when the game first has nothing left to do.
   const bool ready = out.until("first at rest at");
   if (ready) {
-    const std::vector<std::string> press = {"xdotool", "key", left ? "Left" : "Right"};
-    EXPECT_EQ(wait_exit(spawn(press, {"DISPLAY=" + display.name()}, -1)), 0);
+    EXPECT_EQ(wait_exit(spawn(swipe_command(GetParam(), left), {"DISPLAY=" + display.name()}, -1)),
+              0);
     // The game's own line for the step (its spelling of left is its own).
     EXPECT_TRUE(out.until(left ? "Swipe Lefth" : "Swipe Right")) << out.seen();
   }
@@ -600,5 +615,11 @@ TEST(Screenshot, AnArrowKeyPressedOnTheDisplayStepsThePlayer) {
   ASSERT_EQ(image.height, kHeight);
   check_picture(image, world, true, after);
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Swipe, ::testing::Values(Hand::ArrowKey, Hand::MouseDrag),
+                         [](const ::testing::TestParamInfo<Hand>& p) {
+                           return std::string(p.param == Hand::ArrowKey ? "arrow_key"
+                                                                        : "mouse_drag");
+                         });
 
 }  // namespace
