@@ -239,12 +239,14 @@ GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<
   return chosen;
 }
 
-std::vector<GeneratedStage> generate(int count, std::uint64_t seed) {
+std::vector<GeneratedStage> generate(int count, std::uint64_t seed,
+                                     const std::function<void(const GeneratedStage&)>& made) {
   std::vector<GeneratedStage> stages;
   std::vector<Stage> earlier;
   for (int number = 1; number <= count; ++number) {
     stages.push_back(generate_stage(number, seed, earlier));
     earlier.push_back(stages.back().stage);
+    if (made) made(stages.back());
   }
   return stages;
 }

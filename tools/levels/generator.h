@@ -2,6 +2,7 @@
 // A deterministic catalogue along the difficulty curve: each stage is built around a planned walk
 // that collects all three stars, then kept only if the solver finds it fair.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/levels/curve.h"
@@ -19,7 +20,10 @@ struct GeneratedStage {
 Stage record_zero();
 
 // Stages 1 to count, each unlike every earlier one; the same seed gives the same stages.
-std::vector<GeneratedStage> generate(int count, std::uint64_t seed);
+// `made`, if given, hears of each stage as it comes out (for progress lines).
+std::vector<GeneratedStage> generate(
+    int count, std::uint64_t seed,
+    const std::function<void(const GeneratedStage&)>& made = nullptr);
 
 // One stage for a stage number, unlike those given.
 GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<Stage>& earlier);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -164,23 +165,21 @@ int run_generate(const Args& args) {
   if (ec != std::errc() || end != args.seed->data() + args.seed->size()) {
     return fail("--seed needs a whole number, not " + *args.seed);
   }
-  std::vector<rules::Stage> records{record_zero()};
-  std::vector<rules::Stage> earlier;
-  for (int number = 1; number <= *count; ++number) {
-    const auto began = std::chrono::steady_clock::now();
-    auto generated = generate_stage(number, seed, earlier);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::steady_clock::now() - began)
-                        .count();
-    if (args.progress) {
-      std::cerr << "stage " << number << ": " << generated.stage.cols << "x" << generated.stage.rows
+  auto began = std::chrono::steady_clock::now();
+  std::function<void(const GeneratedStage&)> progress;
+  if (args.progress)
+    progress = [&](const GeneratedStage& made) {
+      const auto now = std::chrono::steady_clock::now();
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - began).count();
+      began = now;
+      std::cerr << "stage " << made.stage.name << ": " << made.stage.cols << "x" << made.stage.rows
                 << ", " << ms << " ms";
-      if (generated.lesson != Lesson::None)
-        std::cerr << ", teaches " << lesson_name(generated.lesson);
+      if (made.lesson != Lesson::None) std::cerr << ", teaches " << lesson_name(made.lesson);
       std::cerr << "\n";
-    }
-    earlier.push_back(generated.stage);
-    records.push_back(std::move(generated.stage));
+    };
+  std::vector<rules::Stage> records{record_zero()};
+  for (auto& made : generate(*count, seed, progress)) {
+    records.push_back(std::move(made.stage));
   }
   const std::string text = catalogue_json(records);
   if (!args.out) {
