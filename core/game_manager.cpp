@@ -23,7 +23,9 @@ constexpr engine::Color kConstructorColor{253, 188, 134, 1};
 void show(engine::GameObject* o, bool on) {
   if (o != nullptr) o->set_active(on);
 }
-platform::PreferenceStore& prefs(engine::World& w) { return *w.platform().prefs; }
+platform::PreferenceStore& prefs(engine::World& w) {
+  return *w.platform().prefs;
+}
 }  // namespace
 
 GameManager::GameManager()
@@ -137,10 +139,17 @@ void GameManager::AddStar() {
   ++StageStarNum;
   if (StageStarLabel != nullptr) StageStarLabel->set_text(std::to_string(StageStarNum));
   switch (StageStarNum) {
-    case 1: show(SpritStar1, true); break;
-    case 2: show(SpritStar2, true); break;
-    case 3: show(SpritStar3, true); break;
-    default: break;
+    case 1:
+      show(SpritStar1, true);
+      break;
+    case 2:
+      show(SpritStar2, true);
+      break;
+    case 3:
+      show(SpritStar3, true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -150,7 +159,12 @@ void GameManager::SaveStar() {
 }
 
 void GameManager::ClearCheck() {
-  GameStep = static_cast<int>(rules::door_result(PlayerNumber, ClearNumber));
+  // The door is met while the step that reaches it is still under way. A step past the allowance
+  // fails the stage once it is counted, so the window must not open as a clear (and pay out) first.
+  const bool past_allowance =
+      rules::out_of_moves(currentMoveCount + 1, LimtMoveCount, BonusMoveCount);
+  GameStep = static_cast<int>(past_allowance ? rules::GameStep::OutOfMoves
+                                             : rules::door_result(PlayerNumber, ClearNumber));
   WinOpen();
 }
 
@@ -209,7 +223,9 @@ void GameManager::DataReset() {
   ReloadScene();
 }
 
-void GameManager::goMain_manu() { world().load_scene(0); }
+void GameManager::goMain_manu() {
+  world().load_scene(0);
+}
 
 void GameManager::GoShopScene() {
   FadeOut();
@@ -246,8 +262,12 @@ void GameManager::CheckGem() {
 
 // --- fades ---------------------------------------------------------------------------------------
 
-void GameManager::FadeIn() { start_sequence(FadeInSequence()); }
-void GameManager::FadeOut() { start_sequence(FadeOutSequence()); }
+void GameManager::FadeIn() {
+  start_sequence(FadeInSequence());
+}
+void GameManager::FadeOut() {
+  start_sequence(FadeOutSequence());
+}
 
 engine::Sequence GameManager::FadeInSequence() {
   if (m_Fade == nullptr) co_return;

@@ -131,3 +131,33 @@ TEST(NumberLabels, OneLabelPerBoxShowingItsNumberOverIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reached on the step after the allowance, the door opens the window as out of moves straight
+// away: the window never shows, or pays for, a clear the counter then takes back.
+TEST(Contact, TheDoorOneStepPastTheAllowanceOpensAsOutOfMoves) {
+  const std::string r = testing_support::StageWorld::record(4, 1, 0, 3, 2, "3,2,2,7", "1,2,0");
+  testing_support::StageWorld s({r, r});
+  ASSERT_TRUE(s.ready());
+  int step_when_opened = -1;
+  s.steps("RR");
+  ASSERT_FALSE(s.gm().WindowOn);
+  // Watch the window open during the third step.
+  engine::GameObject* win = s.gm().WinObj;
+  auto& finger = s.host().finger();
+  const engine::Vec2 from{s.world().screen_size().x * 0.5f, s.world().screen_size().y * 0.2f};
+  finger.begin(from);
+  finger.move_to(from + engine::Vec2{40, 0});
+  finger.end();
+  for (int frame = 0; frame < 60 && step_when_opened < 0; ++frame) {
+    s.host().frame(1 / 60.0f);
+    if (win->active_self()) step_when_opened = s.gm().GameStep;
+  }
+  EXPECT_EQ(step_when_opened, 2);
+  s.run(0.5);
+  EXPECT_EQ(s.gm().GameStep, 2);
+  EXPECT_EQ(s.gm().PlayerNumber, 7) << "the numbers were right; the moves ran out";
+}
+
+}  // namespace
