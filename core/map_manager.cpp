@@ -1,5 +1,6 @@
 #include "core/map_manager.h"
 
+#include "core/board_camera_fit.h"
 #include "core/data_error.h"
 #include "core/game_manager.h"
 #include "core/object_manager.h"
@@ -14,7 +15,7 @@ namespace numbox {
 
 namespace {
 const std::string kSheet = "map";
-}
+}  // namespace
 
 void MapManager::DelayStart() {
   GameManager* gm = GameManager::instance.get();
@@ -33,6 +34,9 @@ void MapManager::DelayStart() {
     if (auto* camera = CamPos->get_in_children<engine::Camera>()) {
       camera->orthographic_size = static_cast<float>(MapsizeX + MapsizeY) * 0.5f + 1.0f;
       world().mark_dirty();
+      if (auto* fit = camera->object().get<BoardCameraFit>()) {
+        fit->fit(camera->orthographic_size, static_cast<float>(MapsizeX) * 0.5f);
+      }
     }
   }
 

@@ -1,5 +1,6 @@
 #include "scenes/prototype_scene.h"
 
+#include "core/board_camera_fit.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_manager.h"
@@ -41,6 +42,7 @@ engine::GameObject& board_camera(engine::World& world) {
   camera.depth = 0;
   camera.clear_color = true;
   camera.background = kBackground;
+  eye.add<BoardCameraFit>();
   return holder;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/character_attribute.h"
 #include "core/game_manager.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "tests/support/stage_world.h"
@@ -44,6 +45,22 @@ TEST(Board, AStageWhoseDoorIsItsStartHasNoDoor) {
   EXPECT_EQ(doors, 0);
   EXPECT_EQ(s.gm().ClearNumber, 0);
   EXPECT_EQ(s.gm().PlayerNumber, 4);
+}
+
+TEST(Board, TheWholeBoardStaysInViewOnANarrowWindow) {
+  const std::string r = StageWorld::record(5, 2, 0, 9, 9, "1,1,1,1,1,1,1,1,1,9", "1,2,3");
+  StageWorld s({r, r});
+  ASSERT_TRUE(s.ready());
+  engine::Camera* camera = s.world().find("Main Camera")->get<engine::Camera>();
+  EXPECT_FLOAT_EQ(camera->orthographic_size, 4.5f)
+      << "a phone-shaped window keeps the board's own size";
+  s.world().set_screen_size({600, 1920});
+  s.run(0.05);
+  EXPECT_GE(camera->orthographic_size * camera->aspect(), 2.5f - 1e-4f)
+      << "both outer columns in view";
+  s.world().set_screen_size({1080, 1920});
+  s.run(0.05);
+  EXPECT_FLOAT_EQ(camera->orthographic_size, 4.5f);
 }
 
 }  // namespace

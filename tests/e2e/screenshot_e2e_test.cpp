@@ -475,9 +475,8 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
   }
 }
 
-// A window narrower than 9:16 must still show the whole board; today the board camera fits the
-// board's height only and cuts off its sides (player and door off the screen).
-INSTANTIATE_TEST_SUITE_P(DISABLED_NarrowWindow, Screenshot,
+// A window narrower than 9:16 must still show the whole board, player and door included.
+INSTANTIATE_TEST_SUITE_P(NarrowWindow, Screenshot,
                          ::testing::Values(Case{"narrow_tall_window", "en", 2, true, 360, 900}),
                          [](const ::testing::TestParamInfo<Case>& p) {
                            return std::string(p.param.name);
