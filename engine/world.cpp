@@ -20,7 +20,9 @@ World::~World() {
   objects_.clear();
 }
 
-platform::Log& World::log() { return *platform_.log; }
+platform::Log& World::log() {
+  return *platform_.log;
+}
 
 void World::guard(const char* what, const GameObject* where, const std::function<void()>& fn) {
   try {
@@ -43,7 +45,7 @@ bool World::take_dirty() {
 }
 
 bool World::animating() const {
-  return tweens_.any_playing() || scheduler_.pending_calls() > 0 ||
+  return starts_pending() || tweens_.any_playing() || scheduler_.pending_calls() > 0 ||
          scheduler_.running_sequences() > 0 || !loads_.empty() || !pending_scene_.empty() ||
          (platform_.files != nullptr && platform_.files->pending() > 0);
 }
@@ -69,7 +71,9 @@ GameObject& World::create(std::string name, GameObject* parent) {
   return o;
 }
 
-void World::begin_build() { ++build_depth_; }
+void World::begin_build() {
+  ++build_depth_;
+}
 
 void World::end_build() {
   if (--build_depth_ > 0) return;
@@ -201,8 +205,12 @@ void World::flush_removals() {
 
 // --- cameras -----------------------------------------------------------------------------------
 
-void World::register_camera(Camera* camera) { cameras_.push_back(camera); }
-void World::unregister_camera(Camera* camera) { std::erase(cameras_, camera); }
+void World::register_camera(Camera* camera) {
+  cameras_.push_back(camera);
+}
+void World::unregister_camera(Camera* camera) {
+  std::erase(cameras_, camera);
+}
 
 Camera* World::camera_for_layer(int layer) const {
   Camera* best = nullptr;
@@ -244,7 +252,9 @@ std::shared_ptr<SceneLoad> World::load_scene_async(const std::string& name) {
   return load;
 }
 
-int World::scene_index() const { return scenes_.index_of(scene_name_); }
+int World::scene_index() const {
+  return scenes_.index_of(scene_name_);
+}
 
 void World::advance_loads() {
   // Building a scene is quick; loading shows progress over a few frames and holds at 0.9
@@ -307,11 +317,24 @@ void World::run_physics_steps() {
       if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
       for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
         Behaviour* b = o->behaviours_[k].get();
-        if (b->started_ && b->enabled_) guard("fixed_update", o, [&] { b->fixed_update(clock_.fixed_delta); });
+        if (b->started_ && b->enabled_)
+          guard("fixed_update", o, [&] { b->fixed_update(clock_.fixed_delta); });
       }
     }
     physics_.detect_and_deliver();
   }
+}
+
+// A behaviour switched on but not started yet runs its start next frame, and a start may change
+// what is seen, so a loop that sleeps until something animates must not sleep through it.
+bool World::starts_pending() const {
+  for (const auto& o : objects_) {
+    if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
+    for (const auto& b : o->behaviours_) {
+      if (!b->started_ && b->enabled_ && b->awoken_) return true;
+    }
+  }
+  return false;
 }
 
 void World::run_starts() {

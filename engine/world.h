@@ -52,7 +52,7 @@ class World {
   GameObject* instantiate(const std::string& path, GameObject* parent = nullptr);
   // Takes effect at the end of the frame, with everything under the object.
   void remove(GameObject& object);
-  GameObject* find(std::string_view name) const;  // active objects only, as the engine does
+  GameObject* find(std::string_view name) const;      // active objects only, as the engine does
   GameObject* find_any(std::string_view name) const;  // active or not
   std::vector<GameObject*> find_with_tag(std::string_view tag) const;
   template <class T>
@@ -115,6 +115,7 @@ class World {
   friend class GameObject;
   void run_physics_steps();
   void run_starts();
+  bool starts_pending() const;
   void run_updates(float dt);
   void hit_test_buttons();
   void flush_removals();

@@ -75,6 +75,7 @@ TEST_F(BareWorld, PendingWorkKeepsTheWorldAnimating) {
   world().scenes().add("Next", [](World&) {});
   GameObject& o = world().create("o");
   auto& idle = o.add<Idle>();
+  EXPECT_TRUE(world().animating()) << "a start still to run";
   host.frame(0.01f);
   EXPECT_FALSE(world().animating());
 
