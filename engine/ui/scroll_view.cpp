@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -18,20 +17,14 @@ void ScrollView::scroll_to(float offset) {
 }
 
 void ScrollView::update(float) {
-  const auto& touches = world().input().touches;
-  if (touches.empty()) return;
-  const Touch& t = touches.front();
-  Camera* camera = world().camera_for_layer(object().layer());
-  if (camera == nullptr) return;
-  const Vec3 p = camera->screen_to_world({t.position.x, t.position.y, 0});
-  Vec2 min, max;
-  world_rect(min, max);
-  if (t.phase == TouchPhase::Began) {
-    dragging_ = p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-  } else if (t.phase == TouchPhase::Moved && dragging_) {
-    const Vec3 before = camera->screen_to_world({t.position.x - t.delta.x, t.position.y - t.delta.y, 0});
-    scroll_to(offset_ + (p.y - before.y));
-  } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+  const TouchHere here = first_touch();
+  if (here.touch == nullptr) return;
+  const TouchPhase phase = here.touch->phase;
+  if (phase == TouchPhase::Began) {
+    dragging_ = covers(here.at);
+  } else if (phase == TouchPhase::Moved && dragging_) {
+    scroll_to(offset_ + (here.at.y - here.before.y));
+  } else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
     dragging_ = false;
   }
 }

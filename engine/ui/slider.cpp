@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -17,18 +16,14 @@ void Slider::set_value(float value) {
 }
 
 void Slider::update(float) {
-  const auto& touches = world().input().touches;
-  if (touches.empty()) return;
-  const Touch& t = touches.front();
-  Camera* camera = world().camera_for_layer(object().layer());
-  if (camera == nullptr) return;
-  const Vec3 p = camera->screen_to_world({t.position.x, t.position.y, 0});
+  const TouchHere here = first_touch();
+  if (here.touch == nullptr) return;
+  const TouchPhase phase = here.touch->phase;
+  if (phase == TouchPhase::Began) dragging_ = covers(here.at);
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) dragging_ = false;
   Vec2 min, max;
   world_rect(min, max);
-  const bool inside = p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-  if (t.phase == TouchPhase::Began) dragging_ = inside;
-  if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) dragging_ = false;
-  if (dragging_ && max.x > min.x) set_value((p.x - min.x) / (max.x - min.x));
+  if (dragging_ && max.x > min.x) set_value((here.at.x - min.x) / (max.x - min.x));
 }
 
 }  // namespace engine

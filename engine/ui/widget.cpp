@@ -1,11 +1,14 @@
 #include "engine/ui/widget.h"
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
 namespace engine {
 
-void Widget::changed() { world().mark_dirty(); }
+void Widget::changed() {
+  world().mark_dirty();
+}
 
 void Widget::set_size(Vec2 size) {
   if (size == size_) return;
@@ -42,6 +45,21 @@ void Widget::world_rect(Vec2& min, Vec2& max) const {
   const float hx = size_.x * 0.5f * s.x, hy = size_.y * 0.5f * s.y;
   min = {c.x - hx, c.y - hy};
   max = {c.x + hx, c.y + hy};
+}
+
+bool Widget::covers(Vec3 p) const {
+  Vec2 min, max;
+  world_rect(min, max);
+  return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
+Widget::TouchHere Widget::first_touch() const {
+  const auto& touches = world().input().touches;
+  const Camera* camera = world().camera_for_layer(object().layer());
+  if (touches.empty() || camera == nullptr) return {};
+  const Touch& t = touches.front();
+  return {&t, camera->screen_to_world({t.position.x, t.position.y, 0}),
+          camera->screen_to_world({t.position.x - t.delta.x, t.position.y - t.delta.y, 0})};
 }
 
 }  // namespace engine

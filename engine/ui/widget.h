@@ -2,6 +2,7 @@
 // Base of the UI widgets: a rectangle on the UI layer with colour, opacity and draw order.
 // Sizes and positions are UI units (the UI camera shows 1920 of them top to bottom).
 #include "engine/behaviour.h"
+#include "engine/input.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -24,6 +25,15 @@ class Widget : public Behaviour {
 
   // The widget's rectangle in the world of the UI camera (centre pivot, scaled with the object).
   void world_rect(Vec2& min, Vec2& max) const;
+  bool covers(Vec3 world_point) const;
+
+  // The first touch of this frame, and where it and its previous position fall in the world of
+  // the camera that draws this widget. Null when there is no touch or no such camera.
+  struct TouchHere {
+    const Touch* touch = nullptr;
+    Vec3 at{}, before{};
+  };
+  TouchHere first_touch() const;
 
  protected:
   void changed();
