@@ -8,6 +8,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
@@ -18,6 +19,7 @@ namespace numbox {
 engine::Ref<GameManager> GameManager::instance;
 
 namespace {
+constexpr const char* kShopScene = "ShopScene";
 constexpr engine::Color kConstructorColor{253, 188, 134, 1};
 
 void show(engine::GameObject* o, bool on) {
@@ -228,8 +230,14 @@ void GameManager::goMain_manu() {
 }
 
 void GameManager::GoShopScene() {
+  // A build without the shop says so and stays playable instead of fading out for good.
+  if (world().scenes().find(kShopScene) == nullptr) {
+    world().log().warning(std::string("no scene \"") + kShopScene +
+                          "\" in this build; the stage stays");
+    return;
+  }
   FadeOut();
-  world().load_scene("ShopScene");
+  world().load_scene(kShopScene);
 }
 
 void GameManager::StagePlus() {

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "save/encrypted_player_prefs.h"
 #include "tests/support/stage_world.h"
@@ -96,6 +97,16 @@ TEST(StageController, PastTheLastStageAnEarlierOneComesBackButNeverTheLast) {
   EXPECT_EQ(s.gm().currentStage, 7);
   EXPECT_GE(s.gm().SetStageNum, 1);
   EXPECT_LE(s.gm().SetStageNum, 2);
+}
+
+TEST(StageController, TheShopControlWithoutAShopKeepsTheStagePlayable) {
+  StageWorld s(corridor());
+  ASSERT_TRUE(s.ready());
+  s.gm().GoShopScene();
+  s.run(3.0);
+  EXPECT_EQ(s.world().scene_name(), "ProtoType");
+  EXPECT_LT(s.gm().m_Fade->alpha(), 0.01f) << "no fade-out left over the board";
+  EXPECT_TRUE(s.host().log().contains(platform::LogLevel::Warning, "ShopScene"));
 }
 
 }  // namespace
