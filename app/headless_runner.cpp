@@ -4,7 +4,6 @@
 #include <functional>
 #include <ostream>
 #include <sstream>
-#include <variant>
 #include <vector>
 
 #include "backends/headless/headless_host.h"
@@ -21,16 +20,15 @@ namespace app {
 namespace {
 
 using Dir = headless::HeadlessHost::Dir;
-struct Swipe {
-  Dir dir;
-};
-struct Wait {
-  double seconds;
-};
-struct Tap {
+
+// One word of the script. A plain record rather than a variant: GCC 12's optimiser warns on a
+// variant holding a string (-Wmaybe-uninitialized) where nothing is uninitialised.
+struct Step {
+  enum class Kind { Swipe, Wait, Tap } kind = Kind::Wait;
+  Dir dir = Dir::Up;
+  double seconds = 0;
   std::string name;
 };
-using Step = std::variant<Swipe, Wait, Tap>;
 
 // Game time after which a wait for the game is given up: far beyond any fade or load.
 constexpr double kPatience = 60.0;
@@ -42,13 +40,13 @@ bool parse_steps(const std::string& script, std::vector<Step>& steps, std::strin
   std::string w;
   while (words >> w) {
     if (w == "U") {
-      steps.push_back(Swipe{Dir::Up});
+      steps.push_back({Step::Kind::Swipe, Dir::Up, 0, {}});
     } else if (w == "D") {
-      steps.push_back(Swipe{Dir::Down});
+      steps.push_back({Step::Kind::Swipe, Dir::Down, 0, {}});
     } else if (w == "L") {
-      steps.push_back(Swipe{Dir::Left});
+      steps.push_back({Step::Kind::Swipe, Dir::Left, 0, {}});
     } else if (w == "R") {
-      steps.push_back(Swipe{Dir::Right});
+      steps.push_back({Step::Kind::Swipe, Dir::Right, 0, {}});
     } else if (w.rfind("wait:", 0) == 0) {
       double s = 0;
       const char* b = w.data() + 5;
@@ -58,9 +56,9 @@ bool parse_steps(const std::string& script, std::vector<Step>& steps, std::strin
         error = "step \"" + w + "\": wait takes seconds from 0 to 3600";
         return false;
       }
-      steps.push_back(Wait{s});
+      steps.push_back({Step::Kind::Wait, Dir::Up, s, {}});
     } else if (w.rfind("tap:", 0) == 0 && w.size() > 4) {
-      steps.push_back(Tap{w.substr(4)});
+      steps.push_back({Step::Kind::Tap, Dir::Up, 0, w.substr(4)});
     } else {
       error = "unknown step \"" + w + "\" (steps are U D L R wait:SECONDS tap:NAME)";
       return false;
@@ -125,21 +123,25 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   }
 
   for (const Step& step : status == 0 ? steps : std::vector<Step>{}) {
-    if (const auto* s = std::get_if<Swipe>(&step)) {
-      host.swipe(s->dir);
-      host.play_finger();
-      run_until(host, [&] {
-        const auto* mover = world.find_first<numbox::SwipeSimpleCST>();
-        return mover == nullptr || !mover->isMoving;
-      });
-    } else if (const auto* w = std::get_if<Wait>(&step)) {
-      host.advance(w->seconds, host.fps);
-    } else if (const auto* t = std::get_if<Tap>(&step)) {
-      if (!host.tap(t->name)) {
-        err << "numbox: no visible control named \"" << t->name << "\"\n";
-        return 2;
-      }
-      host.play_finger();
+    switch (step.kind) {
+      case Step::Kind::Swipe:
+        host.swipe(step.dir);
+        host.play_finger();
+        run_until(host, [&] {
+          const auto* mover = world.find_first<numbox::SwipeSimpleCST>();
+          return mover == nullptr || !mover->isMoving;
+        });
+        break;
+      case Step::Kind::Wait:
+        host.advance(step.seconds, host.fps);
+        break;
+      case Step::Kind::Tap:
+        if (!host.tap(step.name)) {
+          err << "numbox: no visible control named \"" << step.name << "\"\n";
+          return 2;
+        }
+        host.play_finger();
+        break;
     }
   }
 

@@ -89,7 +89,8 @@ std::vector<MeshVertex> make_mesh(engine::MeshShape shape, Vec3 size) {
         const Vec3 n{0, 1, 0};
         const MeshVertex a = vertex({-hx, 0, hz}, n, size), b = vertex({hx, 0, hz}, n, size);
         const MeshVertex c = vertex({hx, 0, -hz}, n, size), d = vertex({-hx, 0, -hz}, n, size);
-        out.insert(out.end(), {d, c, b, d, b, a});
+        out = {d, c, b, d,
+               b, a};  // assigned, not inserted: GCC 12 misreads the insert (-Wstringop-overflow)
       } else {
         // Upright: v grows up the height, as it grows up the screen on a lying quad.
         const float hy = size.y * 0.5f;
@@ -99,7 +100,7 @@ std::vector<MeshVertex> make_mesh(engine::MeshShape shape, Vec3 size) {
         };
         const MeshVertex a = up(-hx, -hy, 0, 0), b = up(hx, -hy, 1, 0), c = up(hx, hy, 1, 1),
                          d = up(-hx, hy, 0, 1);
-        out.insert(out.end(), {a, d, c, a, c, b});
+        out = {a, d, c, a, c, b};
       }
       break;
     }
