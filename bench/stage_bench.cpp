@@ -56,13 +56,26 @@ void BM_FrameWhileStepping(benchmark::State& state) {
   }
   state.counters["objects"] = static_cast<double>(s.host.world().objects().size());
 }
-BENCHMARK(BM_FrameWhileStepping)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+// Stage 1 is 3 x 2; stage 123 is the first 6 x 5 board, the largest the catalogue has.
+BENCHMARK(BM_FrameWhileStepping)->Arg(1)->Arg(123)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrame(benchmark::State& state) {
-  Stage s(10);
+  Stage s(123);
   for (auto _ : state) s.host.frame(1 / 60.0f);
   state.counters["objects"] = static_cast<double>(s.host.world().objects().size());
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// A protected write (value, digest and index as one batch) and a checked read, in memory so the
+// figure is the store's own work; bench/prefs_bench.cpp has the SQLite file's.
+void BM_ProtectedWriteAndRead(benchmark::State& state) {
+  Stage s(1);
+  int n = 0;
+  for (auto _ : state) {
+    numbox::EncryptedPlayerPrefs::SetInt("Gem", ++n);
+    benchmark::DoNotOptimize(numbox::EncryptedPlayerPrefs::GetInt("Gem"));
+  }
+}
+BENCHMARK(BM_ProtectedWriteAndRead);
 
 }  // namespace
