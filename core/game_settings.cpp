@@ -60,11 +60,17 @@ std::string read_all(const json& doc, GameSettings& s) {
     if (!p.is_object()) return "\"palette\" is not an object";
     Palette& c = s.palette;
     for (auto [key, field] : std::initializer_list<std::pair<const char*, engine::Color*>>{
-             {"ColorPlayer", &c.ColorPlayer}, {"TextColorPlayer", &c.TextColorPlayer},
-             {"ColorDoor", &c.ColorDoor}, {"TextColorDoor", &c.TextColorDoor},
-             {"ColorPlus", &c.ColorPlus}, {"TextColorPlus", &c.TextColorPlus},
-             {"ColorMinus", &c.ColorMinus}, {"TextColorMinus", &c.TextColorMinus},
-             {"ColorStar", &c.ColorStar}, {"ColorWall", &c.ColorWall}, {"ColorFloor", &c.ColorFloor}}) {
+             {"ColorPlayer", &c.ColorPlayer},
+             {"TextColorPlayer", &c.TextColorPlayer},
+             {"ColorDoor", &c.ColorDoor},
+             {"TextColorDoor", &c.TextColorDoor},
+             {"ColorPlus", &c.ColorPlus},
+             {"TextColorPlus", &c.TextColorPlus},
+             {"ColorMinus", &c.ColorMinus},
+             {"TextColorMinus", &c.TextColorMinus},
+             {"ColorStar", &c.ColorStar},
+             {"ColorWall", &c.ColorWall},
+             {"ColorFloor", &c.ColorFloor}}) {
       if (!(e = read_color(p, key, *field)).empty()) return "palette: " + e;
     }
   }
@@ -72,8 +78,10 @@ std::string read_all(const json& doc, GameSettings& s) {
     const json& w = doc["result_window"];
     if (!w.is_object()) return "\"result_window\" is not an object";
     for (auto [key, field] : std::initializer_list<std::pair<const char*, float*>>{
-             {"Star1ViewTime", &s.Star1ViewTime}, {"Star2ViewTime", &s.Star2ViewTime},
-             {"Star3ViewTime", &s.Star3ViewTime}, {"LankLabelTime", &s.LankLabelTime},
+             {"Star1ViewTime", &s.Star1ViewTime},
+             {"Star2ViewTime", &s.Star2ViewTime},
+             {"Star3ViewTime", &s.Star3ViewTime},
+             {"LankLabelTime", &s.LankLabelTime},
              {"PerfectNumSetTime", &s.PerfectNumSetTime}}) {
       if (!(e = read_float(w, key, *field)).empty()) return "result_window: " + e;
     }
@@ -114,14 +122,18 @@ bool GameSettings::has_secrets() const {
   return true;
 }
 
-const GameSettings& settings() { return current(); }
-GameSettings& mutable_settings() { return current(); }
+const GameSettings& settings() {
+  return current();
+}
+GameSettings& mutable_settings() {
+  return current();
+}
 
 bool load_settings(std::string_view text, platform::Log& log) {
   const json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) {
-    log.error(std::string(kSettingsFile) + ": not JSON" + (text.empty() ? " (empty or missing)" : "") +
-              "; the built-in defaults stay");
+    log.error(std::string(kSettingsFile) + ": not JSON" +
+              (text.empty() ? " (empty or missing)" : "") + "; the built-in defaults stay");
     return false;
   }
   GameSettings next = current();

@@ -9,14 +9,17 @@ namespace numbox {
 
 engine::Ref<ObjectManager> ObjectManager::instance_;
 
-void ObjectManager::awake() { instance_ = engine::Ref<ObjectManager>(this); }
+void ObjectManager::awake() {
+  instance_ = engine::Ref<ObjectManager>(this);
+}
 
 std::map<ObjectManager::ObjectType, std::vector<engine::ObjectId>>& ObjectManager::objectLists() {
   static std::map<ObjectType, std::vector<engine::ObjectId>> lists;
   return lists;
 }
 
-engine::GameObject* ObjectManager::CreateObjectText(engine::World& world, engine::GameObject* parent,
+engine::GameObject* ObjectManager::CreateObjectText(engine::World& world,
+                                                    engine::GameObject* parent,
                                                     const std::string& path, float scale,
                                                     const std::string& tag) {
   engine::GameObject* copy = world.instantiate(path);

@@ -26,14 +26,30 @@ class ReadJson : public engine::Behaviour {
   const nlohmann::json* GetItem(const std::string& sheet, const std::string& name) const;
 
   // Raw values of a record; a missing sheet, record or member stops the caller (DataError).
-  const nlohmann::json& GetName(const std::string& sheet, int id) const { return Get(sheet, id, "name"); }
-  const nlohmann::json& GetMapSizeX(const std::string& sheet, int id) const { return Get(sheet, id, "mapsizex"); }
-  const nlohmann::json& GetMapSizeY(const std::string& sheet, int id) const { return Get(sheet, id, "mapsizey"); }
-  const nlohmann::json& GetStartPos(const std::string& sheet, int id) const { return Get(sheet, id, "start"); }
-  const nlohmann::json& GetEndPos(const std::string& sheet, int id) const { return Get(sheet, id, "end"); }
-  const nlohmann::json& GetMoveChance(const std::string& sheet, int id) const { return Get(sheet, id, "movechance"); }
-  const nlohmann::json& GetBoxnums(const std::string& sheet, int id) const { return Get(sheet, id, "boxnums"); }
-  const nlohmann::json& GetStarpos(const std::string& sheet, int id) const { return Get(sheet, id, "star"); }
+  const nlohmann::json& GetName(const std::string& sheet, int id) const {
+    return Get(sheet, id, "name");
+  }
+  const nlohmann::json& GetMapSizeX(const std::string& sheet, int id) const {
+    return Get(sheet, id, "mapsizex");
+  }
+  const nlohmann::json& GetMapSizeY(const std::string& sheet, int id) const {
+    return Get(sheet, id, "mapsizey");
+  }
+  const nlohmann::json& GetStartPos(const std::string& sheet, int id) const {
+    return Get(sheet, id, "start");
+  }
+  const nlohmann::json& GetEndPos(const std::string& sheet, int id) const {
+    return Get(sheet, id, "end");
+  }
+  const nlohmann::json& GetMoveChance(const std::string& sheet, int id) const {
+    return Get(sheet, id, "movechance");
+  }
+  const nlohmann::json& GetBoxnums(const std::string& sheet, int id) const {
+    return Get(sheet, id, "boxnums");
+  }
+  const nlohmann::json& GetStarpos(const std::string& sheet, int id) const {
+    return Get(sheet, id, "star");
+  }
 
   // The caller's conversions, with errors naming file, stage and field.
   int GetInt(const std::string& sheet, int id, const char* key) const;

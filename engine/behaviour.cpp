@@ -5,9 +5,13 @@
 
 namespace engine {
 
-World& Behaviour::world() const { return object_->world(); }
+World& Behaviour::world() const {
+  return object_->world();
+}
 
-bool Behaviour::active_and_enabled() const { return enabled_ && object_->active_in_hierarchy(); }
+bool Behaviour::active_and_enabled() const {
+  return enabled_ && object_->active_in_hierarchy();
+}
 
 void Behaviour::set_enabled(bool on) {
   if (enabled_ == on) return;

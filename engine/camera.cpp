@@ -5,8 +5,12 @@
 
 namespace engine {
 
-void Camera::awake() { world().register_camera(this); }
-void Camera::on_destroy() { world().unregister_camera(this); }
+void Camera::awake() {
+  world().register_camera(this);
+}
+void Camera::on_destroy() {
+  world().unregister_camera(this);
+}
 
 float Camera::aspect() const {
   const Vec2 screen = world().screen_size();

@@ -16,7 +16,7 @@ class Camera : public Behaviour {
   unsigned culling_mask = ~0u;  // bit n draws layer n
   int depth = 0;                // cameras draw in rising depth
   float near_clip = -100, far_clip = 100;
-  bool clear_color = false;     // clears the screen first (the lowest camera does)
+  bool clear_color = false;  // clears the screen first (the lowest camera does)
   Color background{1, 0.957f, 0.902f, 1};
 
   bool sees_layer(int layer) const { return (culling_mask >> layer) & 1u; }

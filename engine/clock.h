@@ -7,9 +7,9 @@ struct Clock {
   double unscaled_time = 0;  // wall time of the run
   float delta = 0;           // scaled length of the current frame
   float unscaled_delta = 0;
-  float speed = 1;           // the game clock's speed factor
+  float speed = 1;  // the game clock's speed factor
   float fixed_delta = 0.02f;
-  double fixed_time = 0;     // game time consumed by physics steps
+  double fixed_time = 0;  // game time consumed by physics steps
   long long frame = 0;
 
   // Comparisons of due times tolerate the rounding of summed frame lengths.

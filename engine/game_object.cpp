@@ -57,9 +57,13 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
   id_ = claim(this);
 }
 
-GameObject::~GameObject() { release(id_); }
+GameObject::~GameObject() {
+  release(id_);
+}
 
-void GameObject::mark_dirty() { world_->mark_dirty(); }
+void GameObject::mark_dirty() {
+  world_->mark_dirty();
+}
 
 void GameObject::set_layer(int layer) {
   if (layer_ == layer) return;

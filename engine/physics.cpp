@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void Physics::add(BoxVolume* volume) { volumes_.push_back(volume); }
+void Physics::add(BoxVolume* volume) {
+  volumes_.push_back(volume);
+}
 
 void Physics::remove(BoxVolume* volume) {
   std::erase(volumes_, volume);
@@ -32,7 +34,8 @@ void Physics::detect_and_deliver() {
     live.push_back(e);
   }
   // Sweep along x: only boxes whose x ranges meet are tested further.
-  std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
+  std::sort(live.begin(), live.end(),
+            [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
   struct Contact {
     std::size_t first, second;  // registration order of the two sides
     ObjectId a, b;              // a registered first
@@ -77,7 +80,8 @@ void Physics::detect_and_deliver() {
     GameObject* ob = resolve(b);
     if (oa == nullptr || ob == nullptr) continue;
     world_.deliver_overlap(*oa, *ob);
-    if ((oa = resolve(a)) != nullptr && (ob = resolve(b)) != nullptr) world_.deliver_overlap(*ob, *oa);
+    if ((oa = resolve(a)) != nullptr && (ob = resolve(b)) != nullptr)
+      world_.deliver_overlap(*ob, *oa);
   }
 }
 

@@ -27,10 +27,17 @@ void Scheduler::start(ObjectId owner, Sequence sequence) {
 void Scheduler::begin_wait(Sequence::promise_type& p) {
   const Clock& clock = world_.clock();
   switch (p.wait.kind) {
-    case SequenceWait::Kind::Seconds: p.wait.until = clock.time + p.wait.seconds; break;
-    case SequenceWait::Kind::RealSeconds: p.wait.until = clock.unscaled_time + p.wait.seconds; break;
-    case SequenceWait::Kind::Frames: p.wait.until = static_cast<double>(clock.frame + p.wait.frames); break;
-    default: break;
+    case SequenceWait::Kind::Seconds:
+      p.wait.until = clock.time + p.wait.seconds;
+      break;
+    case SequenceWait::Kind::RealSeconds:
+      p.wait.until = clock.unscaled_time + p.wait.seconds;
+      break;
+    case SequenceWait::Kind::Frames:
+      p.wait.until = static_cast<double>(clock.frame + p.wait.frames);
+      break;
+    default:
+      break;
   }
 }
 
@@ -39,10 +46,14 @@ Scheduler::WaitState Scheduler::wait_state(Running& running) {
   Sequence::promise_type& p = running.sequence.handle().promise();
   auto over = [](bool done) { return done ? WaitState::Over : WaitState::Waiting; };
   switch (p.wait.kind) {
-    case SequenceWait::Kind::None: return WaitState::Over;
-    case SequenceWait::Kind::Seconds: return over(clock.reached(p.wait.until));
-    case SequenceWait::Kind::RealSeconds: return over(clock.reached_unscaled(p.wait.until));
-    case SequenceWait::Kind::Frames: return over(clock.frame >= static_cast<long long>(p.wait.until));
+    case SequenceWait::Kind::None:
+      return WaitState::Over;
+    case SequenceWait::Kind::Seconds:
+      return over(clock.reached(p.wait.until));
+    case SequenceWait::Kind::RealSeconds:
+      return over(clock.reached_unscaled(p.wait.until));
+    case SequenceWait::Kind::Frames:
+      return over(clock.frame >= static_cast<long long>(p.wait.until));
     case SequenceWait::Kind::Condition: {
       // A condition that fails stops its sequence: nothing after the wait may run.
       WaitState state = WaitState::Failed;

@@ -13,7 +13,9 @@ using TemplateFactory = std::function<GameObject&(World&)>;
 
 class TemplateRegistry {
  public:
-  void add(std::string path, TemplateFactory factory) { factories_[std::move(path)] = std::move(factory); }
+  void add(std::string path, TemplateFactory factory) {
+    factories_[std::move(path)] = std::move(factory);
+  }
   const TemplateFactory* find(const std::string& path) const {
     auto it = factories_.find(path);
     return it == factories_.end() ? nullptr : &it->second;

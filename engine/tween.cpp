@@ -22,29 +22,44 @@ Tween& Tween::add(Step step) {
 }
 
 Tween& Tween::scale_to(float uniform, float duration, Ease ease) {
-  return add({.property = Property::Scale, .to = {uniform, uniform, uniform}, .duration = duration, .ease = ease});
+  return add({.property = Property::Scale,
+              .to = {uniform, uniform, uniform},
+              .duration = duration,
+              .ease = ease});
 }
 Tween& Tween::move_to(Vec3 local, float duration, Ease ease) {
   return add({.property = Property::Position, .to = local, .duration = duration, .ease = ease});
 }
 Tween& Tween::move_x(float x, float duration, Ease ease) {
-  return add({.property = Property::PositionX, .to = {x, 0, 0}, .duration = duration, .ease = ease});
+  return add(
+      {.property = Property::PositionX, .to = {x, 0, 0}, .duration = duration, .ease = ease});
 }
 Tween& Tween::move_y(float y, float duration, Ease ease) {
-  return add({.property = Property::PositionY, .to = {0, y, 0}, .duration = duration, .ease = ease});
+  return add(
+      {.property = Property::PositionY, .to = {0, y, 0}, .duration = duration, .ease = ease});
 }
 Tween& Tween::move_z(float z, float duration, Ease ease) {
-  return add({.property = Property::PositionZ, .to = {0, 0, z}, .duration = duration, .ease = ease});
+  return add(
+      {.property = Property::PositionZ, .to = {0, 0, z}, .duration = duration, .ease = ease});
 }
 Tween& Tween::rotate_to(Vec3 euler, float duration, Ease ease, RotateMode mode) {
-  return add({.property = Property::Rotation, .to = euler, .duration = duration, .ease = ease, .rotate = mode});
+  return add({.property = Property::Rotation,
+              .to = euler,
+              .duration = duration,
+              .ease = ease,
+              .rotate = mode});
 }
 Tween& Tween::fade_to(float alpha, float duration, Ease ease) {
-  return add({.property = Property::Opacity, .to = {alpha, 0, 0}, .duration = duration, .ease = ease});
+  return add(
+      {.property = Property::Opacity, .to = {alpha, 0, 0}, .duration = duration, .ease = ease});
 }
 Tween& Tween::jump_to(Vec3 local, float power, int jumps, float duration, Ease ease) {
-  return add({.property = Property::Jump, .to = local, .duration = duration, .ease = ease,
-              .jump_power = power, .jumps = std::max(1, jumps)});
+  return add({.property = Property::Jump,
+              .to = local,
+              .duration = duration,
+              .ease = ease,
+              .jump_power = power,
+              .jumps = std::max(1, jumps)});
 }
 Tween& Tween::interval(float seconds) {
   return add({.property = Property::Interval, .duration = seconds});

@@ -24,7 +24,18 @@ enum class RotateMode { Shortest, Full };
 
 class Tween {
  public:
-  enum class Property { Scale, Position, PositionX, PositionY, PositionZ, Rotation, Opacity, Jump, Interval, Call };
+  enum class Property {
+    Scale,
+    Position,
+    PositionX,
+    PositionY,
+    PositionZ,
+    Rotation,
+    Opacity,
+    Jump,
+    Interval,
+    Call
+  };
 
   struct Step {
     Property property = Property::Interval;

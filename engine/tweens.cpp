@@ -17,25 +17,34 @@ float wrap_degrees(float d) {
   return d - 180.0f;
 }
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 
 Vec3 current_value(const GameObject& o, Tween::Property p) {
   switch (p) {
-    case Tween::Property::Scale: return o.local_scale();
-    case Tween::Property::Rotation: return o.local_rotation();
+    case Tween::Property::Scale:
+      return o.local_scale();
+    case Tween::Property::Rotation:
+      return o.local_rotation();
     case Tween::Property::Opacity: {
       const Widget* w = o.get<Widget>();
       return {w != nullptr ? w->alpha() : 1.0f, 0, 0};
     }
-    default: return o.local_position();
+    default:
+      return o.local_position();
   }
 }
 
 void apply_step(GameObject& o, Tween::Step& s, float fraction) {
   const float k = ease(s.ease, fraction);
   switch (s.property) {
-    case Tween::Property::Scale: o.set_local_scale(lerp(s.from, s.to, k)); break;
-    case Tween::Property::Position: o.set_local_position(lerp(s.from, s.to, k)); break;
+    case Tween::Property::Scale:
+      o.set_local_scale(lerp(s.from, s.to, k));
+      break;
+    case Tween::Property::Position:
+      o.set_local_position(lerp(s.from, s.to, k));
+      break;
     case Tween::Property::PositionX: {
       Vec3 p = o.local_position();
       p.x = s.from.x + (s.to.x - s.from.x) * k;
@@ -60,7 +69,7 @@ void apply_step(GameObject& o, Tween::Step& s, float fraction) {
         delta = {wrap_degrees(delta.x), wrap_degrees(delta.y), wrap_degrees(delta.z)};
       }
       o.set_local_rotation(fraction >= 1 && s.rotate == RotateMode::Shortest ? s.to
-                                                                              : s.from + delta * k);
+                                                                             : s.from + delta * k);
       break;
     }
     case Tween::Property::Opacity:
@@ -75,7 +84,8 @@ void apply_step(GameObject& o, Tween::Step& s, float fraction) {
       break;
     }
     case Tween::Property::Interval:
-    case Tween::Property::Call: break;
+    case Tween::Property::Call:
+      break;
   }
 }
 
@@ -142,11 +152,13 @@ bool Tweens::playing(TweenId id) const {
 }
 
 bool Tweens::any_playing() const {
-  return std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live && !s.complete; });
+  return std::any_of(slots_.begin(), slots_.end(),
+                     [](const Slot& s) { return s.live && !s.complete; });
 }
 
 int Tweens::count() const {
-  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
+  return static_cast<int>(
+      std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.live; }));
 }
 
 bool Tweens::apply(Slot& slot, float elapsed) {
@@ -155,7 +167,8 @@ bool Tweens::apply(Slot& slot, float elapsed) {
     Tween::Step& s = slot.tween.steps_[i];
     if (elapsed + 1e-6f < s.start || s.finished) continue;
     GameObject* target = resolve(s.target);
-    if (target == nullptr && s.property != Tween::Property::Interval && s.property != Tween::Property::Call) {
+    if (target == nullptr && s.property != Tween::Property::Interval &&
+        s.property != Tween::Property::Call) {
       return false;  // its object is gone: the whole tween goes
     }
     if (!s.begun) {
@@ -175,7 +188,8 @@ bool Tweens::apply(Slot& slot, float elapsed) {
   return true;
 }
 
-void Tweens::advance(float scaled_dt, float unscaled_dt, std::vector<std::function<void()>>& completed) {
+void Tweens::advance(float scaled_dt, float unscaled_dt,
+                     std::vector<std::function<void()>>& completed) {
   // Slots may be added by callbacks; walk by index over the ones that exist now.
   const std::size_t n = slots_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -208,9 +222,9 @@ void Tweens::drop_orphans() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (!s.live) continue;
-    const bool orphan = std::any_of(s.tween.steps_.begin(), s.tween.steps_.end(), [](const Tween::Step& st) {
-      return st.target && resolve(st.target) == nullptr;
-    });
+    const bool orphan = std::any_of(
+        s.tween.steps_.begin(), s.tween.steps_.end(),
+        [](const Tween::Step& st) { return st.target && resolve(st.target) == nullptr; });
     if (orphan) kill({static_cast<std::uint32_t>(i), s.generation});
   }
 }

@@ -7,8 +7,12 @@
 
 namespace engine {
 
-void BoxVolume::awake() { world().physics().add(this); }
-void BoxVolume::on_destroy() { world().physics().remove(this); }
+void BoxVolume::awake() {
+  world().physics().add(this);
+}
+void BoxVolume::on_destroy() {
+  world().physics().remove(this);
+}
 
 void BoxVolume::world_bounds(Vec3& min, Vec3& max) const {
   const Vec3 s = object().world_scale();

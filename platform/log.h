@@ -18,9 +18,12 @@ class Log {
 
 inline const char* to_string(LogLevel level) {
   switch (level) {
-    case LogLevel::Plain: return "plain";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Plain:
+      return "plain";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "plain";
 }

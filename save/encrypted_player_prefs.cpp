@@ -27,8 +27,12 @@ State& state() {
   return s;
 }
 
-std::string check_key(std::string_view key) { return std::string(key) + "_encryption_check"; }
-std::string index_key(std::string_view key) { return std::string(key) + "_used_key"; }
+std::string check_key(std::string_view key) {
+  return std::string(key) + "_encryption_check";
+}
+std::string index_key(std::string_view key) {
+  return std::string(key) + "_used_key";
+}
 
 bool has_secrets() {
   const State& s = state();
@@ -95,14 +99,24 @@ void EncryptedPlayerPrefs::Bind(platform::PreferenceStore* store, engine::Random
   s.warned = false;
 }
 
-bool EncryptedPlayerPrefs::Bound() { return state().store != nullptr; }
+bool EncryptedPlayerPrefs::Bound() {
+  return state().store != nullptr;
+}
 
-void EncryptedPlayerPrefs::SetPrivateKey(std::string key) { state().privateKey = std::move(key); }
-void EncryptedPlayerPrefs::SetKeys(const std::array<std::string, 5>& keys) { state().keys = keys; }
+void EncryptedPlayerPrefs::SetPrivateKey(std::string key) {
+  state().privateKey = std::move(key);
+}
+void EncryptedPlayerPrefs::SetKeys(const std::array<std::string, 5>& keys) {
+  state().keys = keys;
+}
 
-std::string EncryptedPlayerPrefs::Md5(std::string_view text) { return engine::md5_hex(text); }
+std::string EncryptedPlayerPrefs::Md5(std::string_view text) {
+  return engine::md5_hex(text);
+}
 
-std::string EncryptedPlayerPrefs::IntText(int value) { return std::to_string(value); }
+std::string EncryptedPlayerPrefs::IntText(int value) {
+  return std::to_string(value);
+}
 
 std::string EncryptedPlayerPrefs::FloatText(float value) {
   const float scaled = std::floor(value * 1000.0f);

@@ -8,7 +8,9 @@
 namespace numbox::rules {
 
 namespace {
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 }  // namespace
 
 std::optional<int> parse_int(std::string_view text) {
@@ -40,7 +42,8 @@ std::optional<std::vector<int>> read_int_list(std::string_view text, ListFault* 
   std::size_t offset = 0;
   for (;;) {
     const auto comma = text.find(',', offset);
-    const auto piece = text.substr(offset, comma == std::string_view::npos ? comma : comma - offset);
+    const auto piece =
+        text.substr(offset, comma == std::string_view::npos ? comma : comma - offset);
     const auto value = parse_int(piece);
     if (!value) {
       if (fault) *fault = ListFault{values.size(), piece, text.substr(0, offset)};

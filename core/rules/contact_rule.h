@@ -9,7 +9,9 @@ enum class GameStep : int { None = 0, Cleared = 1, OutOfMoves = 2, Mismatch = 3 
 enum class BoxKind { Player, Door, Plus, Minus, Floor };
 
 // A numbered box that is neither the player nor the door: Plus above 0, Minus at 0 or below.
-constexpr BoxKind kind_of_number(int number) { return number > 0 ? BoxKind::Plus : BoxKind::Minus; }
+constexpr BoxKind kind_of_number(int number) {
+  return number > 0 ? BoxKind::Plus : BoxKind::Minus;
+}
 
 // The player's number after taking a box. 32-bit and wrapping, so no total is undefined.
 constexpr int take_box(int player, int box) {
@@ -22,8 +24,12 @@ constexpr GameStep door_result(int player, int door) {
 }
 
 // The player may take exactly limit + bonus steps; the one after that fails the stage.
-constexpr bool out_of_moves(int moves, int limit, int bonus) { return moves > limit + bonus; }
-constexpr bool at_last_move(int moves, int limit, int bonus) { return moves == limit + bonus; }
+constexpr bool out_of_moves(int moves, int limit, int bonus) {
+  return moves > limit + bonus;
+}
+constexpr bool at_last_move(int moves, int limit, int bonus) {
+  return moves == limit + bonus;
+}
 
 // The skip control appears once more than half the allowance is used (bonus steps aside).
 constexpr bool skip_offered(int moves, int limit) {
@@ -31,7 +37,11 @@ constexpr bool skip_offered(int moves, int limit) {
 }
 
 // A finished stage's score: stars count six, every move left over one.
-constexpr int stage_score(int limit, int stars, int moves) { return limit + 6 * stars - moves; }
-constexpr bool is_perfect_score(int score) { return score > 18; }
+constexpr int stage_score(int limit, int stars, int moves) {
+  return limit + 6 * stars - moves;
+}
+constexpr bool is_perfect_score(int score) {
+  return score > 18;
+}
 
 }  // namespace numbox::rules

@@ -52,7 +52,7 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
   std::string first;
   for (const char* fps : {"10", "60", "120"}) {
     const Outcome r = numbox("--headless " + data_arg() + " --fps " + fps +
-                         " --play \"tap:TutoCloseBtn D L L U\"");
+                             " --play \"tap:TutoCloseBtn D L L U\"");
     ASSERT_EQ(r.status, 0) << fps;
     const nlohmann::json report = nlohmann::json::parse(r.out);
     EXPECT_EQ(report["scene"], "ProtoType");
@@ -74,7 +74,7 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
 TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
   const std::string prefs = "--prefs " + data.file("save.db");
   Outcome r = numbox("--headless " + data_arg() + " " + prefs +
-                 " --play \"tap:TutoCloseBtn D L L U tap:NextBtn\"");
+                     " --play \"tap:TutoCloseBtn D L L U tap:NextBtn\"");
   ASSERT_EQ(r.status, 0);
   r = numbox("--headless " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
   ASSERT_EQ(r.status, 0);
