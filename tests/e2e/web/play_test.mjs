@@ -103,6 +103,9 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     });
     assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
 
+    // As a player would: after the stage has come to rest. The first stage's side menu opens a
+    // tenth of a second after setup; a close tapped before that would leave the menu open after it.
+    await settled(page);
     await tapControl(page, 'TutoCloseBtn');
     await waitFor(page, '!s.WindowOn');
 
@@ -163,6 +166,7 @@ test('a mouse drag and an arrow key each take one step; hiding pauses; the canva
     const errors = watchErrors(page);
     await page.goto(server.url + '?lang=en');
     await stageReady(page);
+    await settled(page);  // past the first stage's side-menu check, as above
     await tapControl(page, 'TutoCloseBtn');
     await waitFor(page, '!s.WindowOn');
 
