@@ -109,11 +109,17 @@ void build_prototype_scene(engine::World& world) {
   gm.TotalStageNum = s.TotalStageNum;
   gm.m_fDuration = s.m_fDuration;
   const Palette& p = s.palette;
-  gm.ColorPlayer = p.ColorPlayer, gm.TextColorPlayer = p.TextColorPlayer;
-  gm.ColorDoor = p.ColorDoor, gm.TextColorDoor = p.TextColorDoor;
-  gm.ColorPlus = p.ColorPlus, gm.TextColorPlus = p.TextColorPlus;
-  gm.ColorMinus = p.ColorMinus, gm.TextColorMinus = p.TextColorMinus;
-  gm.ColorStar = p.ColorStar, gm.ColorWall = p.ColorWall, gm.ColorFloor = p.ColorFloor;
+  gm.ColorPlayer = p.ColorPlayer;
+  gm.TextColorPlayer = p.TextColorPlayer;
+  gm.ColorDoor = p.ColorDoor;
+  gm.TextColorDoor = p.TextColorDoor;
+  gm.ColorPlus = p.ColorPlus;
+  gm.TextColorPlus = p.TextColorPlus;
+  gm.ColorMinus = p.ColorMinus;
+  gm.TextColorMinus = p.TextColorMinus;
+  gm.ColorStar = p.ColorStar;
+  gm.ColorWall = p.ColorWall;
+  gm.ColorFloor = p.ColorFloor;
 
   engine::GameObject& board = world.create("MapManager");
   board.set_layer(kBoardLayer);
