@@ -30,9 +30,19 @@ void SwipeSimpleCST::update(float) {
   const engine::Touch& touch = touches.front();
   if (touch.phase == engine::TouchPhase::Began) {
     startPos = touch.position;
+    dragFinger_ = touch.finger;
+    dragSpent_ = false;
     return;
   }
   if (touch.phase != engine::TouchPhase::Moved) return;
+  if (touch.finger != dragFinger_) {
+    // A drag whose start this mover never saw: it began while a lifting finger still held the
+    // first place of the list. It starts where it was a frame ago.
+    startPos = touch.position - touch.delta;
+    dragFinger_ = touch.finger;
+    dragSpent_ = false;
+  }
+  if (dragSpent_) return;
   swipeDelta = touch.position - startPos;
   if (swipeDelta.length() <= kSwipeThreshold) return;
   if (std::abs(swipeDelta.x) > std::abs(swipeDelta.y)) {
@@ -40,6 +50,9 @@ void SwipeSimpleCST::update(float) {
   } else {
     swipeDelta.y < 0 ? MoveDown() : MoveUp();
   }
+  // One drag makes one step: the rest of it, however long or slow, waits for the finger to lift.
+  // A drag refused at the edge stays live, so it may still turn another way.
+  if (isMoving) dragSpent_ = true;
 }
 
 void SwipeSimpleCST::MoveUp() {
@@ -74,16 +87,9 @@ void SwipeSimpleCST::Step(Axis axis, float delta, bool allowed, const char* line
 }
 
 void SwipeSimpleCST::MoveEnd() {
-  // A finger still on the screen measures its next step from where it is now: a drag that goes on
-  // walks on in the direction it moves, never in one taken from its absolute screen position.
+  // The drag that made this step is spent, so the reset start can never turn the finger's
+  // absolute screen position into a step.
   startPos = {0, 0};
-  const auto& touches = world().input().touches;
-  if (!touches.empty()) {
-    const engine::Touch& touch = touches.front();
-    if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) {
-      startPos = touch.position;
-    }
-  }
   if (GameManager* gm = GameManager::instance.get()) gm->AddMoveCounet();
   isMoving = false;
 }

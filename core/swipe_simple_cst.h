@@ -34,6 +34,8 @@ class SwipeSimpleCST : public engine::Behaviour {
  private:
   enum class Axis { X, Z };
   void Step(Axis axis, float delta, bool allowed, const char* line);
+  bool dragSpent_ = false;  // the current drag has made its step
+  int dragFinger_ = -1;     // the finger of the current drag
 };
 
 }  // namespace numbox

@@ -108,29 +108,64 @@ TEST(StepMover, AnOpenWindowIgnoresTouchesEntirely) {
   EXPECT_EQ(lines(s, "Swipe Right"), 0);
 }
 
-TEST(StepMover, AFingerThatKeepsMovingWalksOnFromWhereItIs) {
-  // The finger moves right, holds until the step is done, then goes on a little: the next step is
-  // measured from where it was held, not from the screen's corner.
+TEST(StepMover, OneDragMakesOneStepHoweverItGoesOn) {
+  // The finger moves right, holds until the step is done, then goes on: up, and far. Whatever the
+  // frame rate and however the moves fall between frames, that drag has made its step; the next
+  // one needs the finger lifted.
+  for (double fps : {10.0, 60.0, 120.0}) {
+    testing_support::StageWorldOptions o;
+    o.fps = fps;
+    StageWorld s(open_board(), o);
+    auto& finger = s.host().finger();
+    const engine::Vec2 c{s.world().screen_size().x * 0.5f, s.world().screen_size().y * 0.2f};
+    finger.begin(c);
+    finger.move_to(c + engine::Vec2{20, 0});
+    s.host().play_finger();
+    s.run(0.5);  // held: the step completes under the finger
+    ASSERT_EQ(player_cell(s), (engine::Vec3{2, 0, 1})) << fps;
+    for (engine::Vec2 to : {engine::Vec2{25, 30}, engine::Vec2{25, 300}, engine::Vec2{-400, 300}}) {
+      finger.move_to(c + to);
+      s.host().play_finger();
+      s.run(0.5);
+    }
+    EXPECT_EQ(s.gm().currentMoveCount, 1) << fps;
+    finger.end();
+    s.host().play_finger();
+    s.steps("U");
+    EXPECT_EQ(player_cell(s), (engine::Vec3{2, 0, 2})) << fps;
+    EXPECT_EQ(s.gm().currentMoveCount, 2) << fps;
+  }
+}
+
+TEST(StepMover, ADragThatBeganBehindALiftingFingerStillSteps) {
+  // A quick second swipe: its finger comes down in the frame the first one lifts, so the lifting
+  // finger holds the first place of the list and the new drag's start is never first.
   StageWorld s(open_board());
-  auto& finger = s.host().finger();
-  const engine::Vec2 c = s.world().screen_size() * 0.5f;
-  finger.begin(c);
-  finger.move_to(c + engine::Vec2{20, 0});
-  s.host().play_finger();
-  s.run(0.5);  // held: the step completes under the finger
-  ASSERT_EQ(player_cell(s), (engine::Vec3{2, 0, 1}));
-
-  finger.move_to(c + engine::Vec2{25, 0});  // 5 px more: no step
-  s.host().play_finger();
+  engine::World& w = s.world();
+  const engine::Vec2 c{w.screen_size().x * 0.5f, w.screen_size().y * 0.2f};
+  using engine::TouchPhase;
+  w.input().touches = {{0, TouchPhase::Ended, c, {}}, {1, TouchPhase::Began, c, {}}};
+  w.frame(1 / 60.0f);
+  w.input().touches = {{1, TouchPhase::Moved, c + engine::Vec2{0, 30}, {0, 30}}};
+  w.frame(1 / 60.0f);
+  w.input().touches.clear();
   s.run(0.5);
+  EXPECT_EQ(player_cell(s), (engine::Vec3{1, 0, 2}));
   EXPECT_EQ(s.gm().currentMoveCount, 1);
+}
 
-  finger.move_to(c + engine::Vec2{25, 30});  // then 30 px up: one step up
-  s.host().play_finger();
-  s.run(0.5);
+TEST(StepMover, ADragRefusedAtTheEdgeMayStillTurn) {
+  StageWorld s(open_board());
+  s.steps("L");  // to the left edge
+  auto& finger = s.host().finger();
+  const engine::Vec2 c{s.world().screen_size().x * 0.5f, s.world().screen_size().y * 0.2f};
+  finger.begin(c);
+  finger.move_to(c + engine::Vec2{-20, 0});   // into the edge: refused
+  finger.move_to(c + engine::Vec2{-20, 40});  // the same drag turns up
   finger.end();
   s.host().play_finger();
-  EXPECT_EQ(player_cell(s), (engine::Vec3{2, 0, 2}));
+  s.run(0.5);
+  EXPECT_EQ(player_cell(s), (engine::Vec3{0, 0, 2}));
   EXPECT_EQ(s.gm().currentMoveCount, 2);
 }
 

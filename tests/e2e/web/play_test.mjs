@@ -32,12 +32,22 @@ after(() => server && server.stop());
 // Game time runs on the browser's frame clock, so waits are for states, bounded generously.
 const patience = { timeout: 30000, polling: 50 };
 const state = (page) => page.evaluate(() => window.numboxState());
-function waitFor(page, predicate, arg) {
-  return page.waitForFunction(
-    ([body, a]) => {
-      const s = window.numboxState && window.numboxState();
-      return s && new Function('s', 'a', 'return ' + body)(s, a);
-    }, [predicate, arg], patience);
+async function waitFor(page, predicate, arg) {
+  try {
+    return await page.waitForFunction(
+      ([body, a]) => {
+        const s = window.numboxState && window.numboxState();
+        return s && new Function('s', 'a', 'return ' + body)(s, a);
+      }, [predicate, arg], patience);
+  } catch (e) {
+    // Say what the game was doing instead of only that the wait ran out.
+    const s = await page.evaluate(() => window.numboxState && window.numboxState()).catch(() => null);
+    const { log, prefs, ...fields } = s || {};
+    const tail = (log || []).slice(-8).map((l) => l.level + ' ' + String(l.text).slice(0, 120));
+    e.message += `\n  waiting for: ${predicate} (a = ${JSON.stringify(arg)})\n  state: ` +
+        JSON.stringify(fields) + '\n  last log lines:\n    ' + tail.join('\n    ');
+    throw e;
+  }
 }
 // Every line the game wrote at error level, and every uncaught page error.
 function watchErrors(page) {
