@@ -3,6 +3,7 @@
 #include "core/game_settings.h"
 #include "core/read_json.h"
 #include "engine/game_object.h"
+#include "engine/single_instance.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -44,12 +45,7 @@ GameManager::GameManager()
       ColorFloor(kConstructorColor) {}
 
 void GameManager::awake() {
-  GameManager* recorded = instance.get();
-  if (recorded == nullptr || recorded == this) {
-    instance = engine::Ref<GameManager>(this);
-  } else {
-    world().remove(object());
-  }
+  engine::claim_single_instance(instance, *this);
 }
 
 void GameManager::start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/single_instance.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -13,12 +14,7 @@ namespace numbox {
 engine::Ref<AccountCkecker> AccountCkecker::instance;
 
 void AccountCkecker::awake() {
-  AccountCkecker* recorded = instance.get();
-  if (recorded == nullptr || recorded == this) {
-    instance = engine::Ref<AccountCkecker>(this);
-  } else {
-    world().remove(object());
-  }
+  engine::claim_single_instance(instance, *this);
 }
 
 void AccountCkecker::start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/single_instance.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
@@ -15,12 +16,7 @@ namespace numbox {
 engine::Ref<GemSetController> GemSetController::instance;
 
 void GemSetController::awake() {
-  GemSetController* recorded = instance.get();
-  if (recorded == nullptr || recorded == this) {
-    instance = engine::Ref<GemSetController>(this);
-  } else {
-    world().remove(object());
-  }
+  engine::claim_single_instance(instance, *this);
 }
 
 void GemSetController::start() {

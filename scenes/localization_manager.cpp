@@ -5,6 +5,7 @@
 #include "core/app_data_read.h"
 #include "core/read_json.h"
 #include "engine/game_object.h"
+#include "engine/single_instance.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -20,13 +21,8 @@ bool is_korean(const std::string& language) {
 }  // namespace
 
 void LocalizationManager::awake() {
-  LocalizationManager* recorded = instance.get();
-  if (recorded == nullptr || recorded == this) {
-    instance = engine::Ref<LocalizationManager>(this);
-  } else {
-    // The first manager keeps its table; a later copy of the first scene brings nothing new.
-    world().remove(object());
-  }
+  // The first manager keeps its table; a later copy of the first scene brings nothing new.
+  engine::claim_single_instance(instance, *this);
   object().set_persistent(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/game_object.h"
+#include "engine/single_instance.h"
 #include "engine/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
@@ -22,12 +23,7 @@ void set_window(bool on) {
 }  // namespace
 
 void MenuSetController::awake() {
-  MenuSetController* recorded = instance.get();
-  if (recorded == nullptr || recorded == this) {
-    instance = engine::Ref<MenuSetController>(this);
-  } else {
-    world().remove(object());
-  }
+  engine::claim_single_instance(instance, *this);
 }
 
 void MenuSetController::on_enable() {
