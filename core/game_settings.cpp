@@ -125,9 +125,6 @@ bool GameSettings::has_secrets() const {
 const GameSettings& settings() {
   return current();
 }
-GameSettings& mutable_settings() {
-  return current();
-}
 
 bool load_settings(std::string_view text, platform::Log& log) {
   const json doc = json::parse(text.begin(), text.end(), nullptr, false);

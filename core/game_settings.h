@@ -53,7 +53,6 @@ struct GameSettings {
 
 // The settings in force for this process.
 const GameSettings& settings();
-GameSettings& mutable_settings();
 
 // Reads the text of data/settings.json over the current settings. On any fault it logs one
 // error line naming the file and the field, keeps what it had, and returns false.

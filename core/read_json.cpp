@@ -37,7 +37,7 @@ void ReadJson::Interpret(const std::string& text) {
     world().log().error(m_strName + (text.empty() ? ": cannot be read" : ": not JSON") +
                         "; no stage can be built");
   }
-  ++loads_completed_;
+  loaded_ = true;
 }
 
 const nlohmann::json* ReadJson::GetItem(const std::string& sheet, const std::string& name) const {

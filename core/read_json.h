@@ -57,8 +57,7 @@ class ReadJson : public engine::Behaviour {
   // The pieces of a comma list, unparsed.
   int CountPieces(const std::string& sheet, int id, const char* key) const;
 
-  bool loaded() const { return loads_completed_ > 0; }
-  int loads_completed() const { return loads_completed_; }
+  bool loaded() const { return loaded_; }
 
   std::string m_strName;
   nlohmann::json subData;
@@ -67,7 +66,7 @@ class ReadJson : public engine::Behaviour {
   const nlohmann::json& Get(const std::string& sheet, int id, const char* key) const;
   std::string Where(int id, const char* key) const;
   static engine::Ref<ReadJson> m_plnstance;
-  int loads_completed_ = 0;
+  bool loaded_ = false;
 };
 
 }  // namespace numbox

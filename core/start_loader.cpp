@@ -36,7 +36,6 @@ engine::Sequence StartLoader::Run() {
   const GameSettings& s = settings();
   EncryptedPlayerPrefs::SetPrivateKey(s.privateKey);
   EncryptedPlayerPrefs::SetKeys(s.keys);
-  settings_read_ = true;
 
   ReadJson* catalogue = ReadJson::INSTANCE(world());
   co_await engine::wait_until([catalogue] { return catalogue->loaded(); });

@@ -9,11 +9,9 @@ class StartLoader : public engine::Behaviour {
  public:
   const char* kind() const override { return "StartLoader"; }
   void start() override;
-  bool settings_read() const { return settings_read_; }
 
  private:
   engine::Sequence Run();
-  bool settings_read_ = false;
 };
 
 }  // namespace numbox
