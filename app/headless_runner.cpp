@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/state_report.h"
 #include "backends/headless/headless_host.h"
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
@@ -13,7 +14,6 @@
 #include "save/encrypted_player_prefs.h"
 #include "scenes/game_registry.h"
 #include "scenes/prototype_scene.h"
-#include "scenes/state_report.h"
 
 namespace app {
 

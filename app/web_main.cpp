@@ -1,9 +1,9 @@
 // The numbox web page's program: the game on the page's canvas, driven by the browser.
 #include <utility>
 
+#include "app/state_report.h"
 #include "backends/web/web_app.h"
 #include "scenes/game_registry.h"
-#include "scenes/state_report.h"
 
 int main() {
   web::AppHooks hooks;

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "backends/headless/captured_log.h"
-#include "backends/headless/memory_prefs.h"
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/memory_prefs.h"
+#include "backends/native/sqlite_prefs.h"
 #include "engine/md5.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/sqlite_prefs.h"
 #include "engine/camera.h"
 #include "engine/ui/button.h"
 

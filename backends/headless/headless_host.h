@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "backends/headless/captured_log.h"
-#include "backends/headless/directory_files.h"
-#include "backends/headless/memory_prefs.h"
 #include "backends/headless/null_audio.h"
 #include "backends/headless/recording_device.h"
-#include "backends/headless/stub_ads.h"
-#include "backends/headless/stub_app_services.h"
-#include "backends/headless/stub_game_services.h"
-#include "backends/headless/stub_sharing.h"
 #include "backends/headless/touch_driver.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/directory_files.h"
+#include "backends/native/memory_prefs.h"
+#include "backends/stubs/stub_ads.h"
+#include "backends/stubs/stub_app_services.h"
+#include "backends/stubs/stub_game_services.h"
+#include "backends/stubs/stub_sharing.h"
 #include "engine/world.h"
 #include "platform/platform.h"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the page's home-screen icons (web/icons/icon-<size>.png): three rounded boxes, orange,
-yellow and blue, on the warm background, inside the safe zone of a maskable icon."""
+"""Draws the page's home-screen icons (backends/web/page/icons/icon-<size>.png): three rounded
+boxes, orange, yellow and blue, on the warm background, inside the safe zone of a maskable icon."""
 import struct
 import sys
 import zlib
@@ -43,7 +43,7 @@ def draw(size):
 
 
 if __name__ == "__main__":
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "web/icons")
+    out = Path(sys.argv[1] if len(sys.argv) > 1 else "backends/web/page/icons")
     out.mkdir(parents=True, exist_ok=True)
     for size in (192, 512):
         (out / f"icon-{size}.png").write_bytes(draw(size))

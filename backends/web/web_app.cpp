@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "backends/headless/stub_ads.h"
-#include "backends/headless/stub_app_services.h"
-#include "backends/headless/stub_game_services.h"
-#include "backends/headless/stub_sharing.h"
+#include "backends/stubs/stub_ads.h"
+#include "backends/stubs/stub_app_services.h"
+#include "backends/stubs/stub_game_services.h"
+#include "backends/stubs/stub_sharing.h"
 #include "backends/web/browser_device.h"
 #include "backends/web/browser_log.h"
 #include "backends/web/fetch_files.h"

@@ -1,4 +1,4 @@
-#include "backends/headless/directory_files.h"
+#include "backends/native/directory_files.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
-#include "backends/headless/captured_log.h"
-#include "backends/headless/memory_prefs.h"
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/memory_prefs.h"
+#include "backends/native/sqlite_prefs.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/captured_log.h"
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/sqlite_prefs.h"
 #include "engine/md5.h"
 #include "tests/support/scratch_dir.h"
 

@@ -1,6 +1,6 @@
 // What the SQLite store does with its file beyond the common store behaviour: damaged files,
 // odd rows and folders.
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/sqlite_prefs.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <iterator>
 
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "backends/headless/captured_log.h"
-#include "backends/headless/memory_prefs.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/memory_prefs.h"
 #include "engine/md5.h"
 #include "engine/random.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 
 namespace {
 

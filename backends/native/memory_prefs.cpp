@@ -1,4 +1,4 @@
-#include "backends/headless/memory_prefs.h"
+#include "backends/native/memory_prefs.h"
 
 namespace headless {
 

@@ -1,4 +1,4 @@
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/sqlite_prefs.h"
 
 #include <sqlite3.h>
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/state_report.h"
 #include "engine/ui/label.h"
 #include "play.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
-#include "scenes/state_report.h"
 #include "ui/menu_set_controller.h"
 #include "ui/vibrate_on_off.h"
 #include "ui/win_clear_manager.h"

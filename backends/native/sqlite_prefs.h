@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "backends/headless/memory_prefs.h"
+#include "backends/native/memory_prefs.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 

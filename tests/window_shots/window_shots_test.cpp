@@ -1,5 +1,5 @@
 // The result windows in both languages at the phone sizes: every text fits its box and its box
-// the panel, and (with NUMBOX_AROUND_SHOTS=/some/dir) a picture of each window is written.
+// the panel, and (with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir) a picture of each window is written.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,9 +10,9 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "tests/around/play.h"
+#include "tests/scenarios/play.h"
 
-#ifdef NUMBOX_AROUND_RENDERER
+#ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/renderer.h"
 #include "backends/gles/text_layout.h"
@@ -105,7 +105,7 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
   }
 }
 
-#ifdef NUMBOX_AROUND_RENDERER
+#ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -163,7 +163,7 @@ void write_shot(gles_test::OffscreenGl& gl, Sizes size, const std::string& stem)
 
 // The windows through the real renderer: the panel shows in the middle of the screen.
 TEST(WindowShots, TheWindowsDrawOverTheBoard) {
-  const char* dir = std::getenv("NUMBOX_AROUND_SHOTS");
+  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
   // One context for the run, as big as the biggest size; smaller ones draw into its corner.
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();

@@ -1,4 +1,4 @@
-#include "backends/headless/stub_ads.h"
+#include "backends/stubs/stub_ads.h"
 
 namespace headless {
 

@@ -1,4 +1,4 @@
-#include "scenes/state_report.h"
+#include "app/state_report.h"
 
 #include <variant>
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "app/state_report.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
-#include "scenes/state_report.h"
 #include "scenes/text_keys.h"
 #include "tests/support/stage_world.h"
 #include "ui/clear_grade.h"

@@ -1,4 +1,4 @@
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 
 #include <cstdio>
 

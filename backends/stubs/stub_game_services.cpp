@@ -1,4 +1,4 @@
-#include "backends/headless/stub_game_services.h"
+#include "backends/stubs/stub_game_services.h"
 
 namespace headless {
 
