@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "backends/stubs/stub_ads.h"
@@ -54,6 +55,9 @@ struct App {
   platform::Platform platform;
   std::unique_ptr<engine::World> world;
   TouchTracker touches;
+  // Key drags wait for every finger to lift: one that began behind a lifting finger could pass
+  // unseen by the game, which reads the first touch only.
+  std::deque<engine::Vec2> key_drags;
   long next_key_drag = -2;
   int width = 0, height = 0;  // canvas pixels
   double last_time_ms = -1;
@@ -147,12 +151,19 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
   } else
     return EM_FALSE;
   if (e->repeat) return EM_TRUE;
+  g_app->key_drags.push_back(dir);
+  return EM_TRUE;
+}
+
+void start_key_drag() {
+  if (g_app->key_drags.empty() || g_app->touches.busy()) return;
+  const engine::Vec2 dir = g_app->key_drags.front();
+  g_app->key_drags.pop_front();
   const float length = std::max(60.0f, 0.08f * float(std::min(g_app->width, g_app->height)));
   const engine::Vec2 from{g_app->width * 0.5f, g_app->height * 0.2f};
   const long source = g_app->next_key_drag--;
   g_app->touches.press(source, from);
   g_app->touches.release(source, from + dir * length);
-  return EM_TRUE;
 }
 
 void resize_if_needed() {
@@ -178,6 +189,7 @@ EM_BOOL frame(double time_ms, void* loop) {
   dt = std::clamp(dt, 0.0f, kLongestFrame);
   app.last_time_ms = time_ms;
   resize_if_needed();
+  start_key_drag();
   app.touches.fill(app.world->input());
   app.world->frame(dt);
   app.world->input().back_pressed = false;
