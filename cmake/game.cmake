@@ -1,8 +1,18 @@
-# The game: one library over the subsystem folders, so a new file needs no build edit.
-file(GLOB_RECURSE NUMBOX_GAME_SOURCES CONFIGURE_DEPENDS
-  ${NUMBOX_ROOT}/core/*.cpp ${NUMBOX_ROOT}/save/*.cpp ${NUMBOX_ROOT}/ui/*.cpp ${NUMBOX_ROOT}/scenes/*.cpp)
-list(FILTER NUMBOX_GAME_SOURCES EXCLUDE REGEX "/core/rules/")
-add_library(numbox_game STATIC ${NUMBOX_GAME_SOURCES})
-target_include_directories(numbox_game PUBLIC ${NUMBOX_ROOT})
-target_link_libraries(numbox_game PUBLIC numbox_engine numbox_rules)
-numbox_warnings(numbox_game)
+# The game, one library per layer as the README's layout gives them: each links only the layers
+# below it, so a call upward fails to link as an include upward fails tests/layers.
+function(numbox_layer target folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${NUMBOX_ROOT}/${folder}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${NUMBOX_ROOT})
+  target_link_libraries(${target} PUBLIC ${ARGN})
+  numbox_warnings(${target})
+endfunction()
+
+numbox_layer(numbox_save save numbox_engine_ui)
+numbox_layer(numbox_core core numbox_save numbox_rules)
+numbox_layer(numbox_ui ui numbox_core)
+numbox_layer(numbox_scenes scenes numbox_ui)
+
+# The whole game, for its programs and tests.
+add_library(numbox_game INTERFACE)
+target_link_libraries(numbox_game INTERFACE numbox_scenes)

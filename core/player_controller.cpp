@@ -2,12 +2,13 @@
 
 #include "core/character_attribute.h"
 #include "core/character_ui.h"
+#include "core/contact_effects.h"
 #include "core/game_manager.h"
+#include "core/number_labels.h"
 #include "core/sound_cue.h"
 #include "engine/game_object.h"
 #include "engine/tweens.h"
 #include "engine/world.h"
-#include "ui/ui_manager.h"
 
 namespace numbox {
 
@@ -43,7 +44,7 @@ void PlayerController::start() {
 
 void PlayerController::PlaySet() {
   attribute = object().get<CharacterAttribute>();
-  if (UIManager* hud = UIManager::Instance()) hud->SetHpBar(object(), object().tag());
+  if (auto* hud = world().find_first<NumberLabels>()) hud->SetHpBar(object(), object().tag());
   if (is_pickup(object().tag()) && StarObject != nullptr) {
     StarObject->set_active(attribute != nullptr && attribute->havestar);
   }
@@ -110,7 +111,8 @@ void PlayerController::Destory() {
   object().set_active(false);
 }
 
-// The effect pool comes with the decoration; until then a contact shows no burst.
-void PlayerController::ShowEffect() {}
+void PlayerController::ShowEffect() {
+  if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(object());
+}
 
 }  // namespace numbox

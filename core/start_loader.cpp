@@ -5,11 +5,11 @@
 
 #include "core/game_settings.h"
 #include "core/read_json.h"
+#include "core/texts_ready.h"
 #include "engine/world.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "save/encrypted_player_prefs.h"
-#include "scenes/localization_manager.h"
 
 namespace numbox {
 
@@ -39,9 +39,10 @@ engine::Sequence StartLoader::Run() {
 
   ReadJson* catalogue = ReadJson::INSTANCE(world());
   co_await engine::wait_until([catalogue] { return catalogue->loaded(); });
-  co_await engine::wait_until([] {
-    const LocalizationManager* texts = LocalizationManager::instance.get();
-    return texts == nullptr || texts->isReady;
+  engine::World* w = &world();
+  co_await engine::wait_until([w] {
+    const TextsReady* texts = w->find_first<TextsReady>();
+    return texts == nullptr || texts->texts_ready();
   });
   world().load_scene("ProtoType");
 }

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/camera.h"
-#include "engine/ui/button.h"
+#include "engine/pressable.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -363,6 +363,15 @@ void World::run_updates(float dt) {
   }
 }
 
+Pressable* World::pressable_at(Vec2 screen_point) const {
+  Pressable* best = nullptr;
+  for (Pressable* p : find_all<Pressable>()) {
+    if (!p->takes_touch_at(screen_point)) continue;
+    if (best == nullptr || p->touch_depth() >= best->touch_depth()) best = p;
+  }
+  return best;
+}
+
 void World::hit_test_buttons() {
   for (const Touch& t : input_.touches) {
     if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended &&
@@ -370,14 +379,14 @@ void World::hit_test_buttons() {
       continue;
     }
     // One button is held at a time; a new press or a cancelled touch lets it go unclicked.
-    Button* held = nullptr;
-    if (GameObject* pressed = resolve(pressed_button_)) held = pressed->get<Button>();
+    Pressable* held = nullptr;
+    if (GameObject* pressed = resolve(pressed_button_)) held = pressed->get<Pressable>();
     pressed_button_ = {};
     if (held != nullptr) held->release();
-    Button* hit = t.phase == TouchPhase::Canceled ? nullptr : Button::top_at(*this, t.position);
+    Pressable* hit = t.phase == TouchPhase::Canceled ? nullptr : pressable_at(t.position);
     if (t.phase == TouchPhase::Began) {
       if (hit != nullptr) {
-        pressed_button_ = hit->object().id();
+        pressed_button_ = hit->pressable_id();
         hit->press();
       }
     } else if (held != nullptr && hit == held) {

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Camera;
+class Pressable;
 
 class World {
  public:
@@ -55,6 +56,8 @@ class World {
   GameObject* find(std::string_view name) const;      // active objects only, as the engine does
   GameObject* find_any(std::string_view name) const;  // active or not
   std::vector<GameObject*> find_with_tag(std::string_view tag) const;
+  // The highest of what a touch at a screen point would press now; null when nothing would.
+  Pressable* pressable_at(Vec2 screen_point) const;
   template <class T>
   T* find_first() const {
     for (const auto& o : objects_) {

@@ -12,7 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/volume.h"
 #include "engine/world.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"

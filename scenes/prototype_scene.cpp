@@ -11,7 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/gem_counter.h"
 #include "ui/pause_button.h"

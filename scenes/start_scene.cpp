@@ -6,7 +6,7 @@
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "save/account_ckecker.h"
-#include "scenes/localization_manager.h"
+#include "ui/localization_manager.h"
 
 namespace numbox {
 

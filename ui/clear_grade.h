@@ -1,7 +1,7 @@
 #pragma once
 // The grade of a cleared stage: 6 points a star plus the allowed steps left over.
 #include "core/rules/contact_rule.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 
 namespace numbox {
 

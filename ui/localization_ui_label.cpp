@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
-#include "scenes/localization_manager.h"
+#include "ui/localization_manager.h"
 
 namespace numbox {
 

@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/pictures.h"
 #include "ui/ui_factory.h"

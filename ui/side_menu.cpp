@@ -7,7 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/menu_set_controller.h"
 #include "ui/pictures.h"

@@ -2,6 +2,7 @@
 // The stage screen's maker of number labels: one label per box, under the HUD root.
 #include <string>
 
+#include "core/number_labels.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 
@@ -12,14 +13,14 @@ class Label;
 
 namespace numbox {
 
-class UIManager : public engine::Behaviour {
+class UIManager : public engine::Behaviour, public NumberLabels {
  public:
   const char* kind() const override { return "UIManager"; }
 
   void awake() override;
   static UIManager* Instance() { return instance_.get(); }
 
-  void SetHpBar(engine::GameObject& actor, const std::string& tag);
+  void SetHpBar(engine::GameObject& actor, const std::string& tag) override;
 
   engine::GameObject* HudUIRoot = nullptr;
   std::string HPBarPrefabP = "UIs/NumLabel";  // template of a number label

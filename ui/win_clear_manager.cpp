@@ -12,8 +12,8 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
-#include "scenes/localization_manager.h"
-#include "scenes/text_keys.h"
+#include "ui/localization_manager.h"
+#include "ui/text_keys.h"
 #include "ui/clear_grade.h"
 
 namespace numbox {

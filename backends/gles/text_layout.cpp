@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backends/gles/utf8.h"
+#include "engine/utf8.h"
 
 namespace gles {
 
@@ -31,7 +31,7 @@ TextLayout layout_text(const FontAtlas& atlas, const std::vector<engine::TextRun
   for (const engine::TextRun& run : runs) {
     engine::Color c = style.color;
     if (run.color) c = {run.color->r, run.color->g, run.color->b, run.color->a * style.color.a};
-    for (char32_t cp : decode_utf8(run.text)) {
+    for (char32_t cp : engine::decode_utf8(run.text)) {
       if (cp == U'\n') {
         lines.emplace_back();
       } else if (cp != U'\r') {

@@ -31,14 +31,13 @@ bool Button::contains(Vec2 screen_point) const {
   return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
 }
 
+bool Button::takes_touch_at(Vec2 screen_point) const {
+  return interactable && active_and_enabled() && effective_alpha() > 0.01f &&
+         contains(screen_point);
+}
+
 Button* Button::top_at(World& world, Vec2 screen_point) {
-  Button* best = nullptr;
-  for (Button* b : world.find_all<Button>()) {
-    if (!b->interactable || !b->active_and_enabled() || b->effective_alpha() <= 0.01f) continue;
-    if (!b->contains(screen_point)) continue;
-    if (best == nullptr || b->depth() >= best->depth()) best = b;
-  }
-  return best;
+  return dynamic_cast<Button*>(world.pressable_at(screen_point));
 }
 
 }  // namespace engine

@@ -4,11 +4,12 @@
 #include <functional>
 
 #include "engine/handle.h"
+#include "engine/pressable.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-class Button : public Widget {
+class Button : public Widget, public Pressable {
  public:
   const char* kind() const override { return "Button"; }
 
@@ -26,13 +27,17 @@ class Button : public Widget {
   }
 
   bool pressed() const { return pressed_; }
-  void press();
-  void release();
-  void click();
+  void press() override;
+  void release() override;
+  void click() override;
 
   // The topmost active, interactable button under a screen point.
   static Button* top_at(World& world, Vec2 screen_point);
   bool contains(Vec2 screen_point) const;
+
+  bool takes_touch_at(Vec2 screen_point) const override;
+  int touch_depth() const override { return depth(); }
+  ObjectId pressable_id() const override { return object().id(); }
 
  private:
   bool pressed_ = false;

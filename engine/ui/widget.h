@@ -4,10 +4,11 @@
 #include "engine/behaviour.h"
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/translucent.h"
 
 namespace engine {
 
-class Widget : public Behaviour {
+class Widget : public Behaviour, public Translucent {
  public:
   const char* kind() const override { return "Widget"; }
 
@@ -16,8 +17,8 @@ class Widget : public Behaviour {
   Color color() const { return color_; }
   void set_color(Color color);
   // The widget's own opacity; what is drawn multiplies those of the widgets above it.
-  float alpha() const { return alpha_; }
-  void set_alpha(float alpha);
+  float alpha() const override { return alpha_; }
+  void set_alpha(float alpha) override;
   float effective_alpha() const;
   // Higher draws later (on top) and wins hit tests.
   int depth() const { return depth_; }

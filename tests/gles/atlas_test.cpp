@@ -9,7 +9,7 @@
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/image_file.h"
 #include "backends/gles/picture_atlas.h"
-#include "backends/gles/utf8.h"
+#include "engine/utf8.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -160,7 +160,7 @@ TEST(GeneratedAtlases, EveryCharacterOfTheShippedTextsHasARegularAndABoldGlyph) 
   }
   for (char32_t c = 32; c < 127; ++c) texts += static_cast<char>(c);
   bool korean = false;
-  for (char32_t cp : gles::decode_utf8(texts)) {
+  for (char32_t cp : engine::decode_utf8(texts)) {
     if (cp < 32) continue;
     korean = korean || (cp >= 0xAC00 && cp <= 0xD7A3);
     EXPECT_NE(atlas.face(false).find(cp), nullptr) << "U+" << std::hex << static_cast<unsigned>(cp);

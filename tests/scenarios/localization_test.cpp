@@ -10,8 +10,8 @@
 #include <string>
 
 #include "play.h"
-#include "scenes/localization_manager.h"
-#include "scenes/text_keys.h"
+#include "ui/localization_manager.h"
+#include "ui/text_keys.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

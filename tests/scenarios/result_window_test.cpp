@@ -13,7 +13,7 @@
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 #include "tests/support/stage_world.h"
 #include "ui/clear_grade.h"
 #include "ui/win_clear_manager.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/gles/utf8.h"
+#include "engine/utf8.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
@@ -42,7 +42,7 @@ bool read_file(const std::string& path, std::string& out) {
 }
 
 void add_text(const std::string& text, std::set<char32_t>& out) {
-  for (char32_t cp : gles::decode_utf8(text)) {
+  for (char32_t cp : engine::decode_utf8(text)) {
     if (cp >= 32 && cp != 0xFFFD) out.insert(cp);
   }
 }

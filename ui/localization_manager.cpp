@@ -1,4 +1,4 @@
-#include "scenes/localization_manager.h"
+#include "ui/localization_manager.h"
 
 #include <nlohmann/json.hpp>
 

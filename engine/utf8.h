@@ -1,10 +1,10 @@
 #pragma once
-// UTF-8 to code points, shared by the text layout and the font atlas tool. A broken sequence
-// yields U+FFFD for its first byte and decoding goes on, so bad text never stops a label.
+// UTF-8 to code points, shared by the renderer's text layout and the font atlas tool. A broken
+// sequence yields U+FFFD for its first byte and decoding goes on, so bad text never stops a label.
 #include <string>
 #include <string_view>
 
-namespace gles {
+namespace engine {
 
 inline std::u32string decode_utf8(std::string_view text) {
   std::u32string out;
@@ -49,4 +49,4 @@ inline std::u32string decode_utf8(std::string_view text) {
   return out;
 }
 
-}  // namespace gles
+}  // namespace engine

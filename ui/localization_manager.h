@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/texts_ready.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 
@@ -13,7 +14,7 @@ namespace numbox {
 inline constexpr const char* kKoreanTextFile = "localizedText_Quenby_kor.json";
 inline constexpr const char* kEnglishTextFile = "localizedText_Quenby_en.json";
 
-class LocalizationManager : public engine::Behaviour {
+class LocalizationManager : public engine::Behaviour, public TextsReady {
  public:
   const char* kind() const override { return "LocalizationManager"; }
   LocalizationManager() : missingTextString("Localized text not found") {}
@@ -28,6 +29,7 @@ class LocalizationManager : public engine::Behaviour {
   static std::string G(std::string_view key);
   std::string GetLocalizedValue(std::string_view key) const;
   bool GetIsReady() const { return isReady; }
+  bool texts_ready() const override { return isReady; }
 
   void LoadLocalizedText(const std::string& fileName);
   // Enters a file's items into the table and sets the ready flag; false when the text is not a

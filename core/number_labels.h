@@ -1,0 +1,18 @@
+#pragma once
+// The number label a box shows on the HUD: a box asks for one as it is set up. The stage screen's
+// label maker (ui/) gives it; with none in the world a box shows no label.
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace numbox {
+
+class NumberLabels {
+ public:
+  virtual ~NumberLabels() = default;
+  virtual void SetHpBar(engine::GameObject& actor, const std::string& tag) = 0;
+};
+
+}  // namespace numbox
