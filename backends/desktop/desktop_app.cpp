@@ -21,14 +21,12 @@
 #include "backends/stubs/stub_app_services.h"
 #include "backends/stubs/stub_game_services.h"
 #include "backends/stubs/stub_sharing.h"
+#include "engine/host_frame.h"
 #include "engine/ui/button.h"
 
 namespace desktop {
 namespace {
 
-// Longest frame the game is told about: after a stall (a dragged window, a slow load) the
-// game goes on from where it was instead of jumping ahead.
-constexpr double kMaxFrame = 0.1;
 // How often an idle window looks round without an event; cheap, and a safety net for anything
 // that changes without saying so.
 constexpr int kIdleWakeMs = 250;
@@ -128,15 +126,14 @@ class App {
       const double start = seconds_now();
       // The first frame after a wait is an ordinary one: the time spent waiting changed nothing.
       if (idle) last = start - period;
-      const double dt = screenshot ? kScreenshotStep : std::min(start - last, kMaxFrame);
+      const double dt = screenshot ? kScreenshotStep : start - last;
       last = start;
-      input_.fill(world_->input());
-      world_->frame(float(dt));
+      const engine::HostFrame f = engine::host_frame(*world_, input_.queue(), dt);
       if (device_->quit_requested()) break;
 
       const bool due = screenshot && world_->clock().unscaled_time + engine::Clock::kEpsilon >=
                                          options_.screenshot_after;
-      const bool draw = world_->take_dirty() || world_->animating() || due;
+      const bool draw = f.draw() || due;
       drew = draw;
       if (draw) {
         int w = 0, h = 0;

@@ -34,7 +34,9 @@ HeadlessHost::~HeadlessHost() {
 }
 
 void HeadlessHost::frame(float dt) {
-  finger_.fill(world_->input());
+  input_.set_screen(world_->screen_size());
+  finger_.feed(input_);
+  input_.fill(world_->input());
   world_->frame(dt);
 }
 
@@ -46,29 +48,6 @@ void HeadlessHost::advance(double seconds, double frames_per_second) {
     frame(static_cast<float>(dt));
     left -= dt;
   }
-}
-
-void HeadlessHost::swipe(Dir dir, float pixels) {
-  // Low on the screen, below where windows put their buttons, so a swipe never presses one.
-  const engine::Vec2 centre{world_->screen_size().x * 0.5f, world_->screen_size().y * 0.2f};
-  engine::Vec2 to = centre;
-  switch (dir) {
-    case Dir::Up:
-      to.y += pixels;
-      break;
-    case Dir::Down:
-      to.y -= pixels;
-      break;
-    case Dir::Left:
-      to.x -= pixels;
-      break;
-    case Dir::Right:
-      to.x += pixels;
-      break;
-  }
-  finger_.begin(centre);
-  finger_.move_to(to);
-  finger_.end();
 }
 
 bool HeadlessHost::tap(const std::string& name) {
@@ -84,7 +63,7 @@ bool HeadlessHost::tap(const std::string& name) {
 }
 
 void HeadlessHost::play_finger() {
-  while (!finger_.idle()) frame(static_cast<float>(1.0 / fps));
+  while (!finger_.idle() || input_.busy()) frame(static_cast<float>(1.0 / fps));
 }
 
 }  // namespace headless

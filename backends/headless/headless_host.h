@@ -41,20 +41,21 @@ class HeadlessHost {
   StubGameServices& game_services() { return game_services_; }
   StubSharing& sharing() { return sharing_; }
   TouchDriver& finger() { return finger_; }
+  engine::InputQueue& input() { return input_; }
 
-  // One frame of dt seconds, with the finger's touch of that frame.
+  // One frame of dt seconds, with the touches the input queue makes of that frame.
   void frame(float dt);
   // Frames of 1/fps until `seconds` have passed (the last one shortened to land exactly).
   void advance(double seconds, double fps);
   double fps = 60;
 
-  enum class Dir { Up, Down, Left, Right };
-  // A drag of `pixels` from low in the middle of the screen: began, moved, ended, one frame each.
-  void swipe(Dir dir, float pixels = 60);
+  using Dir = engine::Direction;
+  // A key swipe, as the arrow keys play one: a drag low in the middle of the screen.
+  void swipe(Dir dir) { input_.key_swipe(dir); }
   // Queues a press and release at the centre of the visible button on the object `name`;
   // false when there is none.
   bool tap(const std::string& name);
-  // Frames at `fps` until the finger has played its queue.
+  // Frames at `fps` until the finger and the input queue have played what they hold.
   void play_finger();
 
  private:
@@ -70,6 +71,7 @@ class HeadlessHost {
   platform::Platform platform_;
   std::unique_ptr<engine::World> world_;
   TouchDriver finger_;
+  engine::InputQueue input_;
 };
 
 }  // namespace headless

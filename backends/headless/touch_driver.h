@@ -1,8 +1,9 @@
 #pragma once
-// One finger for scripted input: each call is what the finger does in the next frame.
+// One finger for scripted input: each call is what the finger does in a frame of its own. The
+// host hands the input queue one of them a frame, so scripts go the way device events go.
 #include <deque>
 
-#include "engine/input.h"
+#include "engine/input_queue.h"
 
 namespace headless {
 
@@ -14,18 +15,17 @@ class TouchDriver {
   bool down() const { return down_; }
   bool idle() const { return queue_.empty(); }
 
-  // Writes this frame's touches into `input` (a held finger without news is stationary).
-  void fill(engine::Input& input);
+  // Reports this frame's event, if any, to `input`.
+  void feed(engine::InputQueue& input);
 
  private:
+  static constexpr engine::InputQueue::Source kFinger = 0;
   struct Event {
     engine::TouchPhase phase;
     engine::Vec2 position;
   };
   std::deque<Event> queue_;
   bool down_ = false;
-  bool ended_ = false;
-  engine::Vec2 position_{};
 };
 
 }  // namespace headless

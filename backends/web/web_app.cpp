@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 #include "backends/stubs/stub_ads.h"
@@ -18,9 +17,10 @@
 #include "backends/web/fetch_files.h"
 #include "backends/web/local_storage_slot.h"
 #include "backends/web/text_slot_prefs.h"
-#include "backends/web/touch_tracker.h"
 #include "backends/web/web_audio.h"
 #include "engine/camera.h"
+#include "engine/host_frame.h"
+#include "engine/input_queue.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "platform/platform.h"
@@ -35,10 +35,8 @@ namespace web {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The mouse and the arrow keys' drags are pointers of their own, apart from touch identifiers.
-constexpr long kMouse = -1;
-// Longest frame the game is given after a stall, so a paused tab does not jump the game ahead.
-constexpr float kLongestFrame = 0.1f;
+// The mouse is a pointer of its own, apart from touch identifiers.
+constexpr engine::InputQueue::Source kMouse = -1;
 
 struct App {
   AppHooks hooks;
@@ -54,11 +52,7 @@ struct App {
   headless::StubAppServices app_services;
   platform::Platform platform;
   std::unique_ptr<engine::World> world;
-  TouchTracker touches;
-  // Key drags wait for every finger to lift: one that began behind a lifting finger could pass
-  // unseen by the game, which reads the first touch only.
-  std::deque<engine::Vec2> key_drags;
-  long next_key_drag = -2;
+  engine::InputQueue touches;
   int width = 0, height = 0;  // canvas pixels
   double last_time_ms = -1;
   bool running = false;
@@ -103,7 +97,7 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
         g_app->touches.move(t.identifier, at);
         break;
       case EMSCRIPTEN_EVENT_TOUCHEND:
-        g_app->touches.release(t.identifier, at);
+        g_app->touches.lift(t.identifier, at);
         break;
       default:
         g_app->touches.cancel(t.identifier);
@@ -126,44 +120,31 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
       if (e->buttons & 1) g_app->touches.move(kMouse, at);
       break;
     default:
-      g_app->touches.release(kMouse, at);
+      g_app->touches.lift(kMouse, at);
       break;
   }
   return EM_TRUE;
 }
 
-// An arrow key is a firm drag low on the screen, below where windows put their buttons (as the
-// headless finger's swipes), so a key never presses one.
+// The arrow keys and WASD by where they sit on the keyboard, whatever its layout.
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
-  engine::Vec2 dir{};
-  const std::string key = e->key;
-  if (key == "ArrowUp")
-    dir = {0, 1};
-  else if (key == "ArrowDown")
-    dir = {0, -1};
-  else if (key == "ArrowLeft")
-    dir = {-1, 0};
-  else if (key == "ArrowRight")
-    dir = {1, 0};
-  else if (key == "Escape") {
-    g_app->world->input().back_pressed = true;
+  const std::string code = e->code;
+  engine::Direction dir;
+  if (code == "ArrowUp" || code == "KeyW")
+    dir = engine::Direction::Up;
+  else if (code == "ArrowDown" || code == "KeyS")
+    dir = engine::Direction::Down;
+  else if (code == "ArrowLeft" || code == "KeyA")
+    dir = engine::Direction::Left;
+  else if (code == "ArrowRight" || code == "KeyD")
+    dir = engine::Direction::Right;
+  else if (std::string(e->key) == "Escape") {
+    g_app->touches.back();
     return EM_TRUE;
   } else
     return EM_FALSE;
-  if (e->repeat) return EM_TRUE;
-  g_app->key_drags.push_back(dir);
+  if (!e->repeat) g_app->touches.key_swipe(dir);
   return EM_TRUE;
-}
-
-void start_key_drag() {
-  if (g_app->key_drags.empty() || g_app->touches.busy()) return;
-  const engine::Vec2 dir = g_app->key_drags.front();
-  g_app->key_drags.pop_front();
-  const float length = std::max(60.0f, 0.08f * float(std::min(g_app->width, g_app->height)));
-  const engine::Vec2 from{g_app->width * 0.5f, g_app->height * 0.2f};
-  const long source = g_app->next_key_drag--;
-  g_app->touches.press(source, from);
-  g_app->touches.release(source, from + dir * length);
 }
 
 void resize_if_needed() {
@@ -173,6 +154,7 @@ void resize_if_needed() {
   g_app->width = w;
   g_app->height = h;
   g_app->world->set_screen_size({float(w), float(h)});
+  g_app->touches.set_screen({float(w), float(h)});
   g_app->world->mark_dirty();
 }
 
@@ -185,18 +167,12 @@ EM_JS(void, page_first_frame, (), {
 EM_BOOL frame(double time_ms, void* loop) {
   App& app = *g_app;
   if (!app.running || reinterpret_cast<std::intptr_t>(loop) != app.loop) return EM_FALSE;
-  float dt = app.last_time_ms < 0 ? 1.0f / 60 : float((time_ms - app.last_time_ms) / 1000.0);
-  dt = std::clamp(dt, 0.0f, kLongestFrame);
+  const double dt = app.last_time_ms < 0 ? 1.0 / 60 : (time_ms - app.last_time_ms) / 1000.0;
   app.last_time_ms = time_ms;
   resize_if_needed();
-  start_key_drag();
-  app.touches.fill(app.world->input());
-  app.world->frame(dt);
-  app.world->input().back_pressed = false;
-  // Drawing only when something changed keeps an idle phone cool.
-  const bool dirty = app.world->take_dirty();
-  app.quiet_frames = dirty ? 0 : app.quiet_frames + 1;
-  if (dirty || app.world->animating() || !app.first_frame_shown) {
+  const engine::HostFrame f = engine::host_frame(*app.world, app.touches, dt);
+  app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
+  if (f.draw() || !app.first_frame_shown) {
 #ifdef NUMBOX_WEB_RENDERER
     app.renderer->draw(*app.world, app.width, app.height);
 #endif
@@ -221,7 +197,7 @@ EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   if (e->hidden) {
     g_app->running = false;  // the loop ends at its next callback
     // A finger held while the page went away will never be released.
-    g_app->touches = TouchTracker();
+    g_app->touches.cancel_all();
   } else {
     run_loop();
   }
@@ -265,6 +241,8 @@ void start(AppHooks hooks) {
   app.platform.sharing = &app.sharing;
   app.platform.app_services = &app.app_services;
   app.world = std::make_unique<engine::World>(app.platform);
+  app.touches.set_blocked(
+      [](engine::Vec2 p) { return engine::Button::top_at(*g_app->world, p) != nullptr; });
   resize_if_needed();
 #ifdef NUMBOX_WEB_RENDERER
   app.renderer = std::make_unique<gles::Renderer>();

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/game_object.h"
+#include "engine/input_queue.h"
 #include "tests/support/stage_world.h"
 
 namespace {
@@ -167,6 +168,33 @@ TEST(StepMover, ADragRefusedAtTheEdgeMayStillTurn) {
   s.run(0.5);
   EXPECT_EQ(player_cell(s), (engine::Vec3{0, 0, 2}));
   EXPECT_EQ(s.gm().currentMoveCount, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A quick player: the drag has stepped and the step is over under the finger; it lifts and a key
+// comes at once (the same frame, or the next). Through the one input queue the key still steps.
+TEST(StepMover, AKeyRightAfterADragLiftsStillMakesItsStep) {
+  for (const bool same_frame : {true, false}) {
+    SCOPED_TRACE(same_frame ? "same frame" : "next frame");
+    StageWorld s(open_board());
+    ASSERT_TRUE(s.ready());
+    engine::InputQueue& q = s.host().input();
+    const engine::Vec2 c{s.world().screen_size().x * 0.5f, s.world().screen_size().y * 0.2f};
+    q.press(-1, c);
+    q.move(-1, c + engine::Vec2{30, 0});
+    s.run(0.5);
+    ASSERT_EQ(player_cell(s), (engine::Vec3{2, 0, 1}));
+    q.lift(-1);
+    if (!same_frame) s.host().frame(1 / 60.0f);
+    q.key_swipe(engine::Direction::Up);
+    s.host().play_finger();
+    s.run(0.5);
+    EXPECT_EQ(player_cell(s), (engine::Vec3{2, 0, 2}));
+    EXPECT_EQ(s.gm().currentMoveCount, 2);
+  }
 }
 
 }  // namespace
