@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/md5.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
     } else {
       EXPECT_EQ(r.out, first) << "the report at " << fps << " fps differs from the one at 10 fps";
     }
+  }
+}
+
+// The golden run: one script at three frame rates gives one stored digest of the report's state
+// (every field but the log and the controls) and every saved entry. It changes only on purpose: a
+// change of rule, timing or saved format says so in its commit, with the new digest.
+TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
+  constexpr const char* kGolden = "ef3c96a7e1d36322ecfed7f2f77d3100";
+  const std::string script =
+      "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
+  for (const char* fps : {"10", "60", "144"}) {
+    const Outcome r =
+        numbox("--headless " + data_arg() + " --fps " + fps + " --play \"" + script + "\"");
+    ASSERT_EQ(r.status, 0) << fps;
+    nlohmann::json state = nlohmann::json::parse(r.out);
+    state.erase("log");
+    state.erase("controls");
+    EXPECT_EQ(engine::md5_hex(state.dump()), kGolden) << fps << " fps: " << state.dump();
   }
 }
 
