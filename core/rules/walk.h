@@ -6,11 +6,12 @@
 
 #include "core/rules/contact_rule.h"
 #include "core/rules/stage.h"
+#include "engine/direction.h"
 
 namespace numbox::rules {
 
-// Up grows the row (z), Right grows the column (x).
-enum class Dir : std::uint8_t { Up, Down, Left, Right };
+// Up grows the row (z), Right grows the column (x): the direction a swipe or a key gives.
+using Dir = engine::Direction;
 inline constexpr Dir kDirs[] = {Dir::Up, Dir::Down, Dir::Left, Dir::Right};
 
 constexpr char dir_letter(Dir dir) {

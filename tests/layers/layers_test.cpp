@@ -40,14 +40,17 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"backends/headless", with(runtime, {"backends/native", "backends/stubs"})},
       {"backends/desktop", with(runtime, {"backends/gles", "backends/native", "backends/stubs"})},
       {"backends/web", with(runtime, {"backends/gles", "backends/stubs"})},
-      // The atlas tool draws the pictures the UI names; the font tool reads text as the
-      // runtime does.
       {"tools/levels", {"core/rules"}},
-      {"tools/fontatlas", {"engine"}},
+      {"tools/fontatlas", {}},
+      // The atlas tool draws the pictures the UI names (a header of names only).
       {"tools/uiatlas", {"ui"}},
   };
   return table;
 }
+
+// Header-only helpers with no includes of ours, which any folder may use: the direction a swipe
+// and a step share, the UTF-8 decoder the renderer and the font tool share.
+const std::set<std::string> kShared = {"engine/direction.h", "engine/utf8.h"};
 
 // Folders over every layer: they may include anything.
 const std::set<std::string> kTop = {"app", "tests", "bench"};
@@ -129,7 +132,7 @@ std::vector<std::string> faults(const std::string& path, const std::string& text
     }
     if (top) continue;
     // A header beside the file, named without its folder.
-    if (inc.header.find('/') == std::string::npos) continue;
+    if (inc.header.find('/') == std::string::npos || kShared.count(inc.header) != 0) continue;
     const std::optional<std::string> to = owner(inc.header);
     if (to && *to == *from) continue;
     if (to && allowed().at(*from).count(*to) != 0) continue;
@@ -187,6 +190,8 @@ TEST(Layers, TheReaderRefusesIncludesAgainstTheDirection) {
       {"engine/world.cpp", "#include \"engine/ui/button.h\"\n", true},
       {"engine/a.cpp", "#include \"core/game_manager.h\"\n", true},
       {"core/rules/walk.cpp", "#include \"engine/math.h\"\n", true},
+      {"core/rules/walk.h", "#include \"engine/direction.h\"\n", false},
+      {"tools/fontatlas/main.cpp", "#include \"engine/utf8.h\"\n", false},
       {"platform/a.h", "#include \"engine/math.h\"\n", true},
       {"tools/fontatlas/main.cpp", "#include \"backends/gles/utf8.h\"\n", true},
       {"backends/headless/a.cpp", "#include \"backends/desktop/sdl_window.h\"\n", true},
