@@ -14,6 +14,7 @@
 #include "save/encrypted_player_prefs.h"
 #include "scenes/game_registry.h"
 #include "scenes/prototype_scene.h"
+#include "services/local_game_services.h"
 
 namespace app {
 
@@ -81,6 +82,68 @@ const char* level_name(platform::LogLevel level) {
   return platform::to_string(level);
 }
 
+headless::AdsScript ads_script(const std::string& name) {
+  if (name == "finished") return headless::AdsScript::Finished;
+  if (name == "skipped") return headless::AdsScript::Skipped;
+  if (name == "failed") return headless::AdsScript::Failed;
+  return headless::AdsScript::None;
+}
+
+headless::ServicesMode services_mode(const std::string& name) {
+  if (name == "accept") return headless::ServicesMode::Accept;
+  if (name == "local") return headless::ServicesMode::Local;
+  return headless::ServicesMode::Refuse;
+}
+
+const char* result_name(platform::ShowResult result) {
+  switch (result) {
+    case platform::ShowResult::Failed:
+      return "failed";
+    case platform::ShowResult::Skipped:
+      return "skipped";
+    case platform::ShowResult::Finished:
+      return "finished";
+  }
+  return "failed";
+}
+
+// Each video shown, in order, with its result.
+nlohmann::json ads_report(headless::HeadlessHost& host) {
+  nlohmann::json ads = nlohmann::json::array();
+  for (const auto& r : host.ads().requests()) {
+    ads.push_back({{"placement", r.placement}, {"result", result_name(r.result)}});
+  }
+  return ads;
+}
+
+// Sign-in, the last score of each board, the achievements reported at 100 (the game's own
+// services: those unlocked on the device), the addresses opened and the texts sent.
+nlohmann::json services_report(headless::HeadlessHost& host) {
+  nlohmann::json s;
+  nlohmann::json scores = nlohmann::json::object();
+  nlohmann::json achievements = nlohmann::json::array();
+  const platform::GameServices* gs = host.world().platform().game_services;
+  if (const auto* local = dynamic_cast<const numbox::LocalGameServices*>(gs)) {
+    for (const auto& [board, score] : local->last_scores()) scores[board] = score;
+    for (const std::string& id : local->unlocked()) achievements.push_back(id);
+  } else {
+    for (const auto& sc : host.game_services().scores()) scores[sc.board] = sc.score;
+    for (const auto& p : host.game_services().progress()) {
+      if (p.percent >= 100.0) achievements.push_back(p.achievement);
+    }
+  }
+  s["signedIn"] = gs != nullptr && gs->signed_in();
+  s["scores"] = std::move(scores);
+  s["achievements"] = std::move(achievements);
+  s["opened"] = host.device().opened_urls();
+  nlohmann::json shared = nlohmann::json::array();
+  for (const auto& m : host.sharing().sent()) {
+    shared.push_back({{"subject", m.subject}, {"text", m.text}});
+  }
+  s["shared"] = std::move(shared);
+  return s;
+}
+
 }  // namespace
 
 int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
@@ -95,6 +158,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   host_options.data_dir = options.data_dir;
   host_options.prefs_file = options.prefs_file;
   host_options.language = options.lang.empty() ? "en" : options.lang;
+  host_options.ads = ads_script(options.ads);
+  host_options.services = services_mode(options.services);
   headless::HeadlessHost host(host_options);
   host.fps = options.fps;
   engine::World& world = host.world();
@@ -150,6 +215,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   for (const headless::LogLine& line : host.log().lines()) {
     log.push_back({{"level", level_name(line.level)}, {"text", line.text}});
   }
+  report["ads"] = ads_report(host);
+  report["services"] = services_report(host);
   report["log"] = std::move(log);
   out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
   return status;

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
                  "--after SECONDS]\n"
               << "       numbox --headless [--data DIR] [--prefs FILE] [--stage N] [--fps F] "
                  "[--lang ko|en] "
+                 "[--ads none|finished|skipped|failed] [--services refuse|accept|local] "
                  "--play \"STEPS\"\n";
     return 2;
   }

@@ -53,6 +53,16 @@ Parsed parse_options(const std::vector<std::string>& args, const std::string& de
       if (!number(v, o.fps) || !(o.fps >= 1 && o.fps <= 1000)) {
         return fail("--fps takes frames per second from 1 to 1000, not \"" + v + "\"");
       }
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return r;
+      if (o.ads != "none" && o.ads != "finished" && o.ads != "skipped" && o.ads != "failed") {
+        return fail("--ads takes none, finished, skipped or failed, not \"" + o.ads + "\"");
+      }
+    } else if (a == "--services") {
+      if (!value(o.services)) return r;
+      if (o.services != "refuse" && o.services != "accept" && o.services != "local") {
+        return fail("--services takes refuse, accept or local, not \"" + o.services + "\"");
+      }
     } else if (a == "--play") {
       if (!value(o.play)) return r;
     } else if (a == "--screenshot") {

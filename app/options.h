@@ -13,7 +13,9 @@ struct Options {
   std::string lang;
   std::optional<int> stage;
   double fps = 60;
-  std::string play;  // the headless runner's steps
+  std::string play;                 // the headless runner's steps
+  std::string ads = "none";         // none | finished | skipped | failed
+  std::string services = "refuse";  // refuse | accept | local
   std::string screenshot;
   double screenshot_after = 1.0;
   int width = 540, height = 960;

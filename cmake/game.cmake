@@ -10,7 +10,8 @@ endfunction()
 
 numbox_layer(numbox_save save numbox_engine_ui)
 numbox_layer(numbox_core core numbox_save numbox_rules)
-numbox_layer(numbox_ui ui numbox_core)
+numbox_layer(numbox_services services numbox_core)
+numbox_layer(numbox_ui ui numbox_services)
 numbox_layer(numbox_scenes scenes numbox_ui)
 
 # The whole game, for its programs and tests.

@@ -57,6 +57,7 @@ void GameManager::start() {
   AdSkipBtnView = false;
   show(AdSkipBtn, false);
   CheckCurStage();
+  checkAd();
   FadeIn();
   invoke(&GameManager::CheckStageSetting, s.SetupDelay);
 }
@@ -247,6 +248,7 @@ void GameManager::SaveGameStage() {
   if (StageCount < currentStage) {
     EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
     if (BestStage < currentStage) EncryptedPlayerPrefs::SetInt(keys::kBestStage, currentStage);
+    if (Achievement_Stage) Achievement_Stage(currentStage);
   }
   EncryptedPlayerPrefs::SetInt(keys::kCurStage, currentStage);
 }
@@ -258,6 +260,10 @@ void GameManager::CheckStage() {
     const int stored = EncryptedPlayerPrefs::GetInt(keys::kStage);
     if (stored >= 2) StageCount = stored;
   }
+}
+
+void GameManager::checkAd() {
+  if (AdCheck) AdCheck();
 }
 
 void GameManager::CheckGem() {

@@ -91,6 +91,10 @@ std::string read_all(const json& doc, GameSettings& s) {
     if (!m.is_object()) return "\"side_menu\" is not an object";
     if (!(e = read_float(m, "DisTime", s.DisTime)).empty()) return "side_menu: " + e;
   }
+  if (doc.contains("services") &&
+      !(e = read_service_settings(doc["services"], s.services)).empty()) {
+    return e;
+  }
   if (doc.contains("protected_store")) {
     const json& ps = doc["protected_store"];
     if (!ps.is_object()) return "\"protected_store\" is not an object";

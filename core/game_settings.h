@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/service_settings.h"
 #include "engine/math.h"
 
 namespace platform {
@@ -44,6 +45,9 @@ struct GameSettings {
 
   // Side menu: every movement, turn and fade.
   float DisTime = 0.3f;
+
+  // Ads, game services and sharing.
+  ServiceSettings services;
 
   // The protected store's secrets: configuration, never logged.
   std::string privateKey;

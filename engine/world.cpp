@@ -5,7 +5,9 @@
 
 #include "engine/camera.h"
 #include "engine/pressable.h"
+#include "platform/ads.h"
 #include "platform/files.h"
+#include "platform/game_services.h"
 #include "platform/log.h"
 
 namespace engine {
@@ -47,7 +49,9 @@ bool World::take_dirty() {
 bool World::animating() const {
   return starts_pending() || tweens_.any_playing() || scheduler_.pending_calls() > 0 ||
          scheduler_.running_sequences() > 0 || !loads_.empty() || !pending_scene_.empty() ||
-         (platform_.files != nullptr && platform_.files->pending() > 0);
+         (platform_.files != nullptr && platform_.files->pending() > 0) ||
+         (platform_.ads != nullptr && platform_.ads->pending()) ||
+         (platform_.game_services != nullptr && platform_.game_services->pending());
 }
 
 void World::set_screen_size(Vec2 pixels) {
@@ -403,6 +407,8 @@ void World::frame(float dt) {
   ++clock_.frame;
 
   if (platform_.files != nullptr) platform_.files->poll();
+  if (platform_.ads != nullptr) platform_.ads->poll();
+  if (platform_.game_services != nullptr) platform_.game_services->poll();
   hit_test_buttons();
   run_physics_steps();
   run_starts();

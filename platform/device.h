@@ -1,5 +1,6 @@
 #pragma once
 // Device services of the phone or the desktop.
+#include <ctime>
 #include <string>
 
 namespace platform {
@@ -18,6 +19,8 @@ class Device {
   virtual void open_url(const std::string& url) = 0;
   // Memory reclaim and unloading of unused assets; a hint.
   virtual void reclaim_memory() {}
+  // Wall-clock seconds since 1970 (the dates the game keeps beside records).
+  virtual long long now_seconds() const { return static_cast<long long>(std::time(nullptr)); }
 };
 
 }  // namespace platform

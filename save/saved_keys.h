@@ -37,6 +37,10 @@ inline constexpr const char* kVibrateOn = "VibrateOn";
 inline constexpr const char* kTutoLevel = "TutoLevel";
 inline constexpr const char* kAdCount = "AdCount";
 inline constexpr const char* kNextSecneName = "NextSecneName";
+// The game's own game services: "<score> <seconds>" per leaderboard (0 stage, 1 perfect
+// streak), and the unlock time per achievement stage.
+inline constexpr const char* kLocalBoardPrefix = "LocalBoard";              // + board number
+inline constexpr const char* kLocalAchievementPrefix = "LocalAchievement";  // + stage number
 
 // Per-item keys append the number with no separator: Star12, HaveItem3.
 inline std::string star_key(int stage) {
@@ -50,7 +54,7 @@ inline std::string have_item_key(int tile_id) {
 inline constexpr int kSettingOn = 0;
 inline constexpr int kSettingOff = 1;
 
-inline constexpr std::array<SavedKey, 18> kTable{{
+inline constexpr std::array<SavedKey, 20> kTable{{
     {kOpenNum, Type::Int, Store::Plain, "first run: the whole store is wiped, then 1 is written"},
     {kGamePlaySpeed, Type::Float, Store::Plain, "1.0 is written"},
     {kCurStage, Type::Int, Store::Protected, "stage 1 is played and Stage = 1 is written"},
@@ -69,6 +73,8 @@ inline constexpr std::array<SavedKey, 18> kTable{{
     {kTutoLevel, Type::Int, Store::Protected, "the tutorial shows when stage 1 starts"},
     {kAdCount, Type::Int, Store::Both, "plain: 0 is written; protected: read as 0"},
     {kNextSecneName, Type::Text, Store::Plain, "read as the empty text"},
+    {kLocalBoardPrefix, Type::Text, Store::Protected, "the board has no record"},
+    {kLocalAchievementPrefix, Type::Text, Store::Protected, "the achievement is locked"},
 }};
 
 }  // namespace numbox::keys

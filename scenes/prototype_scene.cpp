@@ -11,12 +11,19 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "ui/text_keys.h"
+#include "platform/sharing.h"
+#include "save/gem_set_controller.h"
+#include "services/ads_orvo_controller.h"
+#include "services/googleleaderboard_simple.h"
+#include "services/orvo_ads_placement.h"
+#include "services/screen_services.h"
 #include "ui/captioned_button.h"
 #include "ui/gem_counter.h"
 #include "ui/pause_button.h"
 #include "ui/pictures.h"
 #include "ui/result_window.h"
+#include "ui/share_notice.h"
+#include "ui/text_keys.h"
 #include "ui/side_menu.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_manager.h"
@@ -60,7 +67,39 @@ engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, c
   return ui::node(world, parent, name, offset, &point);
 }
 
-void hud(engine::World& world, GameManager& gm, engine::GameObject& root) {
+// The gem video under the wallet, where an ads service can ever show one.
+void gem_video(engine::World& world, engine::GameObject& wallet_set, OrvoAdsPlacement& placements) {
+  if (!ads_can_show(world)) return;
+  engine::Button& b =
+      ui::captioned_button(world, &wallet_set, "AdGemBtn", pictures::kButton, {240, 96}, {0, -110},
+                           text::kGemVideo, settings().palette.ColorStar);
+  b.bind(placements, &OrvoAdsPlacement::ShowAdRewardGem);
+  if (auto* wallet = wallet_set.get<GemSetController>()) wallet->AdGemBtn = &b.object();
+}
+
+std::vector<MenuEntry> service_entries(engine::World& world, const ScreenServices& sv) {
+  engine::Ref<GoogleleaderboardSimple> ranking(sv.ranking);
+  auto call = [ranking](void (GoogleleaderboardSimple::*op)()) {
+    return [ranking, op] {
+      if (GoogleleaderboardSimple* r = ranking.get()) (r->*op)();
+    };
+  };
+  std::vector<MenuEntry> entries{
+      {"MenuRankingBtn", text::kRanking, call(&GoogleleaderboardSimple::RankButtonClick)},
+      {"MenuAchievementsBtn", text::kAchievements,
+       call(&GoogleleaderboardSimple::ShowAchievement)}};
+  const platform::Sharing* sharing = world.platform().sharing;
+  if (sharing != nullptr) {
+    entries.push_back({"MenuShareBtn", text::kShare, call(&GoogleleaderboardSimple::ShareLink)});
+    if (sharing->has_app_store()) {
+      entries.push_back({"MenuRateBtn", text::kRate, call(&GoogleleaderboardSimple::RateUs)});
+    }
+  }
+  return entries;
+}
+
+void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
+         const ScreenServices& sv) {
   const Palette& p = settings().palette;
   engine::GameObject& top = anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
   gm.currentStageLabel = &ui::label(world, &top, "StageLabel", "", 96, {0, 0}, {400, 0});
@@ -86,14 +125,14 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root) {
       ui::captioned_button(world, &skip_anchor, "AdSkipBtn", pictures::kRoundButton, {200, 200},
                            {0, 0}, text::kSkip, p.ColorMinus);
   ui::caption_box(skip, {150, 70});
-  // The free skip: the video placement takes this control over when ads exist.
-  skip.bind(gm, &GameManager::NextScene);
+  // A video when one is ready, else a free skip.
+  skip.bind(*sv.ads, &AdsOrvoController::ShowRewardedAd_Sikp);
   gm.AdSkipBtn = &skip.object();
 
-  build_gem_counter(world, root);
+  gem_video(world, build_gem_counter(world, root), *sv.placements);
   build_pause_button(world, gm, root);
   // Last, so the open menu's backdrop dims the rest of the HUD.
-  gm.MenuSet = &build_side_menu(world, gm, root);
+  gm.MenuSet = &build_side_menu(world, gm, root, service_entries(world, sv));
 }
 
 }  // namespace
@@ -104,6 +143,8 @@ void build_prototype_scene(engine::World& world) {
   engine::GameObject& holder = board_camera(world);
   ui_camera(world);
 
+  // Before the stage controller, so the ads service is set up when the stage start is counted.
+  const ScreenServices sv = build_screen_services(world);
   engine::GameObject& managers = world.create("GameManager");
   GameManager& gm = managers.add<GameManager>();
   gm.TotalStageNum = s.TotalStageNum;
@@ -121,6 +162,16 @@ void build_prototype_scene(engine::World& world) {
   gm.ColorWall = p.ColorWall;
   gm.ColorFloor = p.ColorFloor;
 
+  engine::Ref<AdsOrvoController> ads(sv.ads);
+  gm.AdCheck = [ads] {
+    if (AdsOrvoController* a = ads.get()) a->AdCheck();
+  };
+  sv.ranking->OnShareCopied = [&world] { show_share_notice(world); };
+  engine::Ref<GoogleleaderboardSimple> ranking(sv.ranking);
+  gm.Achievement_Stage = [ranking](int stage) {
+    if (GoogleleaderboardSimple* r = ranking.get()) r->Achievement_Stage(stage);
+  };
+
   engine::GameObject& board = world.create("MapManager");
   board.set_layer(kBoardLayer);
   board.add<MapManager>().CamPos = &holder;
@@ -130,10 +181,14 @@ void build_prototype_scene(engine::World& world) {
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   engine::GameObject& labels = ui::node(world, &root, "HudUIRoot");
   root.add<UIManager>().HudUIRoot = &labels;
-  hud(world, gm, root);
+  hud(world, gm, root, sv);
   ui::stack(root, 0);
   gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
-  build_result_window(world, gm, root);
+  engine::GameObject& win = build_result_window(world, gm, root);
+  // The failure window's video skip is the same stage skip as the HUD's.
+  if (engine::GameObject* skip = win.find_child("SkipVideoBtn")) {
+    skip->get<engine::Button>()->bind(*sv.ads, &AdsOrvoController::ShowRewardedAd_Sikp);
+  }
 
   engine::Sprite& fade =
       ui::picture(world, &root, "Fade", pictures::kWhite, {0, 0}, {0, 0}, kBackground);

@@ -64,6 +64,7 @@ void MenuSetController::MenuOpen() {
   SubIconOpen(VibrateIcon());
   MenusOpen(Item3, Pos3);
   MenusOpen(Item4, Pos4);
+  for (const ExtraItem& e : Extras) MenusOpen(e.item, e.anchor);
   BtnMenu1Open(Item5_1, Pos5);
   BtnMenu2Open(Item5_2, Pos5);
   invoke(&MenuSetController::MenuEndCheck, DisTime);
@@ -78,6 +79,7 @@ void MenuSetController::MenuClose() {
   SubIconClose(VibrateIcon());
   MenusClose(Item3, Pos0);
   MenusClose(Item4, Pos0);
+  for (const ExtraItem& e : Extras) MenusClose(e.item, Pos0);
   BtnMenu1Close(Item5_1, Pos0_1);
   BtnMenu2Close(Item5_2, Pos0_2);
   invoke(&MenuSetController::MenuEndCheck, DisTime);

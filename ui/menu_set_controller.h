@@ -2,6 +2,8 @@
 // The fold-out side menu of the stage screen. Opening sends the items from their resting point
 // out to their anchors while they turn upright and fade in, and turns the menu button's two
 // strokes into a cross; closing plays it back. While open it holds the board (WindowOn).
+#include <vector>
+
 #include "engine/behaviour.h"
 #include "engine/ease.h"
 #include "engine/handle.h"
@@ -49,6 +51,12 @@ class MenuSetController : public engine::Behaviour {
   engine::Sprite* Item4 = nullptr;
   engine::Sprite* Item5_1 = nullptr;  // menu button strokes
   engine::Sprite* Item5_2 = nullptr;
+  // Items a screen adds beyond the five, each with its open anchor; they move as Item1 does.
+  struct ExtraItem {
+    engine::Sprite* item;
+    engine::GameObject* anchor;
+  };
+  std::vector<ExtraItem> Extras;
 
   static constexpr float kFirstCheckDelay = 0.1f;
   static constexpr engine::Ease kEase = engine::Ease::QuadOut;

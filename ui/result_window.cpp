@@ -86,7 +86,7 @@ void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Gam
   m.Num_D = &bold(ui::label(w, &nums, "Num_D", "", 100, {200, -30}, {300, 0}));
   m.FailNumSet = &nums;
   m.FailLabel = &ui::label(w, &set, "FailLabel", "", 52, {0, -110}, {820, 140});
-  // The video skip; until the ads service takes it over it skips for free, as the HUD's does.
+  // The video skip; the stage screen binds it to its ads.
   ui::captioned_button(w, &set, "SkipVideoBtn", pictures::kButton, kWide, {0, kMainRow},
                        text::kSkipVideo, p.ColorMinus)
       .bind(gm, &GameManager::NextScene);

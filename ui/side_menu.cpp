@@ -51,7 +51,8 @@ engine::Button& press_area(engine::World& w, engine::GameObject& face, const cha
 }  // namespace
 
 engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
-                                    engine::GameObject& parent) {
+                                    engine::GameObject& parent,
+                                    const std::vector<MenuEntry>& extras) {
   const Palette& p = settings().palette;
   const engine::Vec2 corner{0, 1};
   engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {120, -130}, &corner);
@@ -128,6 +129,19 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
                        kTransparent)
       .bind(gm, &GameManager::goMain_manu);
   c.Item4 = &home;
+
+  // The screen's own entries: a second column beside retry, shop and home.
+  for (std::size_t i = 0; i < extras.size(); ++i) {
+    const MenuEntry& e = extras[i];
+    const std::string n = std::to_string(i + 1);
+    engine::GameObject& at =
+        anchor(world, menu, ("PosExtra" + n).c_str(), {300, -320 - 130 * static_cast<float>(i)});
+    engine::Sprite& item =
+        folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton, kPill, rest, p.ColorDoor);
+    ui::captioned_button(world, &item.object(), e.name, {}, kPill, {0, 0}, e.text_key, kTransparent)
+        .on_click = e.action;
+    c.Extras.push_back({&item, &at});
+  }
 
   // The menu button: a disc under two strokes that cross when the menu is open.
   ui::button(world, &menu, "MenuBtn", pictures::kRoundButton, kRound, {0, 0}, {}, kDisc)

@@ -1,7 +1,11 @@
 #pragma once
 // Builds the stage screen's side menu (switched off) under `parent`, at the top-left corner: the
 // menu button with its two strokes, the backdrop, and five items: sound, vibration, retry, shop
-// and home.
+// and home, and the screen's own entries in a second column.
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace engine {
 class GameObject;
 class World;
@@ -11,7 +15,14 @@ namespace numbox {
 
 class GameManager;
 
+struct MenuEntry {
+  std::string name;      // the control's object name
+  std::string text_key;  // its caption
+  std::function<void()> action;
+};
+
 engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
-                                    engine::GameObject& parent);
+                                    engine::GameObject& parent,
+                                    const std::vector<MenuEntry>& extras = {});
 
 }  // namespace numbox

@@ -41,6 +41,19 @@ inline constexpr const char* kTutorialTitle = "ui_tuto_title";
 inline constexpr const char* kTutorialText = "ui_tuto_text";
 inline constexpr const char* kOk = "ui_ok";
 
+// Services: ranking, achievements, sharing, rating and the gem video.
+inline constexpr const char* kRanking = "ui_ranking";
+inline constexpr const char* kAchievements = "ui_achievements";
+inline constexpr const char* kShare = "ui_share";
+inline constexpr const char* kRate = "ui_rate";
+inline constexpr const char* kClose = "ui_close";
+inline constexpr const char* kBoardStage = "ui_board_stage";
+inline constexpr const char* kBoardPerfect = "ui_board_perfect";
+inline constexpr const char* kNoRecord = "ui_no_record";
+inline constexpr const char* kStageWord = "ui_stage_word";
+inline constexpr const char* kShareCopied = "ui_share_copied";
+inline constexpr const char* kGemVideo = "ui_gem_video";
+
 inline constexpr std::array kAll{
     kLoading,      kFailMessage, kClearMessage, kReasonOutOfMoves,
     kFailTitle,    kClearTitle,  kPauseTitle,   kGradePerfect,
@@ -49,7 +62,10 @@ inline constexpr std::array kAll{
     kHome,         kResume,      kSkipVideo,    kSkip,
     kPause,        kSound,       kVibrate,      kStreak,
     kBest,         kYourNumber,  kDoorNumber,   kTutorialTitle,
-    kTutorialText, kOk,
+    kTutorialText, kOk,          kRanking,      kAchievements,
+    kShare,        kRate,        kClose,        kBoardStage,
+    kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
+    kGemVideo,
 };
 
 }  // namespace numbox::text

@@ -85,6 +85,11 @@ void WinClearManager::WindReset() {
 void WinClearManager::ClearWin() {
   WindReset();
   set_window_on();
+  // A clear records the stage reached (and reports its achievement) as its window opens.
+  if (GameManager* gm = GameManager::instance.get()) {
+    gm->CheckStage();
+    gm->SaveGameStage();
+  }
   show(WinTitle, true);
   show(ClearSet, true);
   say(WinTitle, LocalizationManager::G(text::kClearTitle));

@@ -11,6 +11,7 @@
 #include "backends/desktop/screenshot.h"
 #include "backends/desktop/sdl_audio.h"
 #include "backends/desktop/sdl_device.h"
+#include "backends/desktop/sdl_sharing.h"
 #include "backends/desktop/sdl_window.h"
 #include "backends/desktop/stderr_log.h"
 #include "backends/desktop/touch_input.h"
@@ -19,8 +20,6 @@
 #include "backends/native/sqlite_prefs.h"
 #include "backends/stubs/stub_ads.h"
 #include "backends/stubs/stub_app_services.h"
-#include "backends/stubs/stub_game_services.h"
-#include "backends/stubs/stub_sharing.h"
 #include "engine/host_frame.h"
 #include "engine/ui/button.h"
 
@@ -90,7 +89,8 @@ class App {
     platform_.device = device_.get();
     platform_.audio = audio_.get();
     platform_.ads = &ads_;
-    platform_.game_services = &game_services_;
+    // No game-services platform on the desktop: the game keeps its own on the device.
+    platform_.game_services = nullptr;
     platform_.sharing = &sharing_;
     platform_.app_services = &app_services_;
 
@@ -223,8 +223,7 @@ class App {
   std::unique_ptr<platform::PreferenceStore> prefs_;
   std::unique_ptr<headless::DirectoryDataFiles> files_;
   headless::StubAds ads_;
-  headless::StubGameServices game_services_;
-  headless::StubSharing sharing_;
+  SdlSharing sharing_{log_};
   headless::StubAppServices app_services_;
   platform::Platform platform_;
   Painter painter_;

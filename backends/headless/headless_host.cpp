@@ -22,7 +22,21 @@ HeadlessHost::HeadlessHost(const HostOptions& options)
   platform_.device = &device_;
   platform_.audio = &audio_;
   platform_.ads = &ads_;
-  platform_.game_services = &game_services_;
+  switch (options.ads) {
+    case AdsScript::None:
+      break;
+    case AdsScript::Finished:
+      ads_.script_all(platform::ShowResult::Finished);
+      break;
+    case AdsScript::Skipped:
+      ads_.script_all(platform::ShowResult::Skipped);
+      break;
+    case AdsScript::Failed:
+      ads_.script_all(platform::ShowResult::Failed);
+      break;
+  }
+  game_services_.set_sign_in_allowed(options.services == ServicesMode::Accept);
+  platform_.game_services = options.services == ServicesMode::Local ? nullptr : &game_services_;
   platform_.sharing = &sharing_;
   platform_.app_services = &app_services_;
   world_ = std::make_unique<engine::World>(platform_);

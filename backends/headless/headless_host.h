@@ -19,12 +19,19 @@
 
 namespace headless {
 
+// What the scriptable ads service does: nothing ready, or every video ready with this result.
+enum class AdsScript { None, Finished, Skipped, Failed };
+// Sign-in refused, accepted, or no game-services platform at all (the game keeps its own).
+enum class ServicesMode { Refuse, Accept, Local };
+
 struct HostOptions {
   std::string data_dir;
   std::string prefs_file;  // empty: in memory
   std::string language = "en";
   bool echo_log = false;
   engine::Vec2 screen{1080, 1920};
+  AdsScript ads = AdsScript::None;
+  ServicesMode services = ServicesMode::Refuse;
 };
 
 class HeadlessHost {

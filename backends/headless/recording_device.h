@@ -20,6 +20,9 @@ class RecordingDevice : public platform::Device {
   void quit() override { quit_requested_ = true; }
   void open_url(const std::string& url) override { opened_urls_.push_back(url); }
   void reclaim_memory() override { ++memory_reclaims_; }
+  // A fixed moment unless a test moves it, so records dated by the game read the same each run.
+  long long now_seconds() const override { return now_; }
+  void set_now_seconds(long long seconds) { now_ = seconds; }
 
   void set_language(std::string language) { language_ = std::move(language); }
 
@@ -39,6 +42,7 @@ class RecordingDevice : public platform::Device {
   bool quit_requested_ = false;
   std::vector<std::string> opened_urls_;
   int memory_reclaims_ = 0;
+  long long now_ = 1798761600;  // 2027-01-01 00:00 UTC
 };
 
 }  // namespace headless

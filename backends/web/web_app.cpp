@@ -10,10 +10,9 @@
 
 #include "backends/stubs/stub_ads.h"
 #include "backends/stubs/stub_app_services.h"
-#include "backends/stubs/stub_game_services.h"
-#include "backends/stubs/stub_sharing.h"
 #include "backends/web/browser_device.h"
 #include "backends/web/browser_log.h"
+#include "backends/web/browser_sharing.h"
 #include "backends/web/fetch_files.h"
 #include "backends/web/local_storage_slot.h"
 #include "backends/web/text_slot_prefs.h"
@@ -47,8 +46,7 @@ struct App {
   WebAudio audio;
   std::unique_ptr<BrowserDevice> device;
   headless::StubAds ads;
-  headless::StubGameServices game_services;
-  headless::StubSharing sharing;
+  BrowserSharing sharing;
   headless::StubAppServices app_services;
   platform::Platform platform;
   std::unique_ptr<engine::World> world;
@@ -237,7 +235,8 @@ void start(AppHooks hooks) {
   app.platform.device = app.device.get();
   app.platform.audio = &app.audio;
   app.platform.ads = &app.ads;
-  app.platform.game_services = &app.game_services;
+  // No game-services platform in the browser: the game keeps its own on the device.
+  app.platform.game_services = nullptr;
   app.platform.sharing = &app.sharing;
   app.platform.app_services = &app.app_services;
   app.world = std::make_unique<engine::World>(app.platform);

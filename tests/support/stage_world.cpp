@@ -52,6 +52,8 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
 
   TestWorldOptions o;
   o.data_dir = dir_.path().string();
+  o.ads = options.ads;
+  o.services = options.services;
   world_ = std::make_unique<TestWorld>(o);
   world_->fps = fps_;
   frames_until(*world_, fps_, [&] { return world().scene_name() == "ProtoType"; });

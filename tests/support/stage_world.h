@@ -21,6 +21,8 @@ struct StageWorldOptions {
   int stage = 1;
   double fps = 60;
   bool tutorial_seen = true;
+  headless::AdsScript ads = headless::AdsScript::None;
+  headless::ServicesMode services = headless::ServicesMode::Refuse;
 };
 
 class StageWorld {

@@ -10,6 +10,8 @@ headless::HostOptions host_options(const TestWorldOptions& o) {
   h.data_dir = o.data_dir;
   h.language = o.language;
   h.prefs_file = o.prefs_file;
+  h.ads = o.ads;
+  h.services = o.services;
   return h;
 }
 }  // namespace

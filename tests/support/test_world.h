@@ -12,6 +12,8 @@ struct TestWorldOptions {
   std::string language = "en";
   std::string prefs_file;     // empty: in memory
   bool register_game = true;  // off: a bare world for runtime tests
+  headless::AdsScript ads = headless::AdsScript::None;
+  headless::ServicesMode services = headless::ServicesMode::Refuse;
 };
 
 class TestWorld : public headless::HeadlessHost {

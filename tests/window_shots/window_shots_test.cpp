@@ -17,9 +17,8 @@
 #include "backends/gles/renderer.h"
 #include "backends/gles/text_layout.h"
 #include "tests/gles/offscreen_gl.h"
-#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
+#include "tests/window_shots/shot_file.h"
 #endif
 
 namespace {
@@ -146,19 +145,8 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
 }
 
 void write_shot(gles_test::OffscreenGl& gl, Sizes size, const std::string& stem) {
-  std::vector<unsigned char> rows(static_cast<std::size_t>(size.width) * size.height * 4);
-  for (int y = 0; y < size.height; ++y) {
-    for (int x = 0; x < size.width; ++x) {
-      const engine::Color c = gl.at(x, size.height - 1 - y);
-      unsigned char* p = &rows[(static_cast<std::size_t>(y) * size.width + x) * 4];
-      p[0] = static_cast<unsigned char>(c.r * 255);
-      p[1] = static_cast<unsigned char>(c.g * 255);
-      p[2] = static_cast<unsigned char>(c.b * 255);
-      p[3] = 255;
-    }
-  }
-  const std::string path = stem + "_" + std::to_string(size.width) + ".png";
-  stbi_write_png(path.c_str(), size.width, size.height, 4, rows.data(), size.width * 4);
+  window_shots::write_png(gl, size.width, size.height,
+                          stem + "_" + std::to_string(size.width) + ".png");
 }
 
 // The windows through the real renderer: the panel shows in the middle of the screen.

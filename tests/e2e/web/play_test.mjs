@@ -253,3 +253,43 @@ test('a damaged saved set is kept aside and reported; the game starts and saves 
     await close();
   }
 });
+
+test('the side menu opens the ranking and the achievements of our own, and a share is copied', async () => {
+  for (const [lang, width, height] of [['en', 360, 640], ['ko', 390, 844]]) {
+    const { page, close } = await phone({ width, height });
+    try {
+      const errors = watchErrors(page);
+      await page.goto(server.url + '?lang=' + lang);
+      await stageReady(page);
+      await settled(page);
+      await tapControl(page, 'TutoCloseBtn');
+      await waitFor(page, '!s.WindowOn');
+
+      await tapControl(page, 'MenuBtn');
+      await tapControl(page, 'MenuRankingBtn');
+      await waitFor(page, "s.controls.includes('ScreenCloseBtn')");
+      await settled(page);
+      await page.screenshot({ path: path.join(shots, `web_ranking_${lang}_${width}x${height}.png`) });
+      await tapControl(page, 'ScreenCloseBtn');
+      await waitFor(page, "!s.controls.includes('ScreenCloseBtn')");
+
+      await tapControl(page, 'MenuAchievementsBtn');
+      await waitFor(page, "s.controls.includes('ScreenCloseBtn')");
+      await settled(page);
+      await page.screenshot({
+        path: path.join(shots, `web_achievements_${lang}_${width}x${height}.png`) });
+      await tapControl(page, 'ScreenCloseBtn');
+      await waitFor(page, "!s.controls.includes('ScreenCloseBtn')");
+
+      // No share sheet in this browser: the text goes to the clipboard and the game says so.
+      await tapControl(page, 'MenuShareBtn');
+      const copied = await page.waitForFunction(() => Module.numboxLastCopy, null, patience);
+      assert.match(await copied.jsonValue(), /^I play this new cool game - /);
+      await frames(page, 10);
+      await page.screenshot({ path: path.join(shots, `web_share_${lang}_${width}x${height}.png`) });
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  }
+});

@@ -1,0 +1,131 @@
+#include "core/service_settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <nlohmann/json.hpp>
+
+namespace numbox {
+
+namespace {
+
+using nlohmann::json;
+
+bool digits(const std::string& s, std::size_t count) {
+  return s.size() == count &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::string read_text(const json& obj, const char* key, std::string& out) {
+  if (!obj.contains(key)) return {};
+  if (!obj[key].is_string()) return std::string("\"") + key + "\" is not a text";
+  out = obj[key].get<std::string>();
+  return {};
+}
+
+std::string read_int(const json& obj, const char* key, int& out) {
+  if (!obj.contains(key)) return {};
+  if (!obj[key].is_number_integer()) return std::string("\"") + key + "\" is not an integer";
+  const auto v = obj[key].get<long long>();
+  if (v < -1000000 || v > 1000000) return std::string("\"") + key + "\" is out of range";
+  out = static_cast<int>(v);
+  return {};
+}
+
+std::string read_bool(const json& obj, const char* key, bool& out) {
+  if (!obj.contains(key)) return {};
+  if (!obj[key].is_boolean()) return std::string("\"") + key + "\" is not true or false";
+  out = obj[key].get<bool>();
+  return {};
+}
+
+std::string read_ads(const json& a, ServiceSettings& s) {
+  if (!a.is_object()) return "\"ads\" is not an object";
+  std::string e;
+  for (auto [key, field] :
+       std::initializer_list<std::pair<const char*, int*>>{{"XadLevel", &s.XadLevel},
+                                                           {"adviewcount", &s.adviewcount},
+                                                           {"ADRewardGem", &s.ADRewardGem}}) {
+    if (!(e = read_int(a, key, *field)).empty()) return e;
+  }
+  if (s.ADRewardGem < 0) return "\"ADRewardGem\" is below 0";
+  if (!(e = read_bool(a, "adbannerview", s.adbannerview)).empty()) return e;
+  if (!(e = read_bool(a, "bannerTestMode", s.bannerTestMode)).empty()) return e;
+  if (!(e = read_text(a, "orvoadsgameId", s.orvoadsgameId)).empty()) return e;
+  if (!digits(s.orvoadsgameId, 7)) return "\"orvoadsgameId\" is not 7 decimal digits";
+  return read_text(a, "bannerAdUnit", s.bannerAdUnit);
+}
+
+std::string read_game_services(const json& g, ServiceSettings& s) {
+  if (!g.is_object()) return "\"game_services\" is not an object";
+  std::string e;
+  if (!(e = read_text(g, "packageName", s.packageName)).empty()) return e;
+  if (!(e = read_text(g, "localPlayerName", s.localPlayerName)).empty()) return e;
+  if (!g.contains("GPGSIds")) return {};
+  const json& ids = g["GPGSIds"];
+  if (!ids.is_object()) return "\"GPGSIds\" is not an object";
+  // All 25 or none: a table with holes would send some reports nowhere.
+  ServiceSettings next = s;
+  for (std::size_t i = 0; i < kAchievementStages.size(); ++i) {
+    const std::string name = achievement_name(kAchievementStages[i]);
+    if (!ids.contains(name)) return "\"GPGSIds\" has no \"" + name + "\"";
+    if (!(e = read_text(ids, name.c_str(), next.achievements[i])).empty()) return "GPGSIds: " + e;
+  }
+  for (auto [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{
+           {"leaderboard_level", &next.leaderboard_level},
+           {"leaderboard_continuous_perfect", &next.leaderboard_continuous_perfect}}) {
+    if (!ids.contains(key)) return std::string("\"GPGSIds\" has no \"") + key + "\"";
+    if (!(e = read_text(ids, key, *field)).empty()) return "GPGSIds: " + e;
+  }
+  s = next;
+  return {};
+}
+
+std::string read_sharing(const json& sh, ServiceSettings& s) {
+  if (!sh.is_object()) return "\"sharing\" is not an object";
+  std::string e;
+  for (auto [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{
+           {"storeDetailsAddress", &s.storeDetailsAddress},
+           {"storeWebAddress", &s.storeWebAddress},
+           {"FACEBOOK_APP_ID", &s.FACEBOOK_APP_ID},
+           {"FACEBOOK_URL", &s.FACEBOOK_URL},
+           {"TWITTER_ADDRESS", &s.TWITTER_ADDRESS},
+           {"shareLink", &s.shareLink},
+           {"shareName", &s.shareName},
+           {"shareCaption", &s.shareCaption},
+           {"shareDescription", &s.shareDescription},
+           {"sharePicture", &s.sharePicture},
+           {"shareRedirect", &s.shareRedirect},
+           {"twitterLanguage", &s.twitterLanguage}}) {
+    if (!(e = read_text(sh, key, *field)).empty()) return e;
+  }
+  if (!s.FACEBOOK_APP_ID.empty() && !digits(s.FACEBOOK_APP_ID, 15)) {
+    return "\"FACEBOOK_APP_ID\" is not 15 decimal digits";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string achievement_name(int stage) {
+  return "achievement_level_" + std::to_string(stage);
+}
+
+std::string read_service_settings(const json& services, ServiceSettings& out) {
+  if (!services.is_object()) return "\"services\" is not an object";
+  ServiceSettings next = out;
+  std::string e;
+  if (services.contains("ads") && !(e = read_ads(services["ads"], next)).empty()) {
+    return "services: " + e;
+  }
+  if (services.contains("game_services") &&
+      !(e = read_game_services(services["game_services"], next)).empty()) {
+    return "services: " + e;
+  }
+  if (services.contains("sharing") && !(e = read_sharing(services["sharing"], next)).empty()) {
+    return "services: " + e;
+  }
+  out = next;
+  return {};
+}
+
+}  // namespace numbox

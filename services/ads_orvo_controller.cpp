@@ -1,0 +1,113 @@
+#include "services/ads_orvo_controller.h"
+
+#include "core/game_manager.h"
+#include "engine/single_instance.h"
+#include "engine/world.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/saved_keys.h"
+#include "services/board_hold.h"
+
+namespace numbox {
+
+engine::Ref<AdsOrvoController> AdsOrvoController::instance;
+
+platform::Ads* AdsOrvoController::ads() const {
+  return world().platform().ads;
+}
+
+void AdsOrvoController::awake() {
+  engine::claim_single_instance(instance, *this);
+}
+
+void AdsOrvoController::start() {
+  if (instance.get() != this) return;
+  if (platform::Ads* a = ads(); a != nullptr && a->is_supported()) {
+    a->initialize(orvoadsgameId, false);
+  }
+  // Plain, behind the protected store's back: until the first cadence write it reads as 0 there.
+  platform::PreferenceStore& prefs = *world().platform().prefs;
+  if (prefs.has_key(keys::kAdCount)) {
+    adcount = prefs.get_int(keys::kAdCount);
+  } else {
+    adcount = 0;
+    prefs.set_int(keys::kAdCount, 0);
+  }
+}
+
+void AdsOrvoController::AdCheck() {
+  const int c = EncryptedPlayerPrefs::GetInt(keys::kAdCount);
+  adcount = c;
+  const GameManager* gm = GameManager::instance.get();
+  if (gm == nullptr || gm->currentStage < XadLevel) {
+    adcount = 0;
+    return;
+  }
+  if (c < adviewcount) {
+    EncryptedPlayerPrefs::SetInt(keys::kAdCount, c + 1);
+    adcount = c + 1;
+    return;
+  }
+  EncryptedPlayerPrefs::SetInt(keys::kAdCount, 0);
+  adcount = 0;
+  invoke(&AdsOrvoController::ShowInterstitialAd, kInterstitialDelay);
+}
+
+void AdsOrvoController::ShowInterstitialAd() {
+  ShowVideoAd();
+}
+
+void AdsOrvoController::ShowVideoAd() {
+  platform::Ads* a = ads();
+  // Not ready: dropped, not postponed (the counter is already back at 0).
+  if (a == nullptr || !a->is_ready(kVideo)) return;
+  hold_board();
+  Show(kVideo, &AdsOrvoController::OnAdsShowResultCallBack);
+}
+
+void AdsOrvoController::ShowRewardedAd() {
+  platform::Ads* a = ads();
+  if (a == nullptr || !a->is_ready(kRewardedVideo)) return;
+  Show(kRewardedVideo, &AdsOrvoController::OnAdsShowResultCallBack);
+}
+
+void AdsOrvoController::ShowInterstitialAd_video() {
+  ShowRewardedAd();
+}
+
+void AdsOrvoController::ShowRewardedAd_Sikp() {
+  platform::Ads* a = ads();
+  if (a != nullptr && a->is_ready(kRewardedVideo)) {
+    hold_board();
+    Show(kRewardedVideo, &AdsOrvoController::OnAdsShowResultCallBack_Skip);
+    return;
+  }
+  // Without a video to watch the stage is skipped all the same.
+  if (GameManager* gm = GameManager::instance.get()) {
+    gm->WindowOn = false;
+    gm->NextScene();
+  }
+}
+
+void AdsOrvoController::Show(const char* placement,
+                             void (AdsOrvoController::*handler)(platform::ShowResult)) {
+  engine::Ref<AdsOrvoController> self(this);
+  ads()->show(placement, [self, handler](platform::ShowResult result) {
+    if (AdsOrvoController* c = self.get()) (c->*handler)(result);
+  });
+}
+
+void AdsOrvoController::OnAdsShowResultCallBack(platform::ShowResult result) {
+  release_board();
+  if (result == platform::ShowResult::Finished) world().log().plain("광고 잘~봤다!!");
+}
+
+void AdsOrvoController::OnAdsShowResultCallBack_Skip(platform::ShowResult result) {
+  release_board();
+  if (result != platform::ShowResult::Finished) return;
+  if (GameManager* gm = GameManager::instance.get()) gm->NextScene();
+  world().clock().speed = 1.0f;
+}
+
+}  // namespace numbox

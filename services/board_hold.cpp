@@ -1,0 +1,28 @@
+#include "services/board_hold.h"
+
+#include "core/game_manager.h"
+#include "engine/game_object.h"
+
+namespace numbox {
+
+namespace {
+bool shown(const engine::GameObject* o) {
+  return o != nullptr && o->active_in_hierarchy();
+}
+}  // namespace
+
+void hold_board() {
+  if (GameManager* gm = GameManager::instance.get()) gm->WindowOn = true;
+}
+
+void release_board() {
+  GameManager* gm = GameManager::instance.get();
+  if (gm == nullptr) return;
+  // A video that ends over the result window, the tutorial or the open side menu (its backdrop
+  // shows while it is open) must not free the board under it.
+  const engine::GameObject* menu_backdrop =
+      gm->MenuSet != nullptr ? gm->MenuSet->find_child("DisSet") : nullptr;
+  gm->WindowOn = shown(gm->WinObj) || shown(gm->Wins) || shown(menu_backdrop);
+}
+
+}  // namespace numbox

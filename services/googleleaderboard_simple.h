@@ -1,0 +1,45 @@
+#pragma once
+// Ranking and achievements of the screen: signs in on the ranking control, submits the stage and
+// the best perfect streak, opens the leaderboards; unlocks stage achievements; and carries the
+// rating link and the share message.
+#include <functional>
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+
+namespace platform {
+class GameServices;
+}
+
+namespace numbox {
+
+class GoogleleaderboardSimple : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "GoogleleaderboardSimple"; }
+
+  static engine::Ref<GoogleleaderboardSimple> instance;
+
+  void awake() override;
+
+  void RankButtonClick();
+  void AuthenticateHandler(bool success);
+  void SendBoard(int num, const std::string& numid);
+  void ShowBoard();
+  void ConectarGoogle();
+  void ShowAchievement();
+  void Achievement_Stage(int num);
+  void RateUs();
+  void ShareLink();
+
+  std::string packageName;
+  std::string ID_leaderBoard_Stage;
+  std::string ID_leaderBoard_Perfect;
+  // Says on screen that a share was copied rather than sent; bound by the screen.
+  std::function<void()> OnShareCopied;
+
+ private:
+  platform::GameServices* services() const;
+};
+
+}  // namespace numbox

@@ -1,0 +1,168 @@
+#include "services/local_game_services.h"
+
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+#include "core/game_settings.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "platform/device.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/saved_keys.h"
+#include "services/gpgs_ids.h"
+
+namespace numbox {
+
+namespace {
+
+// A board record: "<score> <seconds>".
+bool parse_best(const std::string& text, long long& score, long long& seconds) {
+  const char* p = text.data();
+  const char* end = text.data() + text.size();
+  auto r = std::from_chars(p, end, score);
+  if (r.ec != std::errc() || r.ptr == end || *r.ptr != ' ') return false;
+  auto s = std::from_chars(r.ptr + 1, end, seconds);
+  return s.ec == std::errc() && s.ptr == end;
+}
+
+long long now(engine::World& world) {
+  const platform::Device* device = world.platform().device;
+  return device != nullptr ? device->now_seconds() : 0;
+}
+
+}  // namespace
+
+std::string date_text(long long seconds) {
+  // Days to a civil date (proleptic Gregorian), so no time-zone table is needed.
+  long long z = (seconds >= 0 ? seconds : seconds - 86399) / 86400 + 719468;
+  const long long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long long doe = z - era * 146097;
+  const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long long mp = (5 * doy + 2) / 153;
+  const long long d = doy - (153 * mp + 2) / 5 + 1;
+  const long long m = mp < 10 ? mp + 3 : mp - 9;
+  const long long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", y, m, d);
+  return buf;
+}
+
+std::string LocalGameServices::board_key(const std::string& board) {
+  return keys::kLocalBoardPrefix + std::to_string(board == GPGSIds::leaderboard_level() ? 0 : 1);
+}
+
+std::string LocalGameServices::achievement_key(int stage) {
+  return keys::kLocalAchievementPrefix + std::to_string(stage);
+}
+
+void LocalGameServices::answer(Done done, bool ok) {
+  answers_.push([done = std::move(done), ok] {
+    if (done) done(ok);
+  });
+}
+
+void LocalGameServices::sign_in(Done done) {
+  signed_in_ = true;
+  answer(std::move(done), true);
+}
+
+std::string LocalGameServices::user_name() const {
+  return signed_in_ ? settings().services.localPlayerName : std::string();
+}
+
+std::string LocalGameServices::user_picture() const {
+  return signed_in_ ? screens_.player_picture : std::string();
+}
+
+LocalGameServices::Best LocalGameServices::best(const std::string& board) const {
+  Best b;
+  if (!EncryptedPlayerPrefs::HasKey(board_key(board))) return b;
+  const std::string text = EncryptedPlayerPrefs::GetString(board_key(board));
+  b.has = parse_best(text, b.score, b.seconds);
+  return b;
+}
+
+void LocalGameServices::report_score(const std::string& board, long long score, Done done) {
+  const bool known =
+      board == GPGSIds::leaderboard_level() || board == GPGSIds::leaderboard_continuous_perfect();
+  if (known) {
+    last_scores_[board] = score;
+    const Best old = best(board);
+    if (!old.has || score > old.score) {
+      EncryptedPlayerPrefs::SetString(board_key(board),
+                                      std::to_string(score) + " " + std::to_string(now(world_)));
+    }
+  }
+  answer(std::move(done), known);
+}
+
+void LocalGameServices::report_progress(const std::string& achievement, double percent, Done done) {
+  const int stage = GPGSIds::stage_of_achievement(achievement);
+  const bool known = stage != 0;
+  // Only a full report unlocks; an unlocked one keeps its first date.
+  if (known && percent >= 100.0 && !EncryptedPlayerPrefs::HasKey(achievement_key(stage))) {
+    EncryptedPlayerPrefs::SetString(achievement_key(stage), std::to_string(now(world_)));
+  }
+  answer(std::move(done), known);
+}
+
+std::vector<std::string> LocalGameServices::unlocked() const {
+  std::vector<std::string> ids;
+  for (int stage : kAchievementStages) {
+    if (EncryptedPlayerPrefs::HasKey(achievement_key(stage)) &&
+        !EncryptedPlayerPrefs::GetString(achievement_key(stage)).empty()) {
+      ids.push_back(*GPGSIds::achievement_for_stage(stage));
+    }
+  }
+  return ids;
+}
+
+void LocalGameServices::show_leaderboards() {
+  std::vector<BoardRow> rows;
+  const std::pair<const std::string*, Board> boards[2] = {
+      {&GPGSIds::leaderboard_level(), Board::Stage},
+      {&GPGSIds::leaderboard_continuous_perfect(), Board::PerfectStreak}};
+  for (const auto& [id, board] : boards) {
+    const Best b = best(*id);
+    rows.push_back({board, b.has, b.score, b.has ? date_text(b.seconds) : std::string()});
+  }
+  if (screens_.ranking) screens_.ranking(settings().services.localPlayerName, rows);
+}
+
+void LocalGameServices::show_achievements() {
+  std::vector<AchievementCell> cells;
+  for (int stage : kAchievementStages) {
+    AchievementCell c;
+    c.stage = stage;
+    const std::string when = EncryptedPlayerPrefs::GetString(achievement_key(stage));
+    long long seconds = 0;
+    const auto r = std::from_chars(when.data(), when.data() + when.size(), seconds);
+    c.unlocked = !when.empty() && r.ec == std::errc();
+    if (c.unlocked) c.date = date_text(seconds);
+    cells.push_back(c);
+  }
+  if (screens_.achievements) screens_.achievements(cells);
+}
+
+void LocalServicesHolder::awake() {
+  object().set_persistent(true);
+  services_ = std::make_unique<LocalGameServices>(world(), screens_);
+  if (world().platform().game_services == nullptr) {
+    world().platform().game_services = services_.get();
+  }
+}
+
+void LocalServicesHolder::on_destroy() {
+  if (world().platform().game_services == services_.get()) {
+    world().platform().game_services = nullptr;
+  }
+}
+
+void install_local_game_services(engine::World& world, LocalScreens screens) {
+  if (world.platform().game_services != nullptr) return;
+  world.create("LocalGameServices").add<LocalServicesHolder>(std::move(screens));
+}
+
+}  // namespace numbox

@@ -1,0 +1,95 @@
+#include "services/orvo_ads_placement.h"
+
+#include "core/game_manager.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "platform/log.h"
+#include "save/gem_set_controller.h"
+#include "services/board_hold.h"
+
+namespace numbox {
+
+namespace {
+constexpr const char* kSkippedWarning = "The player skipped the video - DO NOT REWARD!";
+constexpr const char* kFailedError = "Video failed to show";
+}  // namespace
+
+void OrvoAdsPlacement::start() {
+  platform::Ads* ads = world().platform().ads;
+  if (ads != nullptr && ads->is_supported()) ads->initialize_content(gameId, false);
+}
+
+void OrvoAdsPlacement::ShowAd() {
+  start_sequence(ShowWhenReady());
+}
+
+engine::Sequence OrvoAdsPlacement::ShowWhenReady() {
+  for (;;) {
+    platform::Ads* ads = world().platform().ads;
+    if (ads != nullptr && ads->is_ready(placementId)) {
+      if (ads->content(placementId) == platform::PlacementContent::Video) {
+        ads->show_content(placementId, {});
+      }
+      co_return;
+    }
+    co_await engine::wait_seconds(kRetry);
+  }
+}
+
+void OrvoAdsPlacement::ShowAdReward() {
+  ShowReward(&OrvoAdsPlacement::HandleShowResult);
+}
+
+void OrvoAdsPlacement::ShowAdRewardGem() {
+  ShowReward(&OrvoAdsPlacement::HandleShowResultGem);
+}
+
+void OrvoAdsPlacement::ShowReward(void (OrvoAdsPlacement::*handler)(platform::ShowResult)) {
+  platform::Ads* ads = world().platform().ads;
+  // Taken at once, without asking whether the placement is ready.
+  if (ads == nullptr || ads->content(placementIdreward) != platform::PlacementContent::Video) {
+    return;
+  }
+  engine::Ref<OrvoAdsPlacement> self(this);
+  ads->show_content(placementIdreward, [self, handler](platform::ShowResult result) {
+    if (OrvoAdsPlacement* p = self.get()) (p->*handler)(result);
+  });
+  hold_board();
+}
+
+void OrvoAdsPlacement::HandleShowResult(platform::ShowResult result) {
+  GameManager* gm = GameManager::instance.get();
+  switch (result) {
+    case platform::ShowResult::Failed:
+      if (gm != nullptr) gm->NextScene();
+      world().log().error(kFailedError);
+      break;
+    case platform::ShowResult::Skipped:
+      world().log().warning(kSkippedWarning);
+      break;
+    case platform::ShowResult::Finished:
+      if (gm != nullptr) gm->NextScene();
+      break;
+  }
+  release_board();
+}
+
+void OrvoAdsPlacement::HandleShowResultGem(platform::ShowResult result) {
+  GemSetController* wallet = GemSetController::instance.get();
+  switch (result) {
+    case platform::ShowResult::Failed:
+      if (wallet != nullptr) wallet->SaveGemNum(ADRewardGem);
+      world().log().error(kFailedError);
+      break;
+    case platform::ShowResult::Skipped:
+      world().log().warning(kSkippedWarning);
+      break;
+    case platform::ShowResult::Finished:
+      if (wallet != nullptr) wallet->SaveGemNum(ADRewardGem);
+      break;
+  }
+  release_board();
+  if (wallet != nullptr) wallet->AdGemBtnHide();
+}
+
+}  // namespace numbox

@@ -1,0 +1,121 @@
+// The ranking and achievement screens of the game's own services in both languages at phone and
+// desktop sizes: every text inside the panel, and (with NUMBOX_AROUND_SHOTS=/some/dir) pictures.
+#include "ui/service_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "services/googleleaderboard_simple.h"
+#include "tests/scenarios/play.h"
+
+#ifdef NUMBOX_AROUND_RENDERER
+#include "backends/gles/renderer.h"
+#include "tests/window_shots/shot_file.h"
+#endif
+
+namespace {
+
+using namespace around;
+
+struct Local {
+  ScratchDir dir;
+  TestWorld w{[this] {
+    testing_support::TestWorldOptions o = known_stages(dir);
+    o.services = headless::ServicesMode::Local;
+    return o;
+  }()};
+};
+
+// Stage 1 cleared (its achievement unlocked), then the screen opened from the side menu.
+void open_screen(TestWorld& w, const char* which) {
+  ASSERT_TRUE(stage_ready(w));
+  w.run(0.5);
+  tap(w, "TutoCloseBtn");
+  w.run(0.5);
+  swipes(w, kPerfectStage1);
+  w.run(3.0);
+  ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
+  w.run(0.5);
+  tap(w, "MenuBtn");
+  w.run(0.5);
+  tap(w, which == std::string(numbox::kRankingScreen) ? "MenuRankingBtn" : "MenuAchievementsBtn");
+  w.run(0.5);
+  ASSERT_NE(w.world().find(which), nullptr);
+}
+
+void collect_labels(engine::GameObject& o, std::vector<engine::Label*>& out) {
+  if (!o.active_self()) return;
+  if (auto* l = o.get<engine::Label>()) out.push_back(l);
+  for (engine::GameObject* c : o.children()) collect_labels(*c, out);
+}
+
+struct Size {
+  int width, height;
+};
+constexpr Size kSizes[] = {{360, 640}, {390, 844}, {1080, 1920}};
+const char* kScreens[] = {numbox::kRankingScreen, numbox::kAchievementScreen};
+
+TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
+  for (const char* language : {"ko", "en"}) {
+    for (Size size : kSizes) {
+      for (const char* which : kScreens) {
+        Local g;
+        g.w.world().set_screen_size(
+            {static_cast<float>(size.width), static_cast<float>(size.height)});
+        g.w.device().set_language(language);
+        open_screen(g.w, which);
+        engine::GameObject* screen = g.w.world().find(which);
+        ASSERT_NE(screen, nullptr);
+        engine::Vec2 pmin, pmax;
+        screen->find_child("ScreenPanel")->get<engine::Sprite>()->world_rect(pmin, pmax);
+        std::vector<engine::Label*> labels;
+        collect_labels(*screen, labels);
+        EXPECT_GE(labels.size(), 4u);
+        for (engine::Label* l : labels) {
+          engine::Vec2 min, max;
+          l->world_rect(min, max);
+          EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
+              << language << " " << which << " " << l->object().name();
+        }
+      }
+    }
+  }
+}
+
+#ifdef NUMBOX_AROUND_RENDERER
+
+TEST(ServiceScreens, Pictures) {
+  const char* dir = std::getenv("NUMBOX_AROUND_SHOTS");
+  if (dir == nullptr) GTEST_SKIP() << "NUMBOX_AROUND_SHOTS names no folder for the pictures";
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  for (Size size : {Size{360, 640}, Size{390, 844}}) {
+    for (const char* language : {"ko", "en"}) {
+      for (const char* which : kScreens) {
+        Local g;
+        g.w.world().set_screen_size(
+            {static_cast<float>(size.width), static_cast<float>(size.height)});
+        g.w.device().set_language(language);
+        open_screen(g.w, which);
+        gles::Renderer renderer;
+        ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
+        renderer.draw(g.w.world(), size.width, size.height);
+        gl.read();
+        const std::string path = std::string(dir) + "/" + which + "_" + language + "_" +
+                                 std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                 ".png";
+        window_shots::write_png(gl, size.width, size.height, path);
+      }
+    }
+  }
+}
+
+#endif
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include "ui/service_screens.h"
+
+#include "core/game_settings.h"
+#include "engine/behaviour.h"
+#include "engine/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "ui/localization_manager.h"
+#include "ui/text_keys.h"
+#include "services/board_hold.h"
+#include "ui/captioned_button.h"
+#include "ui/localization_ui_label.h"
+#include "ui/pictures.h"
+#include "ui/ui_factory.h"
+
+namespace numbox {
+
+namespace {
+
+constexpr int kScreenDepth = 2000;  // over the result window and the side menu
+constexpr engine::Color kGold{1.0f, 0.765f, 0.0f, 1};
+constexpr engine::Color kMuted{0.45f, 0.45f, 0.45f, 1};
+
+class ServiceScreen : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "ServiceScreen"; }
+  void Close() {
+    world().remove(object());
+    closed_ = true;
+  }
+  void on_destroy() override {
+    if (closed_) release_board();
+  }
+
+ private:
+  bool closed_ = false;
+};
+
+engine::Label& bold(engine::Label& l) {
+  l.set_bold(true);
+  return l;
+}
+
+// The dimmed backdrop that takes every tap off the screen under it, and the panel.
+engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel,
+                          const char* title_key, ServiceScreen*& screen) {
+  // Only one service screen at a time.
+  for (const char* other : {kRankingScreen, kAchievementScreen}) {
+    if (engine::GameObject* o = w.find(other)) w.remove(*o);
+  }
+  engine::GameObject& root = ui::node(w, nullptr, name);
+  screen = &root.add<ServiceScreen>();
+  engine::Sprite& dim = ui::picture(w, &root, "ScreenDim", pictures::kWhite, {0, 0}, {0, 0},
+                                    {0.239f, 0.239f, 0.239f, 0.6f});
+  dim.full_screen = true;
+  engine::Button& blocker = dim.object().add<engine::Button>();
+  blocker.set_size({8000, 8000});
+  blocker.set_color({0, 0, 0, 0});
+  ui::picture(w, &root, "ScreenPanel", pictures::kPanel, panel, {0, 0}, {1, 1, 1, 0.97f});
+  bold(localize(ui::label(w, &root, "ScreenTitle", title_key, 84, {0, panel.y * 0.5f - 110},
+                          {panel.x - 80, 0}),
+                title_key));
+  hold_board();
+  return root;
+}
+
+void close_control(engine::World& w, engine::GameObject& root, ServiceScreen& screen, float y) {
+  ui::captioned_button(w, &root, "ScreenCloseBtn", pictures::kButton, {520, 140}, {0, y},
+                       text::kClose, settings().palette.ColorDoor)
+      .bind(screen, &ServiceScreen::Close);
+}
+
+}  // namespace
+
+void open_ranking_screen(engine::World& world, const std::string& player,
+                         const std::vector<BoardRow>& rows) {
+  const engine::Vec2 panel{920, 1100};
+  ServiceScreen* screen = nullptr;
+  engine::GameObject& root = frame(world, kRankingScreen, panel, text::kRanking, screen);
+  ui::label(world, &root, "PlayerName", player, 50, {0, 330}, {820, 0}).set_color(kMuted);
+  float y = 170;
+  int i = 0;
+  for (const BoardRow& row : rows) {
+    engine::GameObject& r = ui::node(world, &root, "BoardRow" + std::to_string(i++), {0, y});
+    ui::picture(world, &r, "RowBack", pictures::kButton, {820, 230}, {0, 0},
+                {0.992f, 0.890f, 0.784f, 1});
+    const char* caption = row.board == Board::Stage ? text::kBoardStage : text::kBoardPerfect;
+    localize(ui::label(world, &r, "BoardName", caption, 46, {-170, 50}, {440, 0}), caption);
+    const std::string best = row.has_record ? std::to_string(row.best) : "-";
+    bold(ui::label(world, &r, "BoardBest", best, 110, {250, 0}, {300, 0}));
+    engine::Label& date = ui::label(
+        world, &r, "BoardDate", row.has_record ? row.date : LocalizationManager::G(text::kNoRecord),
+        40, {-170, -45}, {440, 0});
+    date.set_color(kMuted);
+    y -= 270;
+  }
+  close_control(world, root, *screen, -panel.y * 0.5f + 130);
+  ui::stack(root, kScreenDepth);
+}
+
+void open_achievement_screen(engine::World& world, const std::vector<AchievementCell>& cells) {
+  const engine::Vec2 panel{980, 1560};
+  ServiceScreen* screen = nullptr;
+  engine::GameObject& root = frame(world, kAchievementScreen, panel, text::kAchievements, screen);
+  int unlocked = 0;
+  for (const AchievementCell& c : cells) unlocked += c.unlocked ? 1 : 0;
+  ui::label(world, &root, "AchievementCount",
+            std::to_string(unlocked) + " / " + std::to_string(cells.size()), 50, {0, 540}, {820, 0})
+      .set_color(kMuted);
+  constexpr int kColumns = 5;
+  constexpr float kCellW = 176, kCellH = 196;
+  const std::string stage_word = LocalizationManager::G(text::kStageWord);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const AchievementCell& c = cells[i];
+    const float x = (static_cast<float>(i % kColumns) - 2) * kCellW;
+    const float y = 400 - static_cast<float>(i / kColumns) * kCellH;
+    engine::GameObject& cell =
+        ui::node(world, &root, "Achievement" + std::to_string(c.stage), {x, y});
+    engine::Sprite& back = ui::picture(
+        world, &cell, "CellBack", pictures::kButton, {kCellW - 16, kCellH - 16}, {0, 0},
+        c.unlocked ? engine::Color{1.0f, 0.953f, 0.812f, 1} : engine::Color{0.9f, 0.9f, 0.9f, 1});
+    ui::picture(world, &cell, "CellStar", c.unlocked ? pictures::kStar : pictures::kStarEmpty,
+                {84, 84}, {0, 30}, c.unlocked ? kGold : engine::Color{1, 1, 1, 1});
+    bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 46, {0, -40},
+                   {kCellW - 20, 0}));
+    ui::label(world, &cell, "CellWord", stage_word, 26, {0, -76}, {kCellW - 20, 0})
+        .set_color(kMuted);
+    // Locked ones are dimmed as a whole.
+    if (!c.unlocked) back.set_alpha(0.45f);
+    if (!c.unlocked) {
+      for (engine::GameObject* child : cell.children()) {
+        if (auto* wdg = child->get<engine::Widget>()) wdg->set_alpha(0.45f);
+      }
+    }
+  }
+  close_control(world, root, *screen, -panel.y * 0.5f + 120);
+  ui::stack(root, kScreenDepth);
+}
+
+}  // namespace numbox
