@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "ui/localization_manager.h"
@@ -26,6 +27,17 @@ constexpr engine::Color kMuted{0.45f, 0.45f, 0.45f, 1};
 class ServiceScreen : public engine::Behaviour {
  public:
   const char* kind() const override { return "ServiceScreen"; }
+  engine::Vec2 panel{};
+  // Narrow screens (and a turn of the phone) shrink the panel to fit the width.
+  void update(float) override {
+    const engine::Vec2 px = world().screen_size();
+    if (px.x == fitted_for_.x && px.y == fitted_for_.y) return;
+    fitted_for_ = px;
+    const float width = engine::kUiHeight * px.x / (px.y > 0 ? px.y : 1);
+    const float room = width * 0.94f / panel.x;
+    const float s = room < 1 ? room : 1;
+    object().set_local_scale({s, s, 1});
+  }
   void Close() {
     world().remove(object());
     closed_ = true;
@@ -36,6 +48,7 @@ class ServiceScreen : public engine::Behaviour {
 
  private:
   bool closed_ = false;
+  engine::Vec2 fitted_for_{};
 };
 
 engine::Label& bold(engine::Label& l) {
@@ -52,6 +65,8 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
   }
   engine::GameObject& root = ui::node(w, nullptr, name);
   screen = &root.add<ServiceScreen>();
+  screen->panel = panel;
+  screen->update(0);
   engine::Sprite& dim = ui::picture(w, &root, "ScreenDim", pictures::kWhite, {0, 0}, {0, 0},
                                     {0.239f, 0.239f, 0.239f, 0.6f});
   dim.full_screen = true;
@@ -122,10 +137,10 @@ void open_achievement_screen(engine::World& world, const std::vector<Achievement
         world, &cell, "CellBack", pictures::kButton, {kCellW - 16, kCellH - 16}, {0, 0},
         c.unlocked ? engine::Color{1.0f, 0.953f, 0.812f, 1} : engine::Color{0.9f, 0.9f, 0.9f, 1});
     ui::picture(world, &cell, "CellStar", c.unlocked ? pictures::kStar : pictures::kStarEmpty,
-                {84, 84}, {0, 30}, c.unlocked ? kGold : engine::Color{1, 1, 1, 1});
-    bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 46, {0, -40},
+                {76, 76}, {0, 40}, c.unlocked ? kGold : engine::Color{1, 1, 1, 1});
+    bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 44, {0, -20},
                    {kCellW - 20, 0}));
-    ui::label(world, &cell, "CellWord", stage_word, 26, {0, -76}, {kCellW - 20, 0})
+    ui::label(world, &cell, "CellWord", stage_word, 24, {0, -60}, {kCellW - 28, 0})
         .set_color(kMuted);
     // Locked ones are dimmed as a whole.
     if (!c.unlocked) back.set_alpha(0.45f);

@@ -1,5 +1,6 @@
 // The ranking and achievement screens of the game's own services in both languages at phone and
-// desktop sizes: every text inside the panel, and (with NUMBOX_AROUND_SHOTS=/some/dir) pictures.
+// desktop sizes: every text inside the panel, and (with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir)
+// pictures.
 #include "ui/service_screens.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,12 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "services/googleleaderboard_simple.h"
 #include "tests/scenarios/play.h"
 
-#ifdef NUMBOX_AROUND_RENDERER
+#ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 #include "backends/gles/renderer.h"
 #include "tests/window_shots/shot_file.h"
 #endif
@@ -58,7 +60,7 @@ void collect_labels(engine::GameObject& o, std::vector<engine::Label*>& out) {
 struct Size {
   int width, height;
 };
-constexpr Size kSizes[] = {{360, 640}, {390, 844}, {1080, 1920}};
+constexpr Size kSizes[] = {{360, 640}, {390, 844}, {1920, 1080}};
 const char* kScreens[] = {numbox::kRankingScreen, numbox::kAchievementScreen};
 
 TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
@@ -74,6 +76,12 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
         ASSERT_NE(screen, nullptr);
         engine::Vec2 pmin, pmax;
         screen->find_child("ScreenPanel")->get<engine::Sprite>()->world_rect(pmin, pmax);
+        // The panel itself inside the screen, whatever its shape.
+        const float half_width = engine::kUiHeight * 0.5f * static_cast<float>(size.width) /
+                                 static_cast<float>(size.height);
+        EXPECT_TRUE(pmin.x >= -half_width && pmax.x <= half_width &&
+                    pmin.y >= -engine::kUiHeight * 0.5f && pmax.y <= engine::kUiHeight * 0.5f)
+            << language << " " << which << " " << size.width << "x" << size.height;
         std::vector<engine::Label*> labels;
         collect_labels(*screen, labels);
         EXPECT_GE(labels.size(), 4u);
@@ -88,11 +96,11 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
   }
 }
 
-#ifdef NUMBOX_AROUND_RENDERER
+#ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
 TEST(ServiceScreens, Pictures) {
-  const char* dir = std::getenv("NUMBOX_AROUND_SHOTS");
-  if (dir == nullptr) GTEST_SKIP() << "NUMBOX_AROUND_SHOTS names no folder for the pictures";
+  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
+  if (dir == nullptr) GTEST_SKIP() << "NUMBOX_WINDOW_SHOTS_SHOTS names no folder for the pictures";
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (Size size : {Size{360, 640}, Size{390, 844}}) {

@@ -255,8 +255,9 @@ test('a damaged saved set is kept aside and reported; the game starts and saves 
 });
 
 test('the side menu opens the ranking and the achievements of our own, and a share is copied', async () => {
-  for (const [lang, width, height] of [['en', 360, 640], ['ko', 390, 844]]) {
-    const { page, close } = await phone({ width, height });
+  for (const [lang, width, height, scale] of
+    [['en', 360, 640, 2], ['ko', 390, 844, 2], ['en', 1920, 1080, 1]]) {
+    const { page, close } = await phone({ width, height, scale });
     try {
       const errors = watchErrors(page);
       await page.goto(server.url + '?lang=' + lang);
@@ -265,7 +266,9 @@ test('the side menu opens the ranking and the achievements of our own, and a sha
       await tapControl(page, 'TutoCloseBtn');
       await waitFor(page, '!s.WindowOn');
 
+      // The menu's items fly out to their places: tap them once they are there.
       await tapControl(page, 'MenuBtn');
+      await settled(page);
       await tapControl(page, 'MenuRankingBtn');
       await waitFor(page, "s.controls.includes('ScreenCloseBtn')");
       await settled(page);
