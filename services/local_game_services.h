@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/answer_queue.h"
+#include "platform/answer_queue.h"
 #include "engine/behaviour.h"
 #include "platform/game_services.h"
 #include "services/board_records.h"
@@ -62,7 +62,7 @@ class LocalGameServices : public platform::GameServices {
   LocalScreens screens_;
   bool signed_in_ = false;
   std::map<std::string, long long> last_scores_;
-  engine::AnswerQueue answers_;
+  platform::AnswerQueue answers_;
 };
 
 // "YYYY-MM-DD" (UTC) of seconds since 1970.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/answer_queue.h"
+#include "platform/answer_queue.h"
 #include "platform/ads.h"
 
 namespace headless {
@@ -65,7 +65,7 @@ class StubAds : public platform::Ads {
   std::vector<Request> requests_;
   std::vector<std::string> banners_;
   std::vector<std::string> network_banners_;
-  engine::AnswerQueue answers_;
+  platform::AnswerQueue answers_;
 };
 
 }  // namespace headless

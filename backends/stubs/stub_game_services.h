@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/answer_queue.h"
+#include "platform/answer_queue.h"
 #include "platform/game_services.h"
 
 namespace headless {
@@ -75,7 +75,7 @@ class StubGameServices : public platform::GameServices {
   int leaderboard_screens_ = 0;
   int achievement_screens_ = 0;
   std::vector<std::string> calls_;
-  engine::AnswerQueue answers_;
+  platform::AnswerQueue answers_;
 };
 
 }  // namespace headless

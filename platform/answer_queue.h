@@ -1,11 +1,11 @@
 #pragma once
-// Answers of an outside service held back until the next poll, so a handler never runs inside
-// the request that it answers.
+// For the services' implementations: answers held back until the next poll, so a handler never runs
+// inside the request that it answers.
 #include <functional>
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace platform {
 
 class AnswerQueue {
  public:
@@ -22,4 +22,4 @@ class AnswerQueue {
   std::vector<std::function<void()>> waiting_;
 };
 
-}  // namespace engine
+}  // namespace platform
