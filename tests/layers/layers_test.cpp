@@ -184,7 +184,7 @@ TEST(Layers, TheReaderRefusesIncludesAgainstTheDirection) {
   const std::vector<Case> cases = {
       {"core/a.cpp", "#include \"ui/ui_manager.h\"\n", true},
       {"core/a.cpp", "#include \"scenes/x.h\"\n", true},
-      {"ui/a.cpp", "  #  include \"ui/text_keys.h\"\n", true},
+      {"ui/a.cpp", "  #  include \"scenes/text_keys.h\"\n", true},
       {"ui/a.cpp", "#include \"shop/shop_scene.h\"\n", true},
       {"services/a.cpp", "#include \"ui/side_menu.h\"\n", true},
       {"engine/world.cpp", "#include \"engine/ui/button.h\"\n", true},
