@@ -7,11 +7,11 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/menu_set_controller.h"
 #include "ui/pictures.h"
 #include "ui/sound_on_off.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/vibrate_on_off.h"
 
@@ -22,6 +22,7 @@ namespace {
 constexpr engine::Vec2 kRound{130, 130};
 constexpr engine::Vec2 kIcon{90, 90};
 constexpr engine::Vec2 kPill{230, 110};
+constexpr engine::Vec2 kWidePill{310, 110};  // the second column's longer captions
 constexpr float kClosedAngle = 90;
 constexpr engine::Color kDisc{1, 1, 1, 1};
 constexpr engine::Color kTransparent{1, 1, 1, 0};
@@ -135,10 +136,11 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
     const MenuEntry& e = extras[i];
     const std::string n = std::to_string(i + 1);
     engine::GameObject& at =
-        anchor(world, menu, ("PosExtra" + n).c_str(), {300, -320 - 130 * static_cast<float>(i)});
-    engine::Sprite& item =
-        folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton, kPill, rest, p.ColorDoor);
-    ui::captioned_button(world, &item.object(), e.name, {}, kPill, {0, 0}, e.text_key, kTransparent)
+        anchor(world, menu, ("PosExtra" + n).c_str(), {345, -320 - 130 * static_cast<float>(i)});
+    engine::Sprite& item = folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton,
+                                  kWidePill, rest, p.ColorDoor);
+    ui::captioned_button(world, &item.object(), e.name, {}, kWidePill, {0, 0}, e.text_key,
+                         kTransparent)
         .on_click = e.action;
     c.Extras.push_back({&item, &at});
   }
