@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Whole-process figures of the desktop game under a virtual X display (Xvfb).
 
-  startup  wall time from starting the process to its first frame on the screen, and to the
-           stage ready to play (the game first at rest: loaded, faded in, nothing moving)
+  startup  wall time from starting the process to its first frame on the screen, and its peak
+           memory then, each paired in the same run with the floor (bench/floor/floor_window.cpp:
+           an SDL2 + GLES3 window that clears once) and given as a ratio to it; and the time
+           to the stage ready to play (the game first at rest: loaded, faded in, nothing moving)
   idle     CPU time of 10 s on a stage where nothing moves (target: under 2 % of one core)
   tween    CPU time of one frame (update and draw) while tweens run
 
-Usage: desktop_bench.py NUMBOX_EXE DATA_DIR [--runs N]
+Usage: desktop_bench.py NUMBOX_EXE FLOOR_EXE DATA_DIR [--runs N]
 """
 import argparse
 import os
@@ -32,6 +34,15 @@ def start_xvfb():
     if not number:
         sys.exit("desktop_bench: Xvfb did not start")
     return server, ":" + number
+
+
+def peak_mib(pid):
+    # The resident high-water mark so far.
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
 
 
 def cpu_seconds(pid):
@@ -76,6 +87,7 @@ def prepare_stage(exe, data, prefs, stage, env):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("exe")
+    parser.add_argument("floor")
     parser.add_argument("data")
     parser.add_argument("--runs", type=int, default=5)
     o = parser.parse_args()
@@ -86,13 +98,21 @@ def main():
     scratch = tempfile.mkdtemp(prefix="numbox-bench-")
     env = dict(os.environ, DISPLAY=display)
     try:
-        # Start-up: the window system, GL context, atlases and the first scene, to the first swap.
-        startup, ready = [], []
+        # Start-up: the window system, GL context, atlases and the first scene, to the first swap,
+        # the game and the floor taking turns so both see the same machine.
+        startup, ready, memory, floor_startup, floor_memory = [], [], [], [], []
         for i in range(o.runs):
+            floor = Game(o.floor, [], env)
+            shown = float(floor.wait_for(r"first frame shown at ([0-9.]+)").group(1))
+            floor_memory.append(peak_mib(floor.process.pid))
+            floor_startup.append((shown - floor.started) * 1000)
+            floor.stop()
+
             prefs = os.path.join(scratch, f"startup{i}.sqlite")
             prepare_stage(o.exe, o.data, prefs, 2, env)
             game = Game(o.exe, ["--data", o.data, "--prefs", prefs], env)
             shown = float(game.wait_for(r"first frame shown at ([0-9.]+)").group(1))
+            memory.append(peak_mib(game.process.pid))
             rest = float(game.wait_for(r"first at rest at ([0-9.]+)").group(1))
             startup.append((shown - game.started) * 1000)
             ready.append((rest - game.started) * 1000)
@@ -135,8 +155,13 @@ def main():
         server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
-    print(f"start-up to first frame: median {statistics.median(startup):.0f} ms "
-          f"(runs: {', '.join(f'{s:.0f}' for s in startup)})")
+    runs = lambda xs, unit: ", ".join(f"{x:.0f}" for x in xs) + " " + unit
+    t, ft = statistics.median(startup), statistics.median(floor_startup)
+    m, fm = statistics.median(memory), statistics.median(floor_memory)
+    print(f"start-up to first frame: median {t:.0f} ms, floor window {ft:.0f} ms, "
+          f"ratio {t / ft:.2f} (game runs: {runs(startup, 'ms')}; floor: {runs(floor_startup, 'ms')})")
+    print(f"peak memory at the first frame: median {m:.0f} MiB, floor window {fm:.0f} MiB, "
+          f"ratio {m / fm:.2f}")
     print(f"start-up to stage 2 ready to play: median {statistics.median(ready):.0f} ms "
           f"(runs: {', '.join(f'{s:.0f}' for s in ready)})")
     print(f"idle stage, 10 s: {idle_share:.2f} % of one core "

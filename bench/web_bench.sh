@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web page (release assets packed in) and measures its first load in headless
-# Chromium: bytes by file (raw and gzip) and navigation to the first frame, cold and warm.
+# Builds the web page (release assets packed in) and the floor page, and measures both in one
+# run in headless Chromium (bench/web_first_load.mjs).
 #   bench/web_bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +11,8 @@ cmake --build --preset release --target numbox_assets >/dev/null
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
+mkdir -p build/web/floor
+cp bench/floor/index.html build/web/floor/
+emcc -Os bench/floor/floor_page.c -o build/web/floor/floor.js \
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
 exec node bench/web_first_load.mjs "$@"

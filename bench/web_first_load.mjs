@@ -1,60 +1,114 @@
-// The web build's first load in headless Chromium on a phone-sized page: the bytes fetched
-// (raw and gzip, by file) and the time from navigation to the first frame drawn, cold (fresh
-// profile) and warm (a reload served by the offline worker), and to a playable stage.
+// The web build's first visit in headless Chromium on a phone page (390 x 844, DPR 2, touch),
+// beside a floor page (bench/floor: an Emscripten page that clears a WebGL2 canvas once) in the
+// same run: the bytes of the first visit by file (raw, gzip, and what crossed the wire,
+// service worker included), and the times from navigation to the first frame and to a playable
+// stage, cold (fresh profile) and warm (a reload served by the offline worker).
 //   bench/web_bench.sh [RUNS]   (builds first), or node bench/web_first_load.mjs [RUNS] on a built site
+import path from 'node:path';
 import zlib from 'node:zlib';
-import { serve, phone } from '../tests/e2e/web/browser.mjs';
+import { serve, phone, root } from '../tests/e2e/web/browser.mjs';
 
 const runs = Number(process.argv[2] || 5);
-const server = await serve();
+const server = await serve(undefined, { traffic: true });
+const floorServer = await serve(path.join(root, 'build/web/floor'));
+const device = { width: 390, height: 844, scale: 2 };
 const firstFrame = (page) => page.waitForFunction(() => window.numboxFirstFrameAt, null,
   { timeout: 60000 }).then((h) => h.jsonValue());
 
-// The stage playable: the data files fetched, the board built.
+// The stage playable: the data files fetched, the board built, its numbers drawn.
 const stageReady = (page) => page.waitForFunction(() => {
   const s = window.numboxState && window.numboxState();
-  return s && s.scene === 'ProtoType' && s.LimtMoveCount > 0 && performance.now();
+  return s && s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0 &&
+    performance.now();
 }, null, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
 
+// Until the worker has kept the other language's texts too (the end of a first visit).
+async function workerDone(page) {
+  for (let waited = 0; waited < 30000; waited += 200) {
+    const done = await page.evaluate(() => caches.open('numbox').then((c) => c.keys())
+      .then((keys) => keys.some((k) => /_kor\.json/.test(k.url))));
+    if (done) return;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  console.log('  (the worker kept no Korean texts in 30 s)');
+}
+
+const floor = [];
 const cold = [];
 const ready = [];
 const warm = [];
 let files = null;
+let wire = null;
+let kept = [];
 for (let i = 0; i < runs; i++) {
-  const { page, close } = await phone();
+  {
+    const { page, close } = await phone(device);
+    await page.goto(floorServer.url);
+    floor.push(await firstFrame(page));
+    await close();
+  }
+  const { page, close } = await phone(device);
   const bodies = [];
   page.on('response', (r) => bodies.push(r.body().then((b) => [new URL(r.url()).pathname, b],
     () => null)));
+  const answered = server.traffic.length;
   await page.goto(server.url);
   cold.push(await firstFrame(page));
   ready.push(await stageReady(page));
-  // Only what the page itself asked for until the stage was playable.
+  // What the page itself asked for until the stage was playable.
   if (!files) files = (await Promise.all(bodies)).filter(Boolean);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await workerDone(page);
+  if (!wire) {
+    wire = server.traffic.slice(answered);
+    kept = await page.evaluate(() => caches.open('numbox').then((c) => c.keys())
+      .then((keys) => keys.map((k) => new URL(k.url).pathname).sort()));
+  }
   await page.reload();
   warm.push(await firstFrame(page));
   await close();
 }
 server.stop();
+floorServer.stop();
 
 const kib = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 let raw = 0;
 let gz = 0;
-console.log('first load, by file (raw, gzip):');
-const seen = new Set();
+let sent = 0;
+const byPath = new Map();
+for (const a of wire) {
+  const name = a.path.split('?')[0];
+  const seen = byPath.get(name) || { bytes: 0, answers: 0 };
+  seen.bytes += a.bytes;
+  seen.answers += 1;
+  byPath.set(name, seen);
+}
+console.log(`first visit, by file: raw, gzip, over the wire (answers; the worker's included):`);
+const listed = new Set();
 for (const [name, body] of files) {
-  if (seen.has(name)) continue;
-  seen.add(name);
-  const z = zlib.gzipSync(body).length;
+  if (listed.has(name)) continue;
+  listed.add(name);
+  const z = zlib.gzipSync(body, { level: 9 }).length;
+  const w = byPath.get(name) || { bytes: 0, answers: 0 };
   raw += body.length;
   gz += z;
-  console.log(`  ${name.padEnd(40)} ${kib(body.length)} ${kib(z)}`);
+  console.log(`  ${name.padEnd(36)} ${kib(body.length)} ${kib(z)} ${kib(w.bytes)} (${w.answers})`);
 }
-console.log(`  ${'total'.padEnd(40)} ${kib(raw)} ${kib(gz)}`);
+for (const [name, w] of byPath) {
+  if (listed.has(name)) continue;
+  console.log(`  ${(name + ' (after)').padEnd(36)} ${' '.repeat(26)} ${kib(w.bytes)} (${w.answers})`);
+}
+for (const w of byPath.values()) sent += w.bytes;
+console.log(`  ${'total until playable'.padEnd(36)} ${kib(raw)} ${kib(gz)}`);
+console.log(`  ${'total over the wire'.padEnd(36)} ${' '.repeat(26)} ${kib(sent)}`);
+console.log(`kept by the worker for offline play: ${kept.join(' ')}`);
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const stats = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
-  return `median ${s[Math.floor(s.length / 2)].toFixed(0)} ms, min ${s[0].toFixed(0)}, max ${s[s.length - 1].toFixed(0)}`;
+  return `median ${median(xs).toFixed(0)} ms, min ${s[0].toFixed(0)}, max ${s[s.length - 1].toFixed(0)}`;
 };
-console.log(`navigation to first frame, cold (${runs} fresh profiles): ${stats(cold)}`);
-console.log(`navigation to a playable stage 1, cold: ${stats(ready)}`);
+console.log(`floor page, navigation to first frame (${runs} fresh profiles): ${stats(floor)}`);
+console.log(`navigation to first frame, cold: ${stats(cold)}`);
+console.log(`navigation to a playable stage 1, cold: ${stats(ready)}; ` +
+  `ratio to the floor's first frame ${(median(ready) / median(floor)).toFixed(2)}`);
 console.log(`navigation to first frame, warm (reload from the offline cache): ${stats(warm)}`);

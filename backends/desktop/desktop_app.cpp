@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "backends/desktop/painter.h"
 #include "backends/desktop/screenshot.h"
@@ -78,10 +79,13 @@ class App {
   App(const Options& options, SdlWindow& window) : options_(options), window_(window) {}
 
   int run(void (*register_game)(engine::World&)) {
+    // The saved game opens (and is checked) while the renderer prepares its shaders and atlases.
+    std::thread store([this] { prefs_ = open_prefs(options_, log_); });
     audio_ = std::make_unique<SdlAudio>();
     device_ =
         std::make_unique<SdlDevice>(window_, *audio_, preferred_language(options_.lang), log_);
-    prefs_ = open_prefs(options_, log_);
+    painter_.init(assets_dir(), log_);
+    store.join();
     files_ = std::make_unique<headless::DirectoryDataFiles>(options_.data_dir);
     platform_.log = &log_;
     platform_.prefs = prefs_.get();
@@ -94,7 +98,6 @@ class App {
     platform_.sharing = &sharing_;
     platform_.app_services = &app_services_;
 
-    painter_.init(assets_dir(), log_);
     world_ = std::make_unique<engine::World>(platform_);
     update_geometry();
     input_.set_blocked(
@@ -144,8 +147,9 @@ class App {
         ++frames_drawn_;
         if (frames_drawn_ == 1) {
           report_first_frame();
-          // Finding a sound device can take a while; the window shows first.
-          audio_->open(log_);
+          // Finding a sound or rumble device can take a while: the window shows first, and the
+          // game goes on while they open.
+          audio_->open_in_background(log_, [device = device_.get()] { device->open_rumble(); });
         }
       }
       // Swapping waits for the display where vsync works; where it does not (a virtual

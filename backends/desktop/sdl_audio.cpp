@@ -4,6 +4,18 @@
 
 namespace desktop {
 
+void SdlAudio::open_in_background(platform::Log& log, std::function<void()> then) {
+  if (opener_.joinable() || device_ != 0) return;
+  opener_ = std::thread([this, &log, then = std::move(then)] {
+    open(log);
+    if (then) then();
+  });
+}
+
+void SdlAudio::wait_opened() {
+  if (opener_.joinable()) opener_.join();
+}
+
 void SdlAudio::open(platform::Log& log) {
   if (device_ != 0) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -26,11 +38,16 @@ void SdlAudio::open(platform::Log& log) {
     return;
   }
   mixer_ = std::make_unique<Mixer>(got.freq);
-  mixer_->set_paused(paused_);
+  {
+    const std::lock_guard<std::mutex> lock(pause_mutex_);
+    mixer_->set_paused(paused_);
+    ready_.store(mixer_.get());
+  }
   SDL_PauseAudioDevice(device_, 0);
 }
 
 SdlAudio::~SdlAudio() {
+  wait_opened();
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -38,17 +55,18 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::play(platform::Sound sound) {
-  if (mixer_ != nullptr && !paused_) mixer_->play(sound);
+  if (Mixer* mixer = ready_.load(); mixer != nullptr) mixer->play(sound);  // it holds the pause
 }
 
 void SdlAudio::set_paused(bool paused) {
+  const std::lock_guard<std::mutex> lock(pause_mutex_);
   paused_ = paused;
-  if (mixer_ != nullptr) mixer_->set_paused(paused);
+  if (Mixer* mixer = ready_.load(); mixer != nullptr) mixer->set_paused(paused);
 }
 
 void SdlAudio::fill(void* self, Uint8* stream, int bytes) {
   auto* audio = static_cast<SdlAudio*>(self);
-  audio->mixer_->mix(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
+  audio->ready_.load()->mix(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float));
 }
 
 }  // namespace desktop

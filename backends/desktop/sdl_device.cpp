@@ -14,27 +14,31 @@ std::string pick_language(const std::string& chosen, const SDL_Locale* preferred
 }
 
 SdlDevice::SdlDevice(SdlWindow& window, SdlAudio& audio, std::string language, platform::Log& log)
-    : window_(window), audio_(audio), language_(std::move(language)), log_(log) {
-  if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
-  for (int i = 0; i < SDL_NumHaptics() && haptic_ == nullptr; ++i) {
+    : window_(window), audio_(audio), language_(std::move(language)), log_(log) {}
+
+void SdlDevice::open_rumble() {
+  if (haptic_system_ || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return;
+  haptic_system_ = true;
+  for (int i = 0; i < SDL_NumHaptics(); ++i) {
     SDL_Haptic* h = SDL_HapticOpen(i);
     if (h == nullptr) continue;
     if (SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) {
-      haptic_ = h;
-    } else {
-      SDL_HapticClose(h);
+      haptic_.store(h);
+      return;
     }
+    SDL_HapticClose(h);
   }
 }
 
 SdlDevice::~SdlDevice() {
-  if (haptic_ != nullptr) SDL_HapticClose(haptic_);
-  SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+  audio_.wait_opened();  // the rumble may be opening beside the sound
+  if (SDL_Haptic* h = haptic_.load(); h != nullptr) SDL_HapticClose(h);
+  if (haptic_system_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 void SdlDevice::vibrate() {
   // The phone's default buzz is about this long.
-  if (haptic_ != nullptr) SDL_HapticRumblePlay(haptic_, 0.6f, 120);
+  if (SDL_Haptic* h = haptic_.load(); h != nullptr) SDL_HapticRumblePlay(h, 0.6f, 120);
 }
 
 void SdlDevice::keep_awake(bool on) {

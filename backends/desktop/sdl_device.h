@@ -3,6 +3,7 @@
 // saver held off, the global sound pause, the language, full screen, opening an address, quitting.
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "backends/desktop/sdl_audio.h"
@@ -33,13 +34,17 @@ class SdlDevice : public platform::Device {
   void open_url(const std::string& url) override;
 
   bool quit_requested() const { return quit_requested_; }
+  // Looks for a rumble device; slow on some systems, so the game calls it off its first frame's
+  // path (any thread). Until then a vibration does nothing.
+  void open_rumble();
 
  private:
   SdlWindow& window_;
   SdlAudio& audio_;
   std::string language_;
   platform::Log& log_;
-  SDL_Haptic* haptic_ = nullptr;
+  std::atomic<SDL_Haptic*> haptic_{nullptr};
+  bool haptic_system_ = false;
   bool quit_requested_ = false;
 };
 

@@ -3,7 +3,7 @@
 namespace desktop {
 namespace {
 
-void request_context(int samples) {
+void request_context() {
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -13,9 +13,9 @@ void request_context(int samples) {
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  // No stencil and no multisampling: the shaders smooth every edge themselves.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
 }  // namespace
@@ -27,22 +27,20 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::open(const std::string& title, int width, int height, std::string& error) {
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  // Rounded box edges want multisampling; a driver without it still gets a window.
-  for (int samples : {4, 0}) {
-    request_context(samples);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
-    if (window_ == nullptr) {
-      error = std::string("cannot open a window: ") + SDL_GetError();
-      continue;
-    }
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_ != nullptr) break;
+  request_context();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, flags);
+  if (window_ == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (context_ == nullptr) {
     error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
     SDL_DestroyWindow(window_);
     window_ = nullptr;
+    return false;
   }
-  if (context_ == nullptr) return false;
   SDL_SetWindowMinimumSize(window_, 180, 320);
   // Adaptive vsync first; plain vsync where the driver lacks it.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

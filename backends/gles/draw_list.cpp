@@ -305,9 +305,12 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
                           [](const MeshDraw& d) { return !d.blended; });
     const auto first_blended = std::find_if(pass.meshes.begin(), pass.meshes.end(),
                                             [](const MeshDraw& d) { return d.blended; });
-    std::stable_sort(first_blended, pass.meshes.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    // Solid shapes too go far to near: their outlines blend over what lies behind them.
+    const auto far_first = [](const MeshDraw& a, const MeshDraw& b) {
       return a.view_depth > b.view_depth;
-    });
+    };
+    std::stable_sort(pass.meshes.begin(), first_blended, far_first);
+    std::stable_sort(first_blended, pass.meshes.end(), far_first);
     std::stable_sort(pass.quads.begin(), pass.quads.end(),
                      [](const UiQuad& a, const UiQuad& b) { return a.depth < b.depth; });
   }

@@ -1,10 +1,13 @@
 #pragma once
-// The font atlas: signed-distance glyphs of the regular and bold faces in one texture, and their
-// metrics, as the font atlas tool writes them ("font_atlas.json" beside "font_atlas.png").
-#include <string>
+// The font the text is laid out with: per face (regular, bold) its line metrics and its glyphs,
+// rectangles of one distance-field texture. The glyphs come from a GlyphMaker as texts first
+// need them; tests build small atlases by hand.
+#include <set>
 #include <unordered_map>
 
 namespace gles {
+
+class GlyphMaker;
 
 struct Glyph {
   float x = 0, y = 0, w = 0, h = 0;  // rectangle in the atlas, pixels, origin top-left
@@ -15,25 +18,33 @@ struct Glyph {
 struct FontFace {
   float ascent = 0, descent = 0;  // above and below the baseline (descent negative), pixels
   std::unordered_map<char32_t, Glyph> glyphs;
+  // Looks the glyph up, drawing it first when the face has a maker; null when no font has it.
   const Glyph* find(char32_t cp) const;
   float line_height() const { return ascent - descent; }
+
+  // The glyph cache behind a const face: lookups fill it.
+  GlyphMaker* maker = nullptr;
+  bool bold = false;
+  mutable std::unordered_map<char32_t, Glyph> made;
+  mutable std::set<char32_t> lacking;
 };
 
 class FontAtlas {
  public:
-  // Reads the tool's description; false with a reason in `error` on damaged or missing fields.
-  bool parse(const std::string& json_text, std::string& error);
-  bool empty() const { return regular_.glyphs.empty(); }
+  bool empty() const { return regular_.line_height() <= 0; }
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const;
+  int height() const;
   // Bold falls back to regular when the atlas has no bold face.
   const FontFace& face(bool bold) const;
   // Adds a face by hand (tests build small atlases this way).
   void set_face(bool bold, FontFace face, int width, int height);
+  // Takes every face and glyph from `maker` (kept by the caller, outliving the atlas).
+  void use(GlyphMaker& maker);
 
  private:
   int width_ = 0, height_ = 0;
+  GlyphMaker* maker_ = nullptr;
   FontFace regular_, bold_;
 };
 

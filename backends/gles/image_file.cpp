@@ -90,8 +90,4 @@ Image half_size(const Image& in) {
   return out;
 }
 
-bool load_gray(const std::string& path, Image& out, std::string& error) {
-  return load(path, 1, out, error);
-}
-
 }  // namespace gles

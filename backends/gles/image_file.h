@@ -13,7 +13,6 @@ struct Image {
 
 // false (with a reason) when the file is missing or not a picture.
 bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);
-bool load_gray(const std::string& path, Image& out, std::string& error);
 
 // The picture at half size, each pixel the mean of the 2x2 it covers (odd edges drop their
 // last row or column); for premultiplied colour that is the right filter. Never below 1x1.

@@ -70,17 +70,29 @@ void rounded_box(std::vector<MeshVertex>& out, Vec3 size, float radius, int step
 
 }  // namespace
 
-std::vector<MeshVertex> make_mesh(engine::MeshShape shape, Vec3 size) {
-  std::vector<MeshVertex> out;
+float rounding_radius(engine::MeshShape shape, Vec3 size) {
   const float smallest = std::min({size.x, size.y, size.z});
   switch (shape) {
     case engine::MeshShape::RoundedBox:
-      rounded_box(
-          out, size,
-          std::max(0.0f, std::min(0.14f * std::max({size.x, size.y, size.z}), 0.5f * smallest)), 4);
+      return std::max(0.0f, std::min(0.14f * std::max({size.x, size.y, size.z}), 0.5f * smallest));
+    case engine::MeshShape::Tile:
+      return std::max(0.0f, std::min(0.06f, 0.45f * smallest));
+    case engine::MeshShape::Quad:
+      break;
+  }
+  return 0;
+}
+
+std::vector<MeshVertex> make_mesh(engine::MeshShape shape, Vec3 size) {
+  std::vector<MeshVertex> out;
+  switch (shape) {
+    // The outline is smoothed from the true rounding (see the mesh shader); enough steps keep the
+    // mesh's own outline within a fraction of a pixel of it.
+    case engine::MeshShape::RoundedBox:
+      rounded_box(out, size, rounding_radius(shape, size), 6);
       break;
     case engine::MeshShape::Tile:
-      rounded_box(out, size, std::max(0.0f, std::min(0.06f, 0.45f * smallest)), 2);
+      rounded_box(out, size, rounding_radius(shape, size), 3);
       break;
     case engine::MeshShape::Quad: {
       const float hx = size.x * 0.5f;

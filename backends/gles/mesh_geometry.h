@@ -16,6 +16,9 @@ struct MeshVertex {
   float uv[2];
 };
 
+// The radius of a shape's rounded edges (0 for a flat quad).
+float rounding_radius(engine::MeshShape shape, engine::Vec3 size);
+
 // Triangles, three vertices each.
 std::vector<MeshVertex> make_mesh(engine::MeshShape shape, engine::Vec3 size);
 

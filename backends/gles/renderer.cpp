@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "backends/gles/draw_list.h"
 #include "backends/gles/font_atlas.h"
+#include "backends/gles/glyph_maker.h"
 #include "backends/gles/image_file.h"
 #include "backends/gles/mesh_geometry.h"
 #include "backends/gles/picture_atlas.h"
@@ -106,6 +108,20 @@ GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
   return tex;
 }
 
+GLuint make_glyph_texture(const GlyphMaker& glyphs) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.width(), glyphs.height(), 0, GL_RED,
+               GL_UNSIGNED_BYTE, glyphs.pixels().data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return tex;
+}
+
 void push_quad(std::vector<UiVertex>& out, const engine::Vec3 (&p)[4], engine::Vec2 uv0,
                engine::Vec2 uv1, const engine::Color (&c)[4], float kind) {
   // Corners bottom-left, bottom-right, top-right, top-left; v runs down the picture.
@@ -125,8 +141,9 @@ struct Renderer::State {
   bool ready = false;
 
   GLuint mesh_program = 0, ui_program = 0;
-  GLint mesh_mvp = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1, mesh_clamp = -1,
-        mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1;
+  GLint mesh_mvp = -1, mesh_model = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1,
+        mesh_clamp = -1, mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1,
+        mesh_inner = -1, mesh_eye = -1;
   GLint ui_vp = -1, ui_pictures = -1, ui_font = -1;
 
   struct Mesh {
@@ -138,6 +155,7 @@ struct Renderer::State {
   std::size_t ui_capacity = 0;
   std::vector<UiVertex> ui_vertices;
 
+  GlyphMaker glyphs;
   FontAtlas font;
   PictureAtlas pictures;
   GLuint font_texture = 0, picture_texture = 0, white_texture = 0;
@@ -213,6 +231,12 @@ struct Renderer::State {
     glUniform1i(mesh_texture, 0);
     glActiveTexture(GL_TEXTURE0);
     const engine::Mat4 vp = pass.projection * pass.view;
+    // The eye in the world, or the way a parallel view looks.
+    const engine::Mat4 to_world = pass.view.inverse();
+    const bool parallel = pass.projection.m[3][3] > 0.5f;
+    const engine::Vec3 eye = parallel ? engine::normalized(to_world.transform_vector({0, 0, -1}))
+                                      : to_world.transform_point({0, 0, 0});
+    glUniform4f(mesh_eye, eye.x, eye.y, eye.z, parallel ? 0.0f : 1.0f);
     for (const MeshDraw& d : pass.meshes) {
       glDepthMask(d.blended ? GL_FALSE : GL_TRUE);
       // Closed shapes hide their far side. The view mirrors z (the scene's axes are
@@ -227,6 +251,15 @@ struct Renderer::State {
       const Mesh& m = mesh(d.shape, d.size);
       const engine::Mat4 mvp = vp * d.model;
       glUniformMatrix4fv(mesh_mvp, 1, GL_FALSE, &mvp.m[0][0]);
+      glUniformMatrix4fv(mesh_model, 1, GL_FALSE, &d.model.m[0][0]);
+      const float radius = rounding_radius(d.shape, d.size);
+      if (radius > 0) {
+        glUniform3f(mesh_inner, std::max(d.size.x * 0.5f - radius, 0.0f),
+                    std::max(d.size.y * 0.5f - radius, 0.0f),
+                    std::max(d.size.z * 0.5f - radius, 0.0f));
+      } else {
+        glUniform3f(mesh_inner, -1, -1, -1);
+      }
       const engine::Mat4 inv = d.model.inverse();
       float normal[9];
       for (int c = 0; c < 3; ++c) {
@@ -328,6 +361,9 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   if (s.mesh_program == 0 || s.ui_program == 0) complete = false;
   if (s.mesh_program != 0) {
     s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
+    s.mesh_model = glGetUniformLocation(s.mesh_program, "u_model");
+    s.mesh_inner = glGetUniformLocation(s.mesh_program, "u_inner");
+    s.mesh_eye = glGetUniformLocation(s.mesh_program, "u_eye");
     s.mesh_normal = glGetUniformLocation(s.mesh_program, "u_normal");
     s.mesh_uv = glGetUniformLocation(s.mesh_program, "u_uv");
     s.mesh_rect = glGetUniformLocation(s.mesh_program, "u_rect");
@@ -367,41 +403,40 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   white.pixels = {255, 255, 255, 255};
   s.white_texture = make_texture(white, true);
 
-  auto load_atlas = [&](const char* what, const std::string& json_name, const std::string& png_name,
-                        auto&& parse, bool gray, int mip_levels, GLuint& texture) {
-    std::string text, error;
-    Image image;
-    const std::string json_path = assets_dir + "/" + json_name;
-    if (!read_text_file(json_path, text)) {
-      log.error(std::string("Renderer: no ") + what + " at " + json_path);
-      return false;
+  // The base faces now; the Korean ones when a Korean text is first drawn.
+  for (bool bold : {false, true}) {
+    const std::string face = bold ? "bold" : "regular";
+    const std::string path = assets_dir + "/font_base_" + face + ".ttf";
+    std::string bytes, error;
+    if (!read_text_file(path, bytes)) {
+      log.error("Renderer: no font at " + path);
+      complete = false;
+    } else if (!s.glyphs.add_font(bold, std::move(bytes), error)) {
+      log.error("Renderer: font " + path + " is damaged: " + error);
+      complete = false;
     }
-    if (!parse(text, error)) {
-      log.error(std::string("Renderer: ") + what + " " + json_path + " is damaged: " + error);
-      return false;
-    }
-    const std::string png_path = assets_dir + "/" + png_name;
-    if (!(gray ? load_gray(png_path, image, error)
-               : load_rgba_premultiplied(png_path, image, error))) {
-      log.error(std::string("Renderer: ") + what + " picture: " + error);
-      return false;
-    }
-    texture = make_texture(image, false, mip_levels);
-    return true;
-  };
-  if (!load_atlas(
-          "font atlas", "font_atlas.json", "font_atlas.png",
-          [&](const std::string& t, std::string& e) { return s.font.parse(t, e); }, true, 0,
-          s.font_texture)) {
-    s.font = FontAtlas{};
-    complete = false;
+    s.glyphs.add_later(bold, assets_dir + "/font_ko_" + face + ".ttf");
   }
-  if (!load_atlas(
-          "picture atlas", "ui_atlas.json", "ui_atlas.png",
-          [&](const std::string& t, std::string& e) { return s.pictures.parse(t, e); }, false, 3,
-          s.picture_texture)) {
+  if (s.glyphs.has_face(false)) s.font.use(s.glyphs);
+  s.font_texture = make_glyph_texture(s.glyphs);
+
+  std::string text, error;
+  Image image;
+  const std::string json_path = assets_dir + "/ui_atlas.json";
+  const std::string png_path = assets_dir + "/ui_atlas.png";
+  if (!read_text_file(json_path, text)) {
+    log.error("Renderer: no picture atlas at " + json_path);
+    complete = false;
+  } else if (!s.pictures.parse(text, error)) {
+    log.error("Renderer: picture atlas " + json_path + " is damaged: " + error);
     s.pictures = PictureAtlas{};
     complete = false;
+  } else if (!load_rgba_premultiplied(png_path, image, error)) {
+    log.error("Renderer: picture atlas picture: " + error);
+    s.pictures = PictureAtlas{};
+    complete = false;
+  } else {
+    s.picture_texture = make_texture(image, false, 3);
   }
   s.ready = true;
   return complete;
@@ -413,7 +448,26 @@ void Renderer::draw(const engine::World& world, int width, int height) {
   DrawAtlases atlases;
   atlases.font = &s.font;
   atlases.pictures = &s.pictures;
-  const DrawList list = build_draw_list(world, width, height, atlases);
+  DrawList list = build_draw_list(world, width, height, atlases);
+  // Glyphs drawn for this frame go up to the texture; when it had to grow, the frame's texture
+  // coordinates were taken against the old size, so the list is made again.
+  int first_row = 0, end_row = 0;
+  if (s.glyphs.take_changes(first_row, end_row)) {
+    glBindTexture(GL_TEXTURE_2D, s.font_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, s.glyphs.width(), s.glyphs.height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, s.glyphs.pixels().data());
+    list = build_draw_list(world, width, height, atlases);
+    s.glyphs.take_changes(first_row, end_row);
+  }
+  if (end_row > first_row) {
+    glBindTexture(GL_TEXTURE_2D, s.font_texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, first_row, s.glyphs.width(), end_row - first_row, GL_RED,
+        GL_UNSIGNED_BYTE,
+        s.glyphs.pixels().data() + static_cast<std::size_t>(first_row) * s.glyphs.width());
+  }
 
   glViewport(0, 0, width, height);
   glDisable(GL_CULL_FACE);

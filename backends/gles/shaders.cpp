@@ -7,12 +7,16 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 uniform mat4 u_mvp;
-uniform mat3 u_normal;
+uniform mat4 u_model;
 uniform vec4 u_uv;  // the material's texture offset (xy) and scale (zw)
+out vec3 v_local;
+out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 void main() {
-  v_normal = u_normal * a_normal;
+  v_local = a_position;
+  v_world = (u_model * vec4(a_position, 1.0)).xyz;
+  v_normal = a_normal;
   v_uv = u_uv.xy + a_uv * u_uv.zw;
   gl_Position = u_mvp * vec4(a_position, 1.0);
 }
@@ -20,8 +24,14 @@ void main() {
 
 // Soft light from above, a little from the left and the front: tops bright, fronts mid, sides
 // deeper, never black.
+// Edges without multisampling: a rounded shape's outline lies where its surface turns away from
+// the eye. The surface's own normal, found again for each pixel from the inner box its rounding
+// wraps (u_inner, negative for flat shapes), falls to edge-on there, and how fast it falls per
+// pixel says how far the outline is: the last pixel before it is only partly covered.
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
+in vec3 v_local;
+in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 uniform vec4 u_color;
@@ -30,9 +40,17 @@ uniform float u_textured;
 uniform vec4 u_rect;  // where the picture lies in its texture (origin top-left), 0..1
 uniform float u_clamp;  // a picture of an atlas must not reach its neighbours
 uniform vec3 u_light;
+uniform mat3 u_normal;
+uniform vec3 u_inner;
+uniform vec4 u_eye;  // the camera: a place (w 1) or, for a parallel view, the way it looks (w 0)
 out vec4 o_color;
 void main() {
-  vec3 n = normalize(v_normal);
+  vec3 local_normal = v_normal;
+  if (u_inner.x >= 0.0) {
+    vec3 out_of_inner = v_local - clamp(v_local, -u_inner, u_inner);
+    if (dot(out_of_inner, out_of_inner) > 1e-10) local_normal = out_of_inner;
+  }
+  vec3 n = normalize(u_normal * local_normal);
   float lit = 0.64 + 0.36 * max(dot(n, u_light), 0.0);
   vec4 c = vec4(u_color.rgb * u_color.a, u_color.a);
   if (u_textured > 0.5) {
@@ -40,7 +58,15 @@ void main() {
     vec2 uv = u_clamp > 0.5 ? clamp(v_uv, 0.0, 1.0) : v_uv;
     c *= texture(u_texture, u_rect.xy + vec2(uv.x, 1.0 - uv.y) * u_rect.zw);
   }
-  o_color = vec4(c.rgb * lit, c.a);
+  float coverage = 1.0;
+  if (u_inner.x >= 0.0) {
+    vec3 to_eye = u_eye.w > 0.5 ? u_eye.xyz - v_world : -u_eye.xyz;
+    float facing = dot(n, normalize(to_eye));
+    // Near the outline the facing grows as the square root of the distance, so half its
+    // ratio to its own change per pixel is that distance in pixels.
+    coverage = clamp(0.5 * facing / max(fwidth(facing), 1e-4), 0.0, 1.0);
+  }
+  o_color = vec4(c.rgb * lit, c.a) * coverage;
 }
 )";
 

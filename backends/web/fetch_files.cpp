@@ -2,6 +2,7 @@
 
 #include <emscripten/fetch.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -30,7 +31,44 @@ void on_error(emscripten_fetch_t* fetch) {
   finish(fetch, false);
 }
 
+struct FileTicket {
+  std::string path;
+  std::function<void(bool)> done;
+};
+
+void file_arrived(emscripten_fetch_t* fetch, bool ok) {
+  std::unique_ptr<FileTicket> ticket(static_cast<FileTicket*>(fetch->userData));
+  ok = ok && fetch->status == 200 && fetch->data != nullptr;
+  if (ok) {
+    std::FILE* f = std::fopen(ticket->path.c_str(), "wb");
+    ok = f != nullptr && std::fwrite(fetch->data, 1, std::size_t(fetch->numBytes), f) ==
+                             std::size_t(fetch->numBytes);
+    if (f != nullptr) ok = std::fclose(f) == 0 && ok;
+  }
+  emscripten_fetch_close(fetch);
+  ticket->done(ok);
+}
+
+void on_file(emscripten_fetch_t* fetch) {
+  file_arrived(fetch, true);
+}
+void on_file_error(emscripten_fetch_t* fetch) {
+  file_arrived(fetch, false);
+}
+
 }  // namespace
+
+void fetch_to_file(const std::string& url, const std::string& path,
+                   std::function<void(bool)> done) {
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.onsuccess = on_file;
+  attr.onerror = on_file_error;
+  attr.userData = new FileTicket{path, std::move(done)};
+  emscripten_fetch(&attr, url.c_str());
+}
 
 void FetchDataFiles::read(const std::string& name, Done done) {
   const std::uint64_t id = queue_.request(std::move(done));

@@ -1,5 +1,7 @@
 #pragma once
 // The app data files fetched from the page's data/ folder with the browser's fetch.
+#include <functional>
+
 #include "backends/web/fetch_queue.h"
 #include "platform/files.h"
 
@@ -12,7 +14,11 @@ class FetchDataFiles : public platform::DataFiles {
   FetchDataFiles& operator=(const FetchDataFiles&) = delete;
 
   void read(const std::string& name, Done done) override;
-  void poll() override { queue_.poll(); }
+  // Answers wait while `hold` says so (files their texts need still on the way), fetched meanwhile.
+  void hold_while(std::function<bool()> hold) { hold_ = std::move(hold); }
+  void poll() override {
+    if (!hold_ || !hold_()) queue_.poll();
+  }
   int pending() const override { return queue_.pending(); }
 
   // Used by the fetch callbacks.
@@ -20,6 +26,11 @@ class FetchDataFiles : public platform::DataFiles {
 
  private:
   FetchQueue queue_;
+  std::function<bool()> hold_;
 };
+
+// Fetches `url` (relative to the page) into the page's file system at `path`; `done` runs with
+// whether it arrived.
+void fetch_to_file(const std::string& url, const std::string& path, std::function<void(bool)> done);
 
 }  // namespace web

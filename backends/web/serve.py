@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""Serves the web build's site folder on 127.0.0.1 with the types browsers insist on (.wasm as
-application/wasm for streaming compilation). Port 0 picks a free one; the first line printed is
-the address."""
+"""Serves the web build's site folder on 127.0.0.1 as a real host would: the types browsers insist
+on (.wasm as application/wasm for streaming compilation), gzip for the text and wasm files, and
+an ETag so a revalidation of an unchanged file costs no body. Port 0 picks a free one; the first
+line printed is the address. --traffic prints one JSON line per answer (path, status, body bytes
+sent), for the web bench."""
 import argparse
 import functools
+import gzip
+import hashlib
 import http.server
+import json
+import os
 import sys
+import threading
 
 TYPES = {
     ".wasm": "application/wasm",
@@ -15,11 +22,47 @@ TYPES = {
     ".data": "application/octet-stream",
     ".html": "text/html; charset=utf-8",
     ".png": "image/png",
+    ".ttf": "font/ttf",
 }
+# PNG is compressed already; everything else here shrinks.
+COMPRESSED = {".png"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            if not self.path.split("?", 1)[0].endswith("/"):
+                return super().send_head()  # the redirect to the folder's address
+            path = os.path.join(path, "index.html")
+        try:
+            stat = os.stat(path)
+        except OSError:
+            self.send_error(404, "File not found")
+            return None
+        body, etag, zipped = self.server.prepared(path, stat, self.accepts_gzip())
+        if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.sent = 0
+            self.send_response(304)
+            self.send_header("ETag", etag)
+            self.end_headers()
+            return None
+        self.sent = len(body) if self.command != "HEAD" else 0
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        if zipped:
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("ETag", etag)
+        self.end_headers()
+        return _Body(body)
+
+    def accepts_gzip(self):
+        offered = self.headers.get("Accept-Encoding", "")
+        return any(e.split(";")[0].strip() == "gzip" for e in offered.split(","))
 
     def end_headers(self):
         # Always revalidated: a rebuilt game is seen on the next load (offline play is the
@@ -27,9 +70,57 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
+    def log_request(self, code="-", size="-"):
+        if self.server.traffic:
+            line = json.dumps({"path": self.path, "status": int(code) if str(code).isdigit() else 0,
+                               "bytes": getattr(self, "sent", 0)})
+            with self.server.print_lock:
+                print(line, flush=True)
+        elif self.server.verbose:
+            super().log_request(code, size)
+
     def log_message(self, format, *args):
         if self.server.verbose:
             super().log_message(format, *args)
+
+
+class _Body:
+    """The prepared bytes, read the way copyfile reads a file."""
+
+    def __init__(self, data):
+        self.data, self.at = data, 0
+
+    def read(self, n=-1):
+        end = len(self.data) if n < 0 else self.at + n
+        chunk = self.data[self.at:end]
+        self.at += len(chunk)
+        return chunk
+
+    def close(self):
+        pass
+
+
+class Server(http.server.ThreadingHTTPServer):
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.cache, self.cache_lock, self.print_lock = {}, threading.Lock(), threading.Lock()
+
+    def prepared(self, path, stat, gzip_ok):
+        """(body, etag, zipped) of a file, compressed once per version of it."""
+        zip_it = gzip_ok and os.path.splitext(path)[1] not in COMPRESSED
+        key = (path, stat.st_mtime_ns, stat.st_size, zip_it)
+        with self.cache_lock:
+            hit = self.cache.get(key)
+        if hit:
+            return hit
+        with open(path, "rb") as f:
+            raw = f.read()
+        digest = hashlib.sha256(raw).hexdigest()[:32]
+        body = gzip.compress(raw, 9, mtime=0) if zip_it else raw
+        hit = (body, f'"{digest}{"-gz" if zip_it else ""}"', zip_it)
+        with self.cache_lock:
+            self.cache[key] = hit
+        return hit
 
 
 def main():
@@ -37,10 +128,12 @@ def main():
     parser.add_argument("directory")
     parser.add_argument("--port", type=int, default=8080)
     parser.add_argument("--quiet", action="store_true")
+    parser.add_argument("--traffic", action="store_true")
     args = parser.parse_args()
     handler = functools.partial(Handler, directory=args.directory)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:
+    with Server(("127.0.0.1", args.port), handler) as server:
         server.verbose = not args.quiet
+        server.traffic = args.traffic
         print(f"serving http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()

@@ -1,17 +1,13 @@
-# Writes the offline list into the page's service worker: every file of the site and a version
-# made from their contents, so a changed build installs afresh and an unchanged one does not.
+# Writes the offline list into the page's service worker: every file of the site with the digest
+# of its contents, so a new build fetches again only the files that changed.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(list "")
-set(digests "")
 foreach(f ${files})
-  file(MD5 ${SITE}/${f} d)
-  string(APPEND digests "${f}:${d}\n")
-  string(APPEND list "  './${f}',\n")
+  file(SHA256 ${SITE}/${f} d)
+  string(APPEND list "  '${f}': '${d}',\n")
 endforeach()
-string(MD5 version "${digests}")
 file(READ ${SITE}/sw.js sw)
-string(REPLACE "'@VERSION@'" "'${version}'" sw "${sw}")
 string(REPLACE "  // @FILES@\n" "${list}" sw "${sw}")
 file(WRITE ${SITE}/sw.js "${sw}")

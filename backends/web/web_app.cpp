@@ -60,6 +60,7 @@ struct App {
   int quiet_frames = 0;
   std::string report;
   std::string control_at;
+  int fonts_on_the_way = 0;
 #ifdef NUMBOX_WEB_RENDERER
   std::unique_ptr<gles::Renderer> renderer;
 #endif
@@ -209,8 +210,10 @@ bool make_context(platform::Log& log) {
   attrs.majorVersion = 2;
   attrs.minorVersion = 0;
   attrs.alpha = EM_FALSE;
-  attrs.antialias = EM_TRUE;
+  // The shaders smooth every edge themselves: no multisampled canvas.
+  attrs.antialias = EM_FALSE;
   attrs.depth = EM_TRUE;
+  attrs.stencil = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kCanvas, &attrs);
   if (ctx <= 0) {
     log.error("web: this browser gives no WebGL2 context; nothing can be drawn");
@@ -246,6 +249,19 @@ void start(AppHooks hooks) {
 #ifdef NUMBOX_WEB_RENDERER
   app.renderer = std::make_unique<gles::Renderer>();
   if (make_context(app.log)) app.renderer->init("/assets", app.log);
+  // The Korean faces come only to a page in Korean, alongside its texts; the texts wait for them
+  // so no frame shows a glyph missing.
+  if (app.device->language() == "ko") {
+    for (const char* face : {"font_ko_regular.ttf", "font_ko_bold.ttf"}) {
+      ++app.fonts_on_the_way;
+      fetch_to_file(std::string("assets/") + face, std::string("/assets/") + face, [face](bool ok) {
+        --g_app->fonts_on_the_way;
+        if (!ok) g_app->log.error(std::string("web: the font ") + face + " did not arrive");
+        g_app->world->mark_dirty();
+      });
+    }
+    app.files.hold_while([] { return g_app->fonts_on_the_way > 0; });
+  }
 #endif
 
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, on_touch);

@@ -1,4 +1,5 @@
-// The atlas descriptions: reading them, refusing damaged ones, and what the generated ones hold.
+// The glyphs drawn from the font files, the picture atlas description, and what the generated
+// assets hold.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,53 +8,129 @@
 #include <sstream>
 
 #include "backends/gles/font_atlas.h"
+#include "backends/gles/glyph_maker.h"
 #include "backends/gles/image_file.h"
 #include "backends/gles/picture_atlas.h"
 #include "engine/utf8.h"
+#include "tests/support/scratch_dir.h"
 #include "ui/pictures.h"
 
 namespace {
 
-TEST(FontAtlas, ReadsFacesAndGlyphsAndFallsBackToRegularForBold) {
-  gles::FontAtlas atlas;
+// The font files the build cuts from the system's font.
+std::string font_file(const char* name) {
+  std::ifstream in(std::filesystem::path(NUMBOX_ASSETS_DIR) / name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+TEST(GlyphMaker, DrawsADistanceFieldGlyphOnceWithItsEdgeAtTheMiddleValue) {
+  gles::GlyphMaker maker;
   std::string error;
-  ASSERT_TRUE(atlas.parse(R"({"width":64,"height":32,"faces":{"regular":{"ascent":9,"descent":-3,
-      "glyphs":[[65,1,2,3,4,5,-6,7],[44032,10,0,12,12,0,-9,12]]}}})",
-                          error))
-      << error;
-  EXPECT_EQ(atlas.width(), 64);
-  EXPECT_EQ(atlas.height(), 32);
-  const gles::Glyph* a = atlas.face(false).find(U'A');
-  ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->x, 1);
-  EXPECT_EQ(a->yoff, -6);
-  EXPECT_EQ(a->advance, 7);
-  EXPECT_NE(atlas.face(false).find(U'가'), nullptr);
-  EXPECT_EQ(atlas.face(false).find(U'B'), nullptr);
-  EXPECT_EQ(&atlas.face(true), &atlas.face(false));
-  EXPECT_FLOAT_EQ(atlas.face(false).line_height(), 12);
+  ASSERT_TRUE(maker.add_font(false, font_file("font_base_regular.ttf"), error)) << error;
+  gles::FontAtlas atlas;
+  atlas.use(maker);
+  const gles::FontFace& face = atlas.face(false);
+  EXPECT_GT(face.ascent, 0);
+  EXPECT_LT(face.descent, 0);
+  EXPECT_EQ(&atlas.face(true), &face) << "no bold face: bold falls back to regular";
+
+  const gles::Glyph* o = face.find(U'O');
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(face.find(U'O'), o) << "a glyph is drawn once";
+  EXPECT_GT(o->advance, 0);
+  ASSERT_GT(o->w, 2 * gles::GlyphMaker::kPadding);
+  int first = 0, end = 0;
+  maker.take_changes(first, end);
+  EXPECT_LE(first, static_cast<int>(o->y));
+  EXPECT_GE(end, static_cast<int>(o->y + o->h));
+  maker.take_changes(first, end);
+  EXPECT_EQ(first, end) << "nothing new drawn since";
+
+  // Across the middle row of "O": outside, ink, the hole, ink, outside.
+  auto at = [&](int x, int y) {
+    return maker.pixels()[static_cast<std::size_t>(o->y + y) * maker.width() +
+                          static_cast<std::size_t>(o->x + x)];
+  };
+  const int mid = static_cast<int>(o->h / 2);
+  EXPECT_LT(at(0, mid), gles::GlyphMaker::kOnEdge);
+  EXPECT_LT(at(static_cast<int>(o->w / 2), mid), gles::GlyphMaker::kOnEdge);
+  int crossings = 0;
+  for (int x = 1; x < static_cast<int>(o->w); ++x) {
+    crossings +=
+        (at(x - 1, mid) < gles::GlyphMaker::kOnEdge) != (at(x, mid) < gles::GlyphMaker::kOnEdge);
+  }
+  EXPECT_EQ(crossings, 4);
+
+  const gles::Glyph* space = face.find(U' ');
+  ASSERT_NE(space, nullptr);
+  EXPECT_GT(space->advance, 0);
+  EXPECT_EQ(space->w, 0);
+  EXPECT_EQ(face.find(U'\U0001F600'), nullptr) << "a code point no font has";
+}
+
+TEST(GlyphMaker, GrowsItsTextureAsItFillsAndKeepsEveryGlyphApart) {
+  gles::GlyphMaker maker;
+  std::string error;
+  ASSERT_TRUE(maker.add_font(false, font_file("font_base_regular.ttf"), error)) << error;
+  const int first_height = maker.height();
+  std::vector<gles::Glyph> glyphs;
+  // Every printable ASCII glyph, three times over in sizes the texture cannot hold at first.
+  for (int round = 0; round < 3; ++round) {
+    for (char32_t c = 33; c < 127; ++c) {
+      gles::Glyph g;
+      ASSERT_TRUE(maker.make(false, c, g));
+      glyphs.push_back(g);
+    }
+  }
+  int first = 0, end = 0;
+  EXPECT_TRUE(maker.take_changes(first, end));
+  EXPECT_GT(maker.height(), first_height);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(end, maker.height());
+  for (std::size_t i = 0; i < glyphs.size(); ++i) {
+    const gles::Glyph& a = glyphs[i];
+    EXPECT_LE(a.x + a.w, maker.width());
+    EXPECT_LE(a.y + a.h, maker.height());
+    for (std::size_t j = i + 1; j < glyphs.size(); ++j) {
+      const gles::Glyph& b = glyphs[j];
+      const bool apart =
+          a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+      ASSERT_TRUE(apart) << i << " and " << j << " overlap";
+    }
+  }
+}
+
+TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
+  for (const std::string& bytes : {std::string(), std::string("not a font"),
+                                   font_file("font_base_regular.ttf").substr(0, 40)}) {
+    gles::GlyphMaker maker;
+    std::string error;
+    EXPECT_FALSE(maker.add_font(false, bytes, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(maker.has_face(false));
+  }
+
+  ScratchDir dir;
+  gles::GlyphMaker maker;
+  std::string error;
+  ASSERT_TRUE(maker.add_font(false, font_file("font_base_regular.ttf"), error)) << error;
+  const std::string later = dir.file("font_ko_regular.ttf");
+  maker.add_later(false, later);
+  gles::FontAtlas atlas;
+  atlas.use(maker);
+  const gles::FontFace& face = atlas.face(false);
+  ASSERT_NE(face.find(U'A'), nullptr);
+  EXPECT_TRUE(maker.has_later(false)) << "the base font had it: the Korean file is not read";
+  // Not there yet (still on its way): asked again once it is.
+  EXPECT_EQ(face.find(U'가'), nullptr);
+  std::ofstream(later, std::ios::binary) << font_file("font_ko_regular.ttf");
+  EXPECT_NE(face.find(U'가'), nullptr);
+  EXPECT_FALSE(maker.has_later(false));
 }
 
 TEST(AtlasDescriptions, DamagedOnesAreRefusedWithAReasonAndLeaveTheAtlasAsItWas) {
-  const char* fonts[] = {
-      "",
-      "not json",
-      R"([1,2])",
-      R"({"width":64,"height":32})",
-      R"({"width":64,"height":32,"faces":{"bold":{"ascent":9,"descent":-3,"glyphs":[]}}})",
-      R"({"width":64,"height":32,"faces":{"regular":{"ascent":9,"descent":-3,"glyphs":[[65,1,2]]}}})",
-      R"({"width":64,"height":32,"faces":{"regular":{"ascent":"x","descent":-3,"glyphs":[]}}})",
-      R"({"width":64,"height":32,"faces":{"regular":{"ascent":0,"descent":0,"glyphs":[]}}})",
-      R"({"width":0,"height":32,"faces":{"regular":{"ascent":9,"descent":-3,"glyphs":[[65,1,2,3,4,5,6,7]]}}})",
-  };
-  for (const char* text : fonts) {
-    SCOPED_TRACE(text);
-    gles::FontAtlas atlas;
-    std::string error;
-    EXPECT_FALSE(atlas.parse(text, error));
-    EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(atlas.empty());
-  }
   const char* pictures[] = {
       "{",
       R"({"width":64,"height":64})",
@@ -146,11 +223,16 @@ TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInsideTheAtlas) {
 }
 
 TEST(GeneratedAtlases, EveryCharacterOfTheShippedTextsHasARegularAndABoldGlyph) {
-  gles::FontAtlas atlas;
+  gles::GlyphMaker maker;
   std::string error;
-  ASSERT_TRUE(
-      atlas.parse(read(std::filesystem::path(NUMBOX_ASSETS_DIR) / "font_atlas.json"), error))
-      << error;
+  for (bool bold : {false, true}) {
+    const std::string face = bold ? "bold" : "regular";
+    ASSERT_TRUE(maker.add_font(bold, font_file(("font_base_" + face + ".ttf").c_str()), error))
+        << error;
+    maker.add_later(bold, std::string(NUMBOX_ASSETS_DIR) + "/font_ko_" + face + ".ttf");
+  }
+  gles::FontAtlas atlas;
+  atlas.use(maker);
   std::string texts;
   for (const auto& entry : std::filesystem::directory_iterator(NUMBOX_DATA_DIR)) {
     if (entry.path().extension() != ".json") continue;

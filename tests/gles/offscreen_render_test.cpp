@@ -168,14 +168,14 @@ TEST_F(OffscreenRender, FullScreenFadeCoversEverythingAndBlendsAsItsAlphaFalls) 
 }
 
 TEST_F(OffscreenRender, MissingOrDamagedAssetsAreReportedAndTheBoardStillDraws) {
-  // The picture atlas is damaged and the font atlas is missing.
+  // The picture atlas is damaged and the fonts are missing.
   ScratchDir dir;
   std::filesystem::copy_file(NUMBOX_ASSETS_DIR "/ui_atlas.png", dir.file("ui_atlas.png"));
   std::ofstream(dir.file("ui_atlas.json")) << R"({"width":1024,"height":)";
   gles::Renderer bare;
   EXPECT_FALSE(bare.init(dir.path().string(), host.log()));
   EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
-                                  "no font atlas at " + dir.file("font_atlas.json")));
+                                  "no font at " + dir.file("font_base_regular.ttf")));
   EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
                                   "picture atlas " + dir.file("ui_atlas.json") + " is damaged"));
 

@@ -4,6 +4,22 @@
 (function () {
   const canvas = document.getElementById('canvas');
   const loading = document.getElementById('loading');
+  const bar = document.getElementById('progress');
+
+  // The loading bar: the game's files as they arrive, then its start; it only grows.
+  let shown = 8;
+  function progress(share) {
+    const p = Math.max(shown, Math.min(100, Math.round(share)));
+    if (p === shown) return;
+    shown = p;
+    bar.style.width = p + '%';
+    loading.setAttribute('aria-valuenow', String(p));
+  }
+  // Emscripten's status lines carry the packed files' bytes: "Downloading data... (3/10)".
+  function status(text) {
+    const m = /\((\d+)\/(\d+)\)/.exec(text || '');
+    if (m && Number(m[2]) > 0) progress(30 + 50 * Number(m[1]) / Number(m[2]));
+  }
 
   // The canvas in device pixels, following the window, its pixel ratio and the orientation.
   function fit() {
@@ -70,9 +86,14 @@
     numboxAudioContext: audioContext,
     numboxAudioContextIfAny: () => audio,
     numboxAwake: awake,
+    setStatus: status,
+    monitorRunDependencies: (left) => { if (left === 0) progress(85); },
+    onRuntimeInitialized: () => progress(92),
     numboxFirstFrame: () => {
+      progress(100);
       window.numboxFirstFrameAt = performance.now();
       loading.classList.add('done');
+      afterFirstFrame();
     },
     onAbort: (what) => {
       loading.classList.add('done');
@@ -100,10 +121,26 @@
     return at;
   };
 
-  // Offline play after the first visit. Only where the page is a secure context.
+  // Offline play after the first visit. Only where the page is a secure context. Registered at
+  // once (its script is small); once the first frame is up, the worker keeps what the page has
+  // fetched (from the browser's cache, not the network again), and the other language's files
+  // when the page is idle.
+  let worker = null;
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => {
-      navigator.serviceWorker.register('sw.js').catch((e) => console.warn('service worker: ' + e));
-    });
+    worker = navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)
+      .catch((e) => { console.warn('service worker: ' + e); return null; });
+  }
+  function tellWorker(message) {
+    if (worker) worker.then((r) => r && r.active && r.active.postMessage(message));
+  }
+  function fetchedSoFar() {
+    const urls = performance.getEntriesByType('resource').map((e) => e.name);
+    urls.push(location.href);
+    return urls;
+  }
+  function afterFirstFrame() {
+    tellWorker({ type: 'fetched', urls: fetchedSoFar() });
+    const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1000));
+    setTimeout(() => idle(() => tellWorker({ type: 'idle', urls: fetchedSoFar() }), { timeout: 5000 }), 2000);
   }
 })();

@@ -1,37 +1,104 @@
-// Keeps every file of the game so it plays offline after the first visit. The build writes the
-// version and the list below from the files' contents.
+// Offline play after the first visit. Keeps each file the page fetched, once, as it was fetched;
+// the other language's files when the page says it is idle. The build writes every file's
+// digest below: a new build keeps what did not change and fetches only what did, when asked for.
 'use strict';
-const VERSION = '@VERSION@';
-const CACHE = 'numbox-' + VERSION;
-const FILES = [
-  './',
+const FILES = {
   // @FILES@
-];
+};
+const CACHE = 'numbox';
+// Files only one language needs; the rest belong to every start.
+const LANGUAGE_FILE = /(_(en|kor)\.json|font_ko_\w+\.ttf)$/;
 
-self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: 'reload' }))))
-      .then(() => self.skipWaiting()));
-});
+// The page's address ("./", "./?lang=en", "./index.html") and each file's, as listed above.
+function fileOf(url) {
+  const u = new URL(url);
+  if (u.origin !== self.location.origin) return null;
+  const base = new URL('./', self.location.href).pathname;
+  if (!u.pathname.startsWith(base)) return null;
+  const name = u.pathname.slice(base.length);
+  return name === '' ? 'index.html' : name;
+}
+const keyOf = (name) => new URL(name + '?v=' + FILES[name], self.location.href).href;
 
+async function digestOf(response) {
+  const hash = await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer());
+  return [...new Uint8Array(hash)].map((b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// Keeps `response` for `name` when its bytes are this build's.
+async function keep(cache, name, response) {
+  if (!response.ok || response.type !== 'basic') return false;
+  if ((await digestOf(response)) !== FILES[name]) return false;
+  await cache.put(keyOf(name), response);
+  return true;
+}
+
+// A file the page already fetched, taken from the browser's own cache so nothing crosses the
+// network again; one that is not there (or not this build's) is kept when next asked for.
+async function adopt(cache, name, url) {
+  if (await cache.match(keyOf(name))) return;
+  try {
+    await keep(cache, name, await fetch(url, { cache: 'only-if-cached', mode: 'same-origin' }));
+  } catch (e) {
+    // Not in the browser's cache.
+  }
+}
+
+// A file the page has not needed yet: fetched once, revalidated against the browser's cache.
+async function prefetch(cache, name) {
+  if (await cache.match(keyOf(name))) return;
+  try {
+    await keep(cache, name, await fetch(name));
+  } catch (e) {
+    // Offline: fetched when the page asks for it.
+  }
+}
+
+self.addEventListener('install', () => self.skipWaiting());
+
+// Drops what an earlier build kept and this one changed.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((keys) => Promise.all(
-        keys.filter((k) => k.startsWith('numbox-') && k !== CACHE).map((k) => caches.delete(k))))
-      .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    const current = new Set(Object.keys(FILES).map(keyOf));
+    for (const name of await caches.keys()) {
+      if (name.startsWith('numbox-')) await caches.delete(name);  // an older worker's caches
+    }
+    const cache = await caches.open(CACHE);
+    for (const request of await cache.keys()) {
+      if (!current.has(request.url)) await cache.delete(request);
+    }
+    await self.clients.claim();
+  })());
 });
 
-// The kept copy first (it belongs to this version); the network for anything else, and the page
-// itself when an address with a query (?lang=en) was opened.
+self.addEventListener('message', (event) => {
+  const m = event.data || {};
+  event.waitUntil((async () => {
+    const cache = await caches.open(CACHE);
+    for (const url of new Set(m.urls || [])) {
+      const name = fileOf(url);
+      if (name !== null && name in FILES) await adopt(cache, name, url);
+    }
+    if (m.type === 'idle') {
+      for (const name of Object.keys(FILES)) {
+        if (LANGUAGE_FILE.test(name)) await prefetch(cache, name);
+      }
+    }
+  })());
+});
+
+// The kept copy of this build's file first; else the network, keeping what it brings.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
-  const url = new URL(request.url);
-  if (url.origin !== self.location.origin) return;
-  event.respondWith(
-    caches.open(CACHE).then((cache) =>
-      cache.match(request, { ignoreSearch: request.mode === 'navigate' }).then((hit) =>
-        hit || fetch(request))));
+  const name = fileOf(request.url);
+  if (name === null || !(name in FILES) || request.headers.has('range')) return;
+  event.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    const hit = await cache.match(keyOf(name));
+    if (hit) return hit;
+    const response = await fetch(request);
+    event.waitUntil(keep(cache, name, response.clone()).catch(() => {}));
+    return response;
+  })());
 });

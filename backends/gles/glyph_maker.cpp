@@ -1,0 +1,181 @@
+#include "backends/gles/glyph_maker.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace gles {
+
+struct GlyphMaker::Font {
+  std::string bytes;
+  stbtt_fontinfo info{};
+  float scale = 0;
+};
+
+struct GlyphMaker::Face {
+  std::vector<std::unique_ptr<Font>> fonts;
+  std::vector<std::string> later;
+  float ascent = 0, descent = 0;
+};
+
+namespace {
+
+constexpr int kGap = 1;
+constexpr int kFirstHeight = 256;
+
+bool read_file(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+}  // namespace
+
+GlyphMaker::GlyphMaker()
+    : regular_(std::make_unique<Face>()),
+      bold_(std::make_unique<Face>()),
+      pixels_(static_cast<std::size_t>(kWidth) * kFirstHeight, 0),
+      height_(kFirstHeight) {}
+
+GlyphMaker::~GlyphMaker() = default;
+
+GlyphMaker::Face& GlyphMaker::face(bool bold) {
+  return bold ? *bold_ : *regular_;
+}
+const GlyphMaker::Face& GlyphMaker::face(bool bold) const {
+  return bold ? *bold_ : *regular_;
+}
+
+bool GlyphMaker::has_face(bool bold) const {
+  return !face(bold).fonts.empty();
+}
+
+bool GlyphMaker::has_later(bool bold) const {
+  return !face(bold).later.empty();
+}
+
+bool GlyphMaker::add_font(bool bold, std::string bytes, std::string& error) {
+  auto font = std::make_unique<Font>();
+  font->bytes = std::move(bytes);
+  const auto* data = reinterpret_cast<const unsigned char*>(font->bytes.data());
+  const int offset = font->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
+  if (offset < 0 || !stbtt_InitFont(&font->info, data, offset)) {
+    error = "not a font";
+    return false;
+  }
+  font->scale = stbtt_ScaleForPixelHeight(&font->info, kPixelHeight);
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&font->info, &ascent, &descent, &gap);
+  Face& f = face(bold);
+  if (f.fonts.empty()) {
+    f.ascent = static_cast<float>(ascent) * font->scale;
+    f.descent = static_cast<float>(descent) * font->scale;
+  }
+  f.fonts.push_back(std::move(font));
+  return true;
+}
+
+void GlyphMaker::add_later(bool bold, std::string path) {
+  face(bold).later.push_back(std::move(path));
+}
+
+float GlyphMaker::ascent(bool bold) const {
+  return face(bold).ascent;
+}
+float GlyphMaker::descent(bool bold) const {
+  return face(bold).descent;
+}
+
+bool GlyphMaker::place(int w, int h, int& x, int& y) {
+  if (w + 2 * kGap > kWidth) return false;
+  if (shelf_x_ + w + kGap > kWidth) {
+    shelf_x_ = kGap;
+    shelf_y_ += shelf_h_ + kGap;
+    shelf_h_ = 0;
+  }
+  while (shelf_y_ + h + kGap > height_) {
+    height_ *= 2;
+    pixels_.resize(static_cast<std::size_t>(kWidth) * height_, 0);
+    grew_ = true;
+  }
+  x = shelf_x_;
+  y = shelf_y_;
+  shelf_x_ += w + kGap;
+  shelf_h_ = std::max(shelf_h_, h);
+  return true;
+}
+
+bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
+  Face& f = face(bold);
+  const Font* font = nullptr;
+  int index = 0;
+  auto find = [&] {
+    for (const auto& candidate : f.fonts) {
+      index = stbtt_FindGlyphIndex(&candidate->info, static_cast<int>(cp));
+      if (index != 0) {
+        font = candidate.get();
+        return true;
+      }
+    }
+    return false;
+  };
+  while (!find() && !f.later.empty()) {
+    // The first of the files kept for later that is there now joins the face.
+    auto it = f.later.begin();
+    std::string bytes, error;
+    for (; it != f.later.end(); ++it) {
+      if (read_file(*it, bytes)) break;
+    }
+    if (it == f.later.end()) return false;
+    f.later.erase(it);
+    add_font(bold, std::move(bytes), error);
+  }
+  if (font == nullptr) return false;
+
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&font->info, index, &advance, &bearing);
+  out = Glyph{};
+  out.advance = static_cast<float>(advance) * font->scale;
+  int w = 0, h = 0, xoff = 0, yoff = 0;
+  unsigned char* sdf =
+      stbtt_GetGlyphSDF(&font->info, font->scale, index, kPadding, kOnEdge,
+                        static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
+  if (sdf == nullptr) return true;  // nothing to draw (a space)
+  int x = 0, y = 0;
+  if (place(w, h, x, y)) {
+    for (int row = 0; row < h; ++row) {
+      std::copy_n(sdf + row * w, w, pixels_.begin() + (y + row) * kWidth + x);
+    }
+    if (dirty_end_ <= dirty_first_) {
+      dirty_first_ = y;
+      dirty_end_ = y + h;
+    } else {
+      dirty_first_ = std::min(dirty_first_, y);
+      dirty_end_ = std::max(dirty_end_, y + h);
+    }
+    out.x = static_cast<float>(x);
+    out.y = static_cast<float>(y);
+    out.w = static_cast<float>(w);
+    out.h = static_cast<float>(h);
+    out.xoff = static_cast<float>(xoff);
+    out.yoff = static_cast<float>(yoff);
+  }
+  stbtt_FreeSDF(sdf, nullptr);
+  return true;
+}
+
+bool GlyphMaker::take_changes(int& first_row, int& end_row) {
+  const bool grew = grew_;
+  first_row = grew ? 0 : dirty_first_;
+  end_row = grew ? height_ : dirty_end_;
+  dirty_first_ = dirty_end_ = 0;
+  grew_ = false;
+  return grew;
+}
+
+}  // namespace gles

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Cuts the game's font down to the glyphs its texts use: one pair of faces (regular, bold) with
+ASCII, the typographic marks and every character of the texts that are not Korean, and one pair
+with only the Korean texts' own characters, loaded only where Korean is shown.
+
+  make_fonts.py --out DIR --regular FONT.ttf --bold FONT.ttf --korean TEXT.json [TEXT.json ...]
+
+writes font_base_regular.ttf, font_base_bold.ttf, font_ko_regular.ttf and font_ko_bold.ttf."""
+import argparse
+import json
+import sys
+from pathlib import Path
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# Typographic marks the texts may use beside ASCII.
+EXTRAS = "…·×–—‘’“”★☆♪←→↑↓"
+
+
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from strings(v)
+
+
+def characters(path):
+    text = Path(path).read_text(encoding="utf-8", errors="replace")
+    try:
+        # Keys are names, not shown text; only the values count.
+        return {c for s in strings(json.loads(text)) for c in s}
+    except ValueError:
+        print(f"make_fonts: {path} is not JSON; taking all its characters", file=sys.stderr)
+        return set(text)
+
+
+def cut(source, code_points, out):
+    font = TTFont(source)
+    options = subset.Options()
+    options.hinting = False  # distance fields are drawn from the outlines alone
+    options.layout_features = []
+    options.name_IDs = [1, 2]
+    options.notdef_outline = False
+    options.glyph_names = False
+    options.drop_tables += ["TSI0", "TSI1", "TSI2", "TSI3", "TSI5", "DSIG"]  # editor data
+    sub = subset.Subsetter(options)
+    sub.populate(unicodes=sorted(code_points))
+    sub.subset(font)
+    font.save(out)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--regular", required=True)
+    parser.add_argument("--bold", required=True)
+    parser.add_argument("--korean", action="append", default=[])
+    parser.add_argument("texts", nargs="*")
+    o = parser.parse_args()
+    base = {chr(c) for c in range(32, 127)} | set(EXTRAS)
+    for path in o.texts:
+        base |= characters(path)
+    korean = set()
+    for path in o.korean:
+        korean |= characters(path)
+    korean -= base
+    base = {ord(c) for c in base if ord(c) >= 32}
+    korean = {ord(c) for c in korean if ord(c) >= 32}
+    out = Path(o.out)
+    out.mkdir(parents=True, exist_ok=True)
+    for face, source in (("regular", o.regular), ("bold", o.bold)):
+        cut(source, base, out / f"font_base_{face}.ttf")
+        cut(source, korean, out / f"font_ko_{face}.ttf")
+    print(f"make_fonts: {len(base)} characters in the base faces, {len(korean)} in the Korean ones")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
