@@ -6,6 +6,10 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${NUMBOX_WEB_INCLUDE}
   INTERFACE_INCLUDE_DIRECTORIES ${NUMBOX_WEB_INCLUDE})
+# The page is measured by its bytes: optimised for size, with the small allocator.
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_link_options(-Oz -sMALLOC=emmalloc)
 # Exceptions must be switched on explicitly; the game relies on them for its guarded callbacks.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)

@@ -1,8 +1,8 @@
 #include "backends/gles/glyph_maker.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+
+#include "backends/gles/image_file.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -26,13 +26,6 @@ namespace {
 
 constexpr int kGap = 1;
 constexpr int kFirstHeight = 256;
-
-bool read_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
-}
 
 }  // namespace
 
@@ -129,7 +122,7 @@ bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
     auto it = f.later.begin();
     std::string bytes, error;
     for (; it != f.later.end(); ++it) {
-      if (read_file(*it, bytes)) break;
+      if (read_text_file(*it, bytes)) break;
     }
     if (it == f.later.end()) return false;
     f.later.erase(it);
@@ -176,6 +169,22 @@ bool GlyphMaker::take_changes(int& first_row, int& end_row) {
   dirty_first_ = dirty_end_ = 0;
   grew_ = false;
   return grew;
+}
+
+bool add_game_fonts(GlyphMaker& maker, const std::string& assets_dir, std::string& error) {
+  error.clear();
+  for (bool bold : {false, true}) {
+    const std::string face = bold ? "bold" : "regular";
+    const std::string path = assets_dir + "/font_base_" + face + ".ttf";
+    std::string bytes, why;
+    if (!read_text_file(path, bytes)) {
+      error += (error.empty() ? "" : "; ") + ("no font at " + path);
+    } else if (!maker.add_font(bold, std::move(bytes), why)) {
+      error += (error.empty() ? "" : "; ") + ("font " + path + " is damaged: " + why);
+    }
+    maker.add_later(bold, assets_dir + "/font_ko_" + face + ".ttf");
+  }
+  return error.empty();
 }
 
 }  // namespace gles

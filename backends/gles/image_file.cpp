@@ -1,8 +1,7 @@
 #include "backends/gles/image_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 // Private copy of the decoder: static, so it never clashes with another one in the same binary.
 #define STB_IMAGE_STATIC
@@ -45,13 +44,17 @@ bool load(const std::string& path, int want, Image& out, std::string& error) {
 
 }  // namespace
 
+// Plain C files: the streams would bring the whole locale machinery into the web page.
 bool read_text_file(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  out = ss.str();
-  return true;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  out.clear();
+  char chunk[16384];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.append(chunk, got);
+  const bool ok = std::ferror(f) == 0;
+  std::fclose(f);
+  return ok;
 }
 
 bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error) {

@@ -404,18 +404,9 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   s.white_texture = make_texture(white, true);
 
   // The base faces now; the Korean ones when a Korean text is first drawn.
-  for (bool bold : {false, true}) {
-    const std::string face = bold ? "bold" : "regular";
-    const std::string path = assets_dir + "/font_base_" + face + ".ttf";
-    std::string bytes, error;
-    if (!read_text_file(path, bytes)) {
-      log.error("Renderer: no font at " + path);
-      complete = false;
-    } else if (!s.glyphs.add_font(bold, std::move(bytes), error)) {
-      log.error("Renderer: font " + path + " is damaged: " + error);
-      complete = false;
-    }
-    s.glyphs.add_later(bold, assets_dir + "/font_ko_" + face + ".ttf");
+  if (std::string error; !add_game_fonts(s.glyphs, assets_dir, error)) {
+    log.error("Renderer: " + error);
+    complete = false;
   }
   if (s.glyphs.has_face(false)) s.font.use(s.glyphs);
   s.font_texture = make_glyph_texture(s.glyphs);

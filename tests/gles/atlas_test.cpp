@@ -225,12 +225,7 @@ TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInsideTheAtlas) {
 TEST(GeneratedAtlases, EveryCharacterOfTheShippedTextsHasARegularAndABoldGlyph) {
   gles::GlyphMaker maker;
   std::string error;
-  for (bool bold : {false, true}) {
-    const std::string face = bold ? "bold" : "regular";
-    ASSERT_TRUE(maker.add_font(bold, font_file(("font_base_" + face + ".ttf").c_str()), error))
-        << error;
-    maker.add_later(bold, std::string(NUMBOX_ASSETS_DIR) + "/font_ko_" + face + ".ttf");
-  }
+  ASSERT_TRUE(gles::add_game_fonts(maker, NUMBOX_ASSETS_DIR, error)) << error;
   gles::FontAtlas atlas;
   atlas.use(maker);
   std::string texts;

@@ -14,6 +14,7 @@
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 #include "backends/gles/font_atlas.h"
+#include "backends/gles/glyph_maker.h"
 #include "backends/gles/renderer.h"
 #include "backends/gles/text_layout.h"
 #include "tests/gles/offscreen_gl.h"
@@ -106,20 +107,14 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Shrinking keeps a text inside its box's width; its lines must also fit the height, and no
 // text may shrink so far that it reads small.
 TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
-  gles::FontAtlas atlas;
+  gles::GlyphMaker glyphs;
   std::string error;
-  ASSERT_TRUE(atlas.parse(read_file(std::string(NUMBOX_ASSETS_DIR) + "/font_atlas.json"), error))
-      << error;
+  ASSERT_TRUE(gles::add_game_fonts(glyphs, NUMBOX_ASSETS_DIR, error)) << error;
+  gles::FontAtlas atlas;
+  atlas.use(glyphs);
   for (const char* language : {"ko", "en"}) {
     for (Variant v : kVariants) {
       Game g;
