@@ -1,6 +1,7 @@
 #include "backends/gles/glyph_maker.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "backends/gles/image_file.h"
 
@@ -26,6 +27,27 @@ namespace {
 
 constexpr int kGap = 1;
 constexpr int kFirstHeight = 256;
+
+std::uint32_t big_endian(const std::string& b, std::size_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+// The font reader trusts every offset it is given: a file cut short (or a table pointing past
+// its end) is refused before it is read.
+bool tables_fit(const std::string& b) {
+  if (b.size() < 12) return false;
+  const std::size_t tables = big_endian(b, 4, 2);
+  if (tables == 0 || 12 + tables * 16 > b.size()) return false;
+  for (std::size_t t = 0; t < tables; ++t) {
+    const std::size_t record = 12 + t * 16;
+    const std::uint64_t offset = big_endian(b, record + 8, 4),
+                        length = big_endian(b, record + 12, 4);
+    if (offset + length > b.size()) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -56,8 +78,8 @@ bool GlyphMaker::add_font(bool bold, std::string bytes, std::string& error) {
   auto font = std::make_unique<Font>();
   font->bytes = std::move(bytes);
   const auto* data = reinterpret_cast<const unsigned char*>(font->bytes.data());
-  const int offset = font->bytes.size() >= 12 ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
-  if (offset < 0 || !stbtt_InitFont(&font->info, data, offset)) {
+  const int offset = tables_fit(font->bytes) ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
+  if (offset != 0 || !stbtt_InitFont(&font->info, data, offset)) {
     error = "not a font";
     return false;
   }

@@ -123,10 +123,10 @@ TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
   const gles::FontFace& face = atlas.face(false);
   ASSERT_NE(face.find(U'A'), nullptr);
   EXPECT_TRUE(maker.has_later(false)) << "the base font had it: the Korean file is not read";
-  // Not there yet (still on its way): asked again once it is.
-  EXPECT_EQ(face.find(U'가'), nullptr);
+  // Not there yet (still on its way): asked again once it is. "멈" is a syllable of the texts.
+  EXPECT_EQ(face.find(U'멈'), nullptr);
   std::ofstream(later, std::ios::binary) << font_file("font_ko_regular.ttf");
-  EXPECT_NE(face.find(U'가'), nullptr);
+  EXPECT_NE(face.find(U'멈'), nullptr);
   EXPECT_FALSE(maker.has_later(false));
 }
 
