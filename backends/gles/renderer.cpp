@@ -27,7 +27,13 @@ struct UiVertex {
   float position[3];
   float uv[2];
   float color[4];
-  float kind;
+};
+
+// Consecutive quads of one kind, drawn with that kind's program.
+struct UiRun {
+  QuadKind kind;
+  GLint first;
+  GLsizei count;
 };
 
 GLuint compile(GLenum type, const char* source, platform::Log& log) {
@@ -122,13 +128,17 @@ GLuint make_glyph_texture(const GlyphMaker& glyphs) {
   return tex;
 }
 
-void push_quad(std::vector<UiVertex>& out, const engine::Vec3 (&p)[4], engine::Vec2 uv0,
-               engine::Vec2 uv1, const engine::Color (&c)[4], float kind) {
+void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engine::Vec3 (&p)[4],
+               engine::Vec2 uv0, engine::Vec2 uv1, const engine::Color (&c)[4], QuadKind kind) {
+  if (runs.empty() || runs.back().kind != kind) {
+    runs.push_back({kind, static_cast<GLint>(out.size()), 0});
+  }
+  runs.back().count += 6;
   // Corners bottom-left, bottom-right, top-right, top-left; v runs down the picture.
   const float uv[4][2] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
   auto v = [&](int i) {
     return UiVertex{
-        {p[i].x, p[i].y, p[i].z}, {uv[i][0], uv[i][1]}, {c[i].r, c[i].g, c[i].b, c[i].a}, kind};
+        {p[i].x, p[i].y, p[i].z}, {uv[i][0], uv[i][1]}, {c[i].r, c[i].g, c[i].b, c[i].a}};
   };
   out.insert(out.end(), {v(0), v(1), v(2), v(0), v(2), v(3)});
 }
@@ -140,11 +150,13 @@ struct Renderer::State {
   std::string assets_dir;
   bool ready = false;
 
-  GLuint mesh_program = 0, ui_program = 0;
+  GLuint mesh_program = 0;
+  // Indexed by QuadKind.
+  GLuint ui_programs[3] = {0, 0, 0};
+  GLint ui_vps[3] = {-1, -1, -1}, ui_textures[3] = {-1, -1, -1};
   GLint mesh_mvp = -1, mesh_model = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1,
         mesh_clamp = -1, mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1,
         mesh_inner = -1, mesh_eye = -1;
-  GLint ui_vp = -1, ui_pictures = -1, ui_font = -1;
 
   struct Mesh {
     GLuint vao = 0, vbo = 0;
@@ -154,6 +166,7 @@ struct Renderer::State {
   GLuint ui_vao = 0, ui_vbo = 0;
   std::size_t ui_capacity = 0;
   std::vector<UiVertex> ui_vertices;
+  std::vector<UiRun> ui_runs;
 
   GlyphMaker glyphs;
   FontAtlas font;
@@ -285,47 +298,49 @@ struct Renderer::State {
     glDisable(GL_DEPTH_TEST);
   }
 
-  void draw_quads(const std::vector<UiVertex>& vertices, const engine::Mat4& vp) {
-    if (vertices.empty() || ui_program == 0) return;
-    glUseProgram(ui_program);
-    glUniformMatrix4fv(ui_vp, 1, GL_FALSE, &vp.m[0][0]);
-    glUniform1i(ui_pictures, 0);
-    glUniform1i(ui_font, 1);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, picture_texture != 0 ? picture_texture : white_texture);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, font_texture != 0 ? font_texture : white_texture);
-    glActiveTexture(GL_TEXTURE0);
+  void draw_quads(const engine::Mat4& vp) {
+    if (ui_vertices.empty()) return;
     glBindVertexArray(ui_vao);
     glBindBuffer(GL_ARRAY_BUFFER, ui_vbo);
-    const std::size_t bytes = vertices.size() * sizeof(UiVertex);
+    const std::size_t bytes = ui_vertices.size() * sizeof(UiVertex);
     if (bytes > ui_capacity) {
       ui_capacity = bytes * 2;
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_capacity), nullptr, GL_DYNAMIC_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), ui_vertices.data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const UiRun& run : ui_runs) {
+      const auto k = static_cast<std::size_t>(run.kind);
+      if (ui_programs[k] == 0) continue;
+      glUseProgram(ui_programs[k]);
+      glUniformMatrix4fv(ui_vps[k], 1, GL_FALSE, &vp.m[0][0]);
+      if (run.kind != QuadKind::Solid) {
+        const GLuint tex = run.kind == QuadKind::Glyph ? font_texture : picture_texture;
+        glUniform1i(ui_textures[k], 0);
+        glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
+      }
+      glDrawArrays(GL_TRIANGLES, run.first, run.count);
+    }
     glBindVertexArray(0);
   }
 
   void draw_background(const CameraPass& pass) {
     ui_vertices.clear();
+    ui_runs.clear();
     const engine::Vec3 p[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
     const engine::Color c[4] = {pass.background_bottom, pass.background_bottom, pass.background_top,
                                 pass.background_top};
-    push_quad(ui_vertices, p, {0, 0}, {1, 1}, c, 2);
-    draw_quads(ui_vertices, engine::Mat4{});
+    push_quad(ui_vertices, ui_runs, p, {0, 0}, {1, 1}, c, QuadKind::Solid);
+    draw_quads(engine::Mat4{});
   }
 
   void draw_ui(const CameraPass& pass) {
     ui_vertices.clear();
+    ui_runs.clear();
     for (const UiQuad& q : pass.quads) {
-      const float kind = q.kind == QuadKind::Picture ? 0.0f
-                         : q.kind == QuadKind::Glyph ? 1.0f
-                                                     : 2.0f;
-      push_quad(ui_vertices, q.corners, q.uv_min, q.uv_max, q.colors, kind);
+      push_quad(ui_vertices, ui_runs, q.corners, q.uv_min, q.uv_max, q.colors, q.kind);
     }
-    draw_quads(ui_vertices, pass.projection * pass.view);
+    draw_quads(pass.projection * pass.view);
   }
 };
 
@@ -347,7 +362,9 @@ Renderer::~Renderer() {
   glDeleteVertexArrays(1, &s.ui_vao);
   glDeleteBuffers(1, &s.ui_vbo);
   if (s.mesh_program != 0) glDeleteProgram(s.mesh_program);
-  if (s.ui_program != 0) glDeleteProgram(s.ui_program);
+  for (GLuint program : s.ui_programs) {
+    if (program != 0) glDeleteProgram(program);
+  }
 }
 
 bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
@@ -357,8 +374,18 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   bool complete = true;
 
   s.mesh_program = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
-  s.ui_program = link(shaders::kUiVertex, shaders::kUiFragment, log);
-  if (s.mesh_program == 0 || s.ui_program == 0) complete = false;
+  const char* const ui_fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
+                                       shaders::kUiSolidFragment};
+  for (std::size_t k = 0; k < 3; ++k) {
+    s.ui_programs[k] = link(shaders::kUiVertex, ui_fragments[k], log);
+    if (s.ui_programs[k] == 0) {
+      complete = false;
+      continue;
+    }
+    s.ui_vps[k] = glGetUniformLocation(s.ui_programs[k], "u_view_projection");
+    s.ui_textures[k] = glGetUniformLocation(s.ui_programs[k], "u_texture");
+  }
+  if (s.mesh_program == 0) complete = false;
   if (s.mesh_program != 0) {
     s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
     s.mesh_model = glGetUniformLocation(s.mesh_program, "u_model");
@@ -372,11 +399,6 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.mesh_textured = glGetUniformLocation(s.mesh_program, "u_textured");
     s.mesh_light = glGetUniformLocation(s.mesh_program, "u_light");
     s.mesh_texture = glGetUniformLocation(s.mesh_program, "u_texture");
-  }
-  if (s.ui_program != 0) {
-    s.ui_vp = glGetUniformLocation(s.ui_program, "u_view_projection");
-    s.ui_pictures = glGetUniformLocation(s.ui_program, "u_pictures");
-    s.ui_font = glGetUniformLocation(s.ui_program, "u_font");
   }
 
   glGenVertexArrays(1, &s.ui_vao);
@@ -392,9 +414,6 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                         reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
-                        reinterpret_cast<void*>(offsetof(UiVertex, kind)));
   glBindVertexArray(0);
 
   Image white;

@@ -74,39 +74,50 @@ const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-layout(location = 3) in float a_kind;
 uniform mat4 u_view_projection;
 out vec2 v_uv;
 out vec4 v_color;
-flat out int v_kind;
 void main() {
   v_uv = a_uv;
   v_color = a_color;
-  v_kind = int(a_kind + 0.5);
   gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
 
-// Kinds: 0 picture (premultiplied), 1 glyph (distance field, edge at 0.5), 2 plain colour.
-const char* const kUiFragment = R"(#version 300 es
+// One program a kind of quad: a software renderer runs every branch of a shader for every pixel,
+// so the full-screen background and fades must not pay for two texture reads.
+const char* const kUiPictureFragment = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
-flat in int v_kind;
-uniform sampler2D u_pictures;
-uniform sampler2D u_font;
+uniform sampler2D u_texture;
 out vec4 o_color;
 void main() {
-  vec4 tint = vec4(v_color.rgb * v_color.a, v_color.a);
-  if (v_kind == 0) {
-    o_color = texture(u_pictures, v_uv) * tint;
-  } else if (v_kind == 1) {
-    float d = texture(u_font, v_uv).r;
-    float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
-    o_color = tint * smoothstep(0.5 - w, 0.5 + w, d);
-  } else {
-    o_color = tint;
-  }
+  o_color = texture(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+}
+)";
+
+// A distance-field glyph: the edge at 0.5, a pixel's coverage from the field's change across it.
+const char* const kUiGlyphFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+  float d = texture(u_texture, v_uv).r;
+  float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
+  o_color = vec4(v_color.rgb * v_color.a, v_color.a) * smoothstep(0.5 - w, 0.5 + w, d);
+}
+)";
+
+const char* const kUiSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+  o_color = vec4(v_color.rgb * v_color.a, v_color.a);
 }
 )";
 

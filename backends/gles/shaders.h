@@ -1,11 +1,13 @@
 #pragma once
-// The two GLSL ES 3.00 programs: lit board meshes, and UI quads (pictures, distance-field text,
-// plain colour) in one batch.
+// The GLSL ES 3.00 programs: lit board meshes, and UI quads, one program a kind (pictures,
+// distance-field text, plain colour) over one vertex shader.
 namespace gles::shaders {
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+extern const char* const kUiPictureFragment;
+extern const char* const kUiGlyphFragment;
+extern const char* const kUiSolidFragment;
 
 }  // namespace gles::shaders
