@@ -55,17 +55,19 @@ const std::set<std::string> kShared = {"engine/direction.h", "engine/utf8.h"};
 // Folders over every layer: they may include anything.
 const std::set<std::string> kTop = {"app", "tests", "bench"};
 
-// Folders whose files may include the window, GL or browser headers.
+// Folders whose files may include the window, GL or browser headers (bench/floor: the bare
+// programs the benches hold the game against).
 struct System {
   std::regex header;
   std::set<std::string> folders;
 };
 const std::vector<System>& system_headers() {
   static const std::vector<System> rules = {
-      {std::regex(R"(^(SDL|SDL2/))"), {"backends/desktop", "tests/e2e"}},
+      {std::regex(R"(^(SDL|SDL2/))"), {"backends/desktop", "tests/e2e", "bench/floor"}},
       {std::regex(R"(^(GLES|EGL|GL/))"),
-       {"backends/gles", "backends/desktop", "backends/web", "tests/gles", "tests/window_shots"}},
-      {std::regex(R"(^emscripten)"), {"backends/web"}},
+       {"backends/gles", "backends/desktop", "backends/web", "tests/gles", "tests/window_shots",
+        "bench/floor"}},
+      {std::regex(R"(^emscripten)"), {"backends/web", "bench/floor"}},
   };
   return rules;
 }

@@ -1,7 +1,10 @@
 // numbox-uiatlas: draws the game's UI pictures into "ui_atlas.png" and writes where each one
 // lies (and which borders stay fixed when it stretches) to "ui_atlas.json".
 //   numbox-uiatlas --out DIR
+#include <zlib.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -10,6 +13,21 @@
 
 #include "pictures.h"
 
+namespace {
+// zlib's best packing instead of the writer's own: the page downloads this picture.
+unsigned char* deflate_hard(unsigned char* data, int length, int* out_length, int) {
+  uLongf size = compressBound(static_cast<uLong>(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (out == nullptr || compress2(out, &size, data, static_cast<uLong>(length), 9) != Z_OK) {
+    std::free(out);
+    return nullptr;
+  }
+  *out_length = static_cast<int>(size);
+  return out;
+}
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS deflate_hard
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
@@ -69,6 +87,8 @@ int main(int argc, char** argv) {
   j["pictures"] = pictures;
 
   const std::string png = out_dir + "/ui_atlas.png";
+  // Each row against the one above: the smallest file for these pictures.
+  stbi_write_force_png_filter = 2;
   if (!stbi_write_png(png.c_str(), kAtlasWidth, height, 4, atlas.data(), kAtlasWidth * 4)) {
     std::cerr << "numbox-uiatlas: cannot write " << png << "\n";
     return 1;
