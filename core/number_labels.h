@@ -3,15 +3,16 @@
 // label maker (ui/) gives it; with none in the world a box shows no label.
 #include <string>
 
+#include "engine/behaviour.h"
+
 namespace engine {
 class GameObject;
 }
 
 namespace numbox {
 
-class NumberLabels {
+class NumberLabels : public engine::Behaviour {
  public:
-  virtual ~NumberLabels() = default;
   virtual void SetHpBar(engine::GameObject& actor, const std::string& tag) = 0;
 };
 

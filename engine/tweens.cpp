@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/element.h"
 #include "engine/game_object.h"
-#include "engine/translucent.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ Vec3 current_value(const GameObject& o, Tween::Property p) {
     case Tween::Property::Rotation:
       return o.local_rotation();
     case Tween::Property::Opacity: {
-      const Translucent* w = o.get<Translucent>();
+      const Element* w = o.get<Element>();
       return {w != nullptr ? w->alpha() : 1.0f, 0, 0};
     }
     default:
@@ -73,7 +73,7 @@ void apply_step(GameObject& o, Tween::Step& s, float fraction) {
       break;
     }
     case Tween::Property::Opacity:
-      if (auto* w = o.get<Translucent>()) w->set_alpha(s.from.x + (s.to.x - s.from.x) * k);
+      if (auto* w = o.get<Element>()) w->set_alpha(s.from.x + (s.to.x - s.from.x) * k);
       break;
     case Tween::Property::Jump: {
       // Straight along the way, arcs on y: each jump rises `power` and lands again.

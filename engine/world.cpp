@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/camera.h"
-#include "engine/pressable.h"
+#include "engine/element.h"
 #include "platform/ads.h"
 #include "platform/files.h"
 #include "platform/game_services.h"
@@ -367,9 +367,9 @@ void World::run_updates(float dt) {
   }
 }
 
-Pressable* World::pressable_at(Vec2 screen_point) const {
-  Pressable* best = nullptr;
-  for (Pressable* p : find_all<Pressable>()) {
+Element* World::pressable_at(Vec2 screen_point) const {
+  Element* best = nullptr;
+  for (Element* p : find_all<Element>()) {
     if (!p->takes_touch_at(screen_point)) continue;
     if (best == nullptr || p->touch_depth() >= best->touch_depth()) best = p;
   }
@@ -383,14 +383,20 @@ void World::hit_test_buttons() {
       continue;
     }
     // One button is held at a time; a new press or a cancelled touch lets it go unclicked.
-    Pressable* held = nullptr;
-    if (GameObject* pressed = resolve(pressed_button_)) held = pressed->get<Pressable>();
+    Element* held = nullptr;
+    if (GameObject* pressed = resolve(pressed_button_)) {
+      for (const auto& b : pressed->behaviours()) {
+        if (b.get() == pressed_) held = pressed_;
+      }
+    }
     pressed_button_ = {};
+    pressed_ = nullptr;
     if (held != nullptr) held->release();
-    Pressable* hit = t.phase == TouchPhase::Canceled ? nullptr : pressable_at(t.position);
+    Element* hit = t.phase == TouchPhase::Canceled ? nullptr : pressable_at(t.position);
     if (t.phase == TouchPhase::Began) {
       if (hit != nullptr) {
-        pressed_button_ = hit->pressable_id();
+        pressed_button_ = hit->object().id();
+        pressed_ = hit;
         hit->press();
       }
     } else if (held != nullptr && hit == held) {

@@ -22,7 +22,7 @@
 namespace engine {
 
 class Camera;
-class Pressable;
+class Element;
 
 class World {
  public:
@@ -57,7 +57,7 @@ class World {
   GameObject* find_any(std::string_view name) const;  // active or not
   std::vector<GameObject*> find_with_tag(std::string_view tag) const;
   // The highest of what a touch at a screen point would press now; null when nothing would.
-  Pressable* pressable_at(Vec2 screen_point) const;
+  Element* pressable_at(Vec2 screen_point) const;
   template <class T>
   T* find_first() const {
     for (const auto& o : objects_) {
@@ -145,7 +145,9 @@ class World {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   Vec2 screen_{1080, 1920};
   bool dirty_ = true;
+  // The pressable holding the touch, and its object (a removed object leaves none held).
   ObjectId pressed_button_{};
+  Element* pressed_ = nullptr;
   std::vector<std::function<void()>> completions_;
 };
 

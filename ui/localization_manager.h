@@ -14,7 +14,7 @@ namespace numbox {
 inline constexpr const char* kKoreanTextFile = "localizedText_Quenby_kor.json";
 inline constexpr const char* kEnglishTextFile = "localizedText_Quenby_en.json";
 
-class LocalizationManager : public engine::Behaviour, public TextsReady {
+class LocalizationManager : public TextsReady {
  public:
   const char* kind() const override { return "LocalizationManager"; }
   LocalizationManager() : missingTextString("Localized text not found") {}

@@ -13,7 +13,7 @@ class Label;
 
 namespace numbox {
 
-class UIManager : public engine::Behaviour, public NumberLabels {
+class UIManager : public NumberLabels {
  public:
   const char* kind() const override { return "UIManager"; }
 

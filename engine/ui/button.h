@@ -4,12 +4,11 @@
 #include <functional>
 
 #include "engine/handle.h"
-#include "engine/pressable.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
 
-class Button : public Widget, public Pressable {
+class Button : public Widget {
  public:
   const char* kind() const override { return "Button"; }
 
@@ -37,7 +36,6 @@ class Button : public Widget, public Pressable {
 
   bool takes_touch_at(Vec2 screen_point) const override;
   int touch_depth() const override { return depth(); }
-  ObjectId pressable_id() const override { return object().id(); }
 
  private:
   bool pressed_ = false;

@@ -2,13 +2,13 @@
 // Base of the UI widgets: a rectangle on the UI layer with colour, opacity and draw order.
 // Sizes and positions are UI units (the UI camera shows 1920 of them top to bottom).
 #include "engine/behaviour.h"
+#include "engine/element.h"
 #include "engine/input.h"
 #include "engine/math.h"
-#include "engine/translucent.h"
 
 namespace engine {
 
-class Widget : public Behaviour, public Translucent {
+class Widget : public Element {
  public:
   const char* kind() const override { return "Widget"; }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/markup.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
 #include "tests/engine/bare_world.h"
 
 namespace engine_tests {
@@ -150,6 +151,24 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 true}),
     [](const auto& test_case) { return underscored(test_case.param.name); });
+
+// A button drawn over a picture of its own object: the picture's widget comes first on the
+// object, yet the touch presses and clicks the button.
+TEST_F(Ui, AButtonBesideAnotherWidgetOnItsObjectIsTheOneClicked) {
+  GameObject& o = world().create("framed");
+  o.set_layer(engine::kUiLayer);
+  o.add<engine::Sprite>().set_size({200, 100});
+  auto& b = o.add<engine::Button>();
+  b.set_size({200, 100});
+  b.on_click = [this] { journal.push_back("framed"); };
+  host.frame(0.01f);
+  host.finger().begin(pixel(0, 0));
+  host.frame(0.01f);
+  EXPECT_TRUE(b.pressed());
+  host.finger().end();
+  host.play_finger();
+  EXPECT_EQ(journal, (Journal{"framed"}));
+}
 
 TEST_F(Ui, TopmostButtonTakesTheTouchAndHoldsItsPressedState) {
   button("below", {0, 0}).set_depth(1);
