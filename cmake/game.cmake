@@ -12,7 +12,8 @@ numbox_layer(numbox_save save numbox_engine_ui)
 numbox_layer(numbox_core core numbox_save numbox_rules)
 numbox_layer(numbox_services services numbox_core)
 numbox_layer(numbox_ui ui numbox_services)
-numbox_layer(numbox_scenes scenes numbox_ui)
+numbox_layer(numbox_shop shop numbox_ui)
+numbox_layer(numbox_scenes scenes numbox_shop)
 
 # The whole game, for its programs and tests.
 add_library(numbox_game INTERFACE)

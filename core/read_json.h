@@ -1,29 +1,19 @@
 #pragma once
 // The stage catalogue "DBmap.json": one reader for the whole run, kept across scenes, answering
 // lookups by sheet and stage number.
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
-
-#include "engine/behaviour.h"
-#include "engine/handle.h"
+#include "core/json_catalogue.h"
 
 namespace numbox {
 
-class ReadJson : public engine::Behaviour {
+class ReadJson : public JsonCatalogue {
  public:
   const char* kind() const override { return "ReadJson"; }
-  ReadJson() : m_strName("DBmap.json") {}
+  ReadJson() : JsonCatalogue("DBmap.json", "stage", "no stage can be built") {}
 
   // The single reader: found among the live objects or made on a kept host named "ReadJson".
-  static ReadJson* INSTANCE(engine::World& world);
-
-  void start() override { ReadMapData(); }
-  void ReadMapData();
-  void Interpret(const std::string& text);
-
-  // The first record of `sheet` whose "name" reads as `name`; null when none does.
-  const nlohmann::json* GetItem(const std::string& sheet, const std::string& name) const;
+  static ReadJson* INSTANCE(engine::World& world) {
+    return find_or_make(world, m_plnstance, "ReadJson");
+  }
 
   // Raw values of a record; a missing sheet, record or member stops the caller (DataError).
   const nlohmann::json& GetName(const std::string& sheet, int id) const {
@@ -51,22 +41,8 @@ class ReadJson : public engine::Behaviour {
     return Get(sheet, id, "star");
   }
 
-  // The caller's conversions, with errors naming file, stage and field.
-  int GetInt(const std::string& sheet, int id, const char* key) const;
-  std::vector<int> GetIntList(const std::string& sheet, int id, const char* key) const;
-  // The pieces of a comma list, unparsed.
-  int CountPieces(const std::string& sheet, int id, const char* key) const;
-
-  bool loaded() const { return loaded_; }
-
-  std::string m_strName;
-  nlohmann::json subData;
-
  private:
-  const nlohmann::json& Get(const std::string& sheet, int id, const char* key) const;
-  std::string Where(int id, const char* key) const;
   static engine::Ref<ReadJson> m_plnstance;
-  bool loaded_ = false;
 };
 
 }  // namespace numbox

@@ -1,0 +1,71 @@
+#pragma once
+// The shape both shipped catalogues share ("DBmap.json" and "DBtileset.json"): one reader for the
+// whole run on a kept host, loaded by the logged data read, answering lookups by sheet and
+// position. Each catalogue is a thin class over this one that names its file and its getters.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+#include "engine/world.h"
+
+namespace numbox {
+
+class JsonCatalogue : public engine::Behaviour {
+ public:
+  // `record` names a position in log lines ("stage", "tile"); `without` says what a file that
+  // cannot be read leaves the game without.
+  JsonCatalogue(std::string file, std::string record, std::string without)
+      : m_strName(std::move(file)), record_(std::move(record)), without_(std::move(without)) {}
+
+  void start() override { ReadMapData(); }
+  // Fetches the file again; the parse replaces the whole document.
+  void ReadMapData();
+  void Interpret(const std::string& text);
+
+  // The first record of `sheet` whose "name" reads as `name`; null when none does.
+  const nlohmann::json* GetItem(const std::string& sheet, const std::string& name) const;
+
+  // The caller's conversions, with errors naming file, record and field.
+  int GetInt(const std::string& sheet, int id, const char* key) const;
+  std::vector<int> GetIntList(const std::string& sheet, int id, const char* key) const;
+  std::string GetText(const std::string& sheet, int id, const char* key) const;
+  // The pieces of a comma list, unparsed.
+  int CountPieces(const std::string& sheet, int id, const char* key) const;
+  // Records in `sheet`; 0 when there is no such sheet.
+  int Count(const std::string& sheet) const;
+
+  bool loaded() const { return loaded_; }
+
+  std::string m_strName;
+  nlohmann::json subData;
+
+ protected:
+  // A raw member; a missing sheet, record or member stops the caller (DataError).
+  const nlohmann::json& Get(const std::string& sheet, int id, const char* key) const;
+
+  // The single reader of type T: the recorded one, else the first live one, else a new one on
+  // a kept host named `host`.
+  template <class T>
+  static T* find_or_make(engine::World& world, engine::Ref<T>& recorded, const char* host) {
+    // One thread runs the game; the lock of a threaded engine has nothing to guard here.
+    if (T* r = recorded.get()) return r;
+    if (T* found = world.find_first<T>()) {
+      recorded = engine::Ref<T>(found);
+      return found;
+    }
+    engine::GameObject& o = world.create(host);
+    o.set_persistent(true);
+    T& reader = o.add<T>();
+    recorded = engine::Ref<T>(&reader);
+    return &reader;
+  }
+
+ private:
+  std::string Where(int id, const char* key) const;
+  std::string record_, without_;
+  bool loaded_ = false;
+};
+
+}  // namespace numbox

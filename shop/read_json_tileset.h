@@ -1,0 +1,39 @@
+#pragma once
+// The tile-skin catalogue "DBtileset.json": the stage catalogue's reader over another file. A
+// skin's id is its position in "tiles"; its own "id" member is never consulted.
+#include "core/json_catalogue.h"
+
+namespace numbox {
+
+class ReadJsonTileset : public JsonCatalogue {
+ public:
+  const char* kind() const override { return "ReadJsonTileset"; }
+  ReadJsonTileset() : JsonCatalogue("DBtileset.json", "tile", "the shop lists no skin") {}
+
+  static ReadJsonTileset* INSTANCE(engine::World& world) {
+    return find_or_make(world, m_plnstance, "ReadJsonTileset");
+  }
+
+  static constexpr const char* kSheet = "tiles";
+
+  const nlohmann::json& GetId(const std::string& sheet, int id) const {
+    return Get(sheet, id, "id");
+  }
+  const nlohmann::json& GetName(const std::string& sheet, int id) const {
+    return Get(sheet, id, "name");
+  }
+  const nlohmann::json& GetTileName(const std::string& sheet, int id) const {
+    return Get(sheet, id, "txtilename");
+  }
+  const nlohmann::json& GetBuyCost(const std::string& sheet, int id) const {
+    return Get(sheet, id, "buycost");
+  }
+  const nlohmann::json& GetOpenNum(const std::string& sheet, int id) const {
+    return Get(sheet, id, "opennum");
+  }
+
+ private:
+  static engine::Ref<ReadJsonTileset> m_plnstance;
+};
+
+}  // namespace numbox
