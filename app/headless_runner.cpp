@@ -160,6 +160,9 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   host_options.language = options.lang.empty() ? "en" : options.lang;
   host_options.ads = ads_script(options.ads);
   host_options.services = services_mode(options.services);
+#ifdef NUMBOX_ASSETS_DIR
+  host_options.assets_dir = NUMBOX_ASSETS_DIR;  // which skin textures this build made
+#endif
   headless::HeadlessHost host(host_options);
   host.fps = options.fps;
   engine::World& world = host.world();

@@ -26,6 +26,8 @@ class MeshRenderer : public Behaviour {
   const Material& material() const { return material_; }
   void set_color(Color c);
   void set_texture(std::string path, Vec2 offset, Vec2 scale);
+  void set_main_texture(std::string path);  // offset and tiling kept
+  void set_texture_offset(Vec2 offset);
   float alpha = 1;
 
  private:

@@ -12,6 +12,7 @@ class Ads;
 class GameServices;
 class Sharing;
 class AppServices;
+class TextureResources;
 
 struct Platform {
   Log* log = nullptr;
@@ -23,6 +24,7 @@ struct Platform {
   GameServices* game_services = nullptr;
   Sharing* sharing = nullptr;
   AppServices* app_services = nullptr;
+  const TextureResources* textures = nullptr;  // null: no texture exists
 };
 
 }  // namespace platform

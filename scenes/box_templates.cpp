@@ -12,6 +12,9 @@
 #include "engine/ui/sprite.h"
 #include "engine/volume.h"
 #include "engine/world.h"
+#include "shop/skin_cells.h"
+#include "shop/text_color_setting.h"
+#include "shop/vorn_shader_color_set.h"
 #include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
@@ -47,11 +50,14 @@ engine::GameObject& decal(engine::World& world, engine::GameObject& box, const c
   return o;
 }
 
-// The parts every numbered box has: look, volume, record, contact rules and label.
-engine::GameObject& numbered_box(engine::World& world, const char* name, engine::Color color,
+// The parts every numbered box has: look, volume, record, contact rules and label. The look is
+// a white material tiled to one cell of a skin texture; the skin in use dresses it at start.
+engine::GameObject& numbered_box(engine::World& world, const char* name,
                                  ObjectManagerTypes::ObjectType type) {
   engine::GameObject& box = world.create(name);
-  mesh(box, engine::MeshShape::RoundedBox, kBoxSize, color);
+  engine::MeshRenderer& look = mesh(box, engine::MeshShape::RoundedBox, kBoxSize, {1, 1, 1, 1});
+  look.set_texture({}, {0, 0}, {skin::kCellTiling, skin::kCellTiling});
+  box.add<VornShaderColorSet>().cubeRender = &look;
   const float edge = settings().BoxVolume;
   box.add<engine::BoxVolume>().size = {edge, edge, edge};
   box.add<CharacterAttribute>().ObjectType = type;
@@ -64,8 +70,8 @@ engine::GameObject& numbered_box(engine::World& world, const char* name, engine:
   return box;
 }
 
-engine::GameObject& pickup(engine::World& world, const char* name, engine::Color color) {
-  engine::GameObject& box = numbered_box(world, name, color, ObjectManagerTypes::ObjectType::Enemy);
+engine::GameObject& pickup(engine::World& world, const char* name) {
+  engine::GameObject& box = numbered_box(world, name, ObjectManagerTypes::ObjectType::Enemy);
   engine::GameObject& star = decal(world, box, "StarObject", pictures::kStar, {0.24f, kTop, 0.24f},
                                    0.3f, settings().palette.ColorStar);
   star.set_active(false);
@@ -78,27 +84,21 @@ engine::GameObject& pickup(engine::World& world, const char* name, engine::Color
 void register_box_templates(engine::World& world) {
   auto& t = world.templates();
   t.add("Boxs/Player", [](engine::World& w) -> engine::GameObject& {
-    const Palette& p = settings().palette;
-    engine::GameObject& box =
-        numbered_box(w, "Player", p.ColorPlayer, ObjectManagerTypes::ObjectType::Player);
+    engine::GameObject& box = numbered_box(w, "Player", ObjectManagerTypes::ObjectType::Player);
     box.get<PlayerController>()->IconDum =
         &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.27f}, 0.3f);
     box.add<SwipeSimpleCST>().PMS = settings().PMS;
     return box;
   });
   t.add("Boxs/Cube_Door", [](engine::World& w) -> engine::GameObject& {
-    const Palette& p = settings().palette;
-    engine::GameObject& box =
-        numbered_box(w, "Door", p.ColorDoor, ObjectManagerTypes::ObjectType::Door);
+    engine::GameObject& box = numbered_box(w, "Door", ObjectManagerTypes::ObjectType::Door);
     decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, 0.27f}, 0.3f);
     return box;
   });
-  t.add("Boxs/Cube_Plus", [](engine::World& w) -> engine::GameObject& {
-    return pickup(w, "Plus", settings().palette.ColorPlus);
-  });
-  t.add("Boxs/Cube_Minus", [](engine::World& w) -> engine::GameObject& {
-    return pickup(w, "Minus", settings().palette.ColorMinus);
-  });
+  t.add("Boxs/Cube_Plus",
+        [](engine::World& w) -> engine::GameObject& { return pickup(w, "Plus"); });
+  t.add("Boxs/Cube_Minus",
+        [](engine::World& w) -> engine::GameObject& { return pickup(w, "Minus"); });
   t.add("Boxs/Cube_Floor", [](engine::World& w) -> engine::GameObject& {
     engine::GameObject& floor = w.create("Floor");
     engine::GameObject& tile = w.create("Tile", &floor);
@@ -114,6 +114,7 @@ void register_ui_templates(engine::World& world) {
     engine::Label& l = ui::label(w, nullptr, "NumLabel", "", 96, {0, 0}, {240, 120});
     l.set_bold(true);
     l.set_depth(10);
+    l.object().add<TextColorSetting>();  // takes the tag its box gives it
     return l.object();
   });
   t.add("UIs/Panel_Tutorial", [](engine::World& w) -> engine::GameObject& {

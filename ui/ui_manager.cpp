@@ -1,7 +1,6 @@
 #include "ui/ui_manager.h"
 
 #include "core/character_ui.h"
-#include "core/game_settings.h"
 #include "core/object_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -15,22 +14,11 @@ void UIManager::awake() {
   instance_ = engine::Ref<UIManager>(this);
 }
 
-namespace {
-// The number's colour on its box, until tile skins colour the boxes.
-engine::Color text_color(const std::string& tag) {
-  const Palette& p = settings().palette;
-  if (tag == "Player") return p.TextColorPlayer;
-  if (tag == "Door") return p.TextColorDoor;
-  if (tag == "Minus") return p.TextColorMinus;
-  return p.TextColorPlus;
-}
-}  // namespace
-
 void UIManager::SetHpBar(engine::GameObject& actor, const std::string& tag) {
   newHpBar = ObjectManager::CreateObjectText(world(), HudUIRoot, HPBarPrefabP, 1, tag);
   if (newHpBar == nullptr) return;
+  // The label's colour comes from the skin in use, by the tag it was given.
   engine::Label* label = newHpBar->get_in_children<engine::Label>();
-  if (label != nullptr) label->set_color(text_color(tag));
   if (auto* ui = actor.get<CharacterUI>()) ui->Num = label;
 }
 

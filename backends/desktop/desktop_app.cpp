@@ -17,6 +17,7 @@
 #include "backends/desktop/stderr_log.h"
 #include "backends/desktop/touch_input.h"
 #include "backends/native/directory_files.h"
+#include "backends/native/folder_textures.h"
 #include "backends/native/memory_prefs.h"
 #include "backends/native/sqlite_prefs.h"
 #include "backends/stubs/stub_ads.h"
@@ -97,7 +98,8 @@ class App {
     platform_.game_services = nullptr;
     platform_.sharing = &sharing_;
     platform_.app_services = &app_services_;
-
+    textures_ = std::make_unique<headless::FolderTextures>(assets_dir());
+    platform_.textures = textures_.get();
     world_ = std::make_unique<engine::World>(platform_);
     update_geometry();
     input_.set_blocked(
@@ -229,6 +231,7 @@ class App {
   headless::StubAds ads_;
   SdlSharing sharing_{log_};
   headless::StubAppServices app_services_;
+  std::unique_ptr<headless::FolderTextures> textures_;
   platform::Platform platform_;
   Painter painter_;
   TouchInput input_;

@@ -12,6 +12,7 @@ headless::HostOptions host_options(const TestWorldOptions& o) {
   h.prefs_file = o.prefs_file;
   h.ads = o.ads;
   h.services = o.services;
+  h.assets_dir = o.assets_dir;
   return h;
 }
 }  // namespace

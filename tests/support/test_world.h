@@ -11,6 +11,7 @@ struct TestWorldOptions {
   std::string data_dir = NUMBOX_DATA_DIR;
   std::string language = "en";
   std::string prefs_file;     // empty: in memory
+  std::string assets_dir;     // where texture resources are found; empty: none exists
   bool register_game = true;  // off: a bare world for runtime tests
   headless::AdsScript ads = headless::AdsScript::None;
   headless::ServicesMode services = headless::ServicesMode::Refuse;

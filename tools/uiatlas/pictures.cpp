@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/tileset/skins.h"
 #include "ui/pictures.h"
 
 namespace uiatlas {
@@ -149,9 +150,39 @@ Rgba player_icon(P p) {
   return fill(hex(0x3D3D3D), d);
 }
 
+// The shop's selection frame: a thick rounded outline, tinted by the screen.
+Rgba frame(P p) {
+  const float outer = rounded_rect(p, {4, 4}, {188, 188}, 60);
+  const float inner = rounded_rect(p, {20, 20}, {172, 172}, 46);
+  return fill(kWhite, std::max(outer, -inner));
+}
+
+Rgba lock(P p) {
+  const float body = rounded_rect(p, {26, 56}, {102, 114}, 12);
+  float shackle = std::fabs(circle(p, {64, 52}, 24)) - 8;
+  if (p.y > 52) shackle = std::max(shackle, std::min(std::fabs(p.x - 40), std::fabs(p.x - 88)) - 8);
+  if (p.y > 62) shackle = 1e9f;
+  const float hole = std::min(circle(p, {64, 80}, 8), capsule(p, {64, 82}, {64, 98}, 4));
+  return fill(kWhite, std::min(std::max(body, -hole), shackle));
+}
+
 }  // namespace
 
 std::vector<Drawing> all_pictures() {
+  std::vector<Drawing> out = basic_pictures();
+  // Borders keep the frame's corners as drawn when it stretches around an entry.
+  out.push_back({names::kFrame, 192, 192, {72, 72, 72, 72}, frame});
+  out.push_back({names::kLock, 128, 128, {0, 0, 0, 0}, lock});
+  for (const tileset::Skin& s : tileset::all_skins()) {
+    const tileset::Skin* skin = &s;
+    out.push_back({s.name, 128, 128, {0, 0, 0, 0}, [skin](P p) {
+                     return tileset::paint_icon(*skin, p, 128);
+                   }});
+  }
+  return out;
+}
+
+std::vector<Drawing> basic_pictures() {
   return {
       {names::kPanel, 192, 192, {72, 76, 72, 72}, panel},
       {names::kButton, 160, 128, {56, 66, 56, 58}, button},

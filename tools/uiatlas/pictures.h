@@ -9,5 +9,7 @@
 namespace uiatlas {
 
 std::vector<Drawing> all_pictures();
+// The pictures of the stage screen and its windows, without the shop's.
+std::vector<Drawing> basic_pictures();
 
 }  // namespace uiatlas

@@ -1,0 +1,31 @@
+#include "shop/box_palette.h"
+
+#include "core/game_manager.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/saved_keys.h"
+
+namespace numbox {
+
+Palette box_palette() {
+  const GameManager* gm = GameManager::instance.get();
+  if (gm == nullptr) return settings().palette;
+  Palette p;
+  p.ColorPlayer = gm->ColorPlayer;
+  p.TextColorPlayer = gm->TextColorPlayer;
+  p.ColorDoor = gm->ColorDoor;
+  p.TextColorDoor = gm->TextColorDoor;
+  p.ColorPlus = gm->ColorPlus;
+  p.TextColorPlus = gm->TextColorPlus;
+  p.ColorMinus = gm->ColorMinus;
+  p.TextColorMinus = gm->TextColorMinus;
+  p.ColorStar = gm->ColorStar;
+  p.ColorWall = gm->ColorWall;
+  p.ColorFloor = gm->ColorFloor;
+  return p;
+}
+
+int selected_skin() {
+  return EncryptedPlayerPrefs::GetInt(keys::kSelectTileID);
+}
+
+}  // namespace numbox

@@ -1,0 +1,55 @@
+#include "shop/text_color_setting.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/label.h"
+#include "shop/box_palette.h"
+
+namespace numbox {
+
+namespace {
+struct NumberColors {
+  engine::Color player, door, plus, minus;
+};
+
+void paint(engine::GameObject& o, const NumberColors& c) {
+  engine::Label* label = o.get<engine::Label>();
+  if (label == nullptr) label = o.get_in_children<engine::Label>();
+  if (label == nullptr) return;
+  const std::string& tag = o.tag();
+  if (tag == "Player") {
+    label->set_color(c.player);
+  } else if (tag == "Door") {
+    label->set_color(c.door);
+  } else if (tag == "Plus") {
+    label->set_color(c.plus);
+  } else if (tag == "Minus") {
+    label->set_color(c.minus);
+  }
+}
+}  // namespace
+
+void TextColorSetting::start() {
+  // Skins from 2 on are dark enough under the numbers to take the light floor colour.
+  if (selected_skin() <= 1) {
+    BasicColorSet();
+  } else {
+    WhiteSet();
+  }
+}
+
+void TextColorSetting::BasicColorSet() {
+  const Palette p = box_palette();
+  paint(object(), {p.TextColorPlayer, p.TextColorDoor, p.TextColorPlus, p.TextColorMinus});
+}
+
+void TextColorSetting::WhiteSet() {
+  const Palette p = box_palette();
+  paint(object(), {p.TextColorPlayer, p.TextColorDoor, p.ColorFloor, p.ColorFloor});
+}
+
+void TextColorSetting::BlackSet() {
+  const Palette p = box_palette();
+  paint(object(), {p.TextColorPlayer, p.TextColorDoor, p.ColorWall, p.ColorWall});
+}
+
+}  // namespace numbox

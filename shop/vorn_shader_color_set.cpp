@@ -1,0 +1,44 @@
+#include "shop/vorn_shader_color_set.h"
+
+#include "engine/game_object.h"
+#include "engine/mesh.h"
+#include "engine/world.h"
+#include "platform/platform.h"
+#include "platform/textures.h"
+#include "shop/box_palette.h"
+#include "shop/skin_cells.h"
+
+namespace numbox {
+
+void VornShaderColorSet::SetTexture() {
+  const int id = selected_skin();
+  engine::MeshRenderer* m = cubeRender;
+  if (m == nullptr) return;
+  const std::string& tag = object().tag();
+  if (id != 0) {
+    const std::string path = skin::texture_path(id);
+    const platform::TextureResources* textures = world().platform().textures;
+    // No picture of that name: no texture, and the material's own colour shows.
+    m->set_main_texture(textures != nullptr && textures->exists(path) ? path : std::string());
+  } else {
+    m->set_main_texture({});
+    const Palette p = box_palette();
+    if (tag == "Player") {
+      anotherColor = p.ColorPlayer;
+    } else if (tag == "Door") {
+      anotherColor = p.ColorDoor;
+    } else if (tag == "Floor") {
+      anotherColor = p.ColorFloor;
+    } else if (tag == "Plus") {
+      anotherColor = p.ColorPlus;
+    } else if (tag == "Minus") {
+      anotherColor = p.ColorMinus;
+    }
+    rend = object().get<engine::MeshRenderer>();
+    if (rend == nullptr) rend = m;  // the look may sit on a child of the tagged object
+    rend->set_color(anotherColor);
+  }
+  if (const auto offset = skin::cell_offset(tag)) m->set_texture_offset(*offset);
+}
+
+}  // namespace numbox

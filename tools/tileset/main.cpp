@@ -1,0 +1,55 @@
+// numbox-tileset: draws the skin texture of every entry of the tile-skin catalogue past the
+// plain one, "Textures/tx_tileset<id>.png" (2 x 2 cells), from the skin its "name" names.
+//   numbox-tileset --tiles data/DBtileset.json --out DIR
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "skins.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+int main(int argc, char** argv) {
+  std::string tiles_file, out_dir;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--tiles") tiles_file = argv[++i];
+    if (a == "--out") out_dir = argv[++i];
+  }
+  if (tiles_file.empty() || out_dir.empty()) {
+    std::cerr << "usage: numbox-tileset --tiles DBtileset.json --out DIR\n";
+    return 2;
+  }
+  std::ifstream in(tiles_file);
+  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  if (doc.is_discarded() || !doc.contains("tiles") || !doc["tiles"].is_array()) {
+    std::cerr << "numbox-tileset: " << tiles_file << " has no \"tiles\" array\n";
+    return 1;
+  }
+  const std::filesystem::path folder = std::filesystem::path(out_dir) / "Textures";
+  std::filesystem::create_directories(folder);
+  const int size = 2 * tileset::kCell;
+  const nlohmann::json& tiles = doc["tiles"];
+  for (std::size_t id = 1; id < tiles.size(); ++id) {
+    const std::string name = tiles[id].value("name", std::string());
+    const tileset::Skin* skin = tileset::find_skin(name);
+    if (skin == nullptr) {
+      std::cerr << "numbox-tileset: tile " << id << ": no skin is drawn for \"" << name << "\"\n";
+      return 1;
+    }
+    const uiatlas::Drawing drawing{skin->name, size, size, {0, 0, 0, 0}, [skin](uiatlas::P p) {
+                                     return paint_texture(*skin, p);
+                                   }};
+    const std::vector<unsigned char> pixels = uiatlas::render(drawing);
+    const std::string png = (folder / ("tx_tileset" + std::to_string(id) + ".png")).string();
+    if (!stbi_write_png(png.c_str(), size, size, 4, pixels.data(), size * 4)) {
+      std::cerr << "numbox-tileset: cannot write " << png << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
