@@ -62,14 +62,15 @@ void GameManager::start() {
   invoke(&GameManager::CheckStageSetting, s.SetupDelay);
 }
 
+int GameManager::StoredStage(engine::World& world) {
+  if (!prefs(world).has_key(keys::kCurStage)) return 1;
+  const int stored = EncryptedPlayerPrefs::GetInt(keys::kCurStage);
+  return stored > 1 ? stored : 1;
+}
+
 void GameManager::CheckCurStage() {
-  if (!prefs(world()).has_key(keys::kCurStage)) {
-    currentStage = 1;
-    EncryptedPlayerPrefs::SetInt(keys::kStage, 1);
-  } else {
-    const int stored = EncryptedPlayerPrefs::GetInt(keys::kCurStage);
-    currentStage = stored > 1 ? stored : 1;
-  }
+  if (!prefs(world()).has_key(keys::kCurStage)) EncryptedPlayerPrefs::SetInt(keys::kStage, 1);
+  currentStage = StoredStage(world());
 }
 
 void GameManager::CheckSelectTileId() {

@@ -59,6 +59,9 @@ class GameManager : public engine::Behaviour {
 
   // The steps of the stage's start, public for the delayed call and for tests.
   void CheckCurStage();
+  // The stage "CurStage" holds as this screen reads it: 1 when absent or below 1. The shop locks
+  // its skins by it, as the stage stood when the player left.
+  static int StoredStage(engine::World& world);
   void CheckStageSetting();
   void CheckSelectTileId();
   void checkMoveCountLabel();

@@ -95,6 +95,12 @@ std::string read_all(const json& doc, GameSettings& s) {
       !(e = read_service_settings(doc["services"], s.services)).empty()) {
     return e;
   }
+  if (doc.contains("shop")) {
+    const json& m = doc["shop"];
+    if (!m.is_object()) return "\"shop\" is not an object";
+    if (!(e = read_int(m, "TotalItemNum", s.TotalItemNum)).empty()) return "shop: " + e;
+    if (!(e = read_float(m, "m_fDuration", s.ShopFadeDuration)).empty()) return "shop: " + e;
+  }
   if (doc.contains("protected_store")) {
     const json& ps = doc["protected_store"];
     if (!ps.is_object()) return "\"protected_store\" is not an object";

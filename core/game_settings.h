@@ -49,6 +49,10 @@ struct GameSettings {
   // Ads, game services and sharing.
   ServiceSettings services;
 
+  // Shop screen: how many skins of the catalogue it lists, and its fade.
+  int TotalItemNum = 11;
+  float ShopFadeDuration = 1.0f;
+
   // The protected store's secrets: configuration, never logged.
   std::string privateKey;
   std::array<std::string, 5> keys;

@@ -18,6 +18,8 @@ struct Touch {
 struct Input {
   std::vector<Touch> touches;
   bool back_pressed = false;  // the back key (Escape on the desktop)
+  float wheel = 0;  // notches of the mouse wheel this frame, positive away from the player
+  Vec2 wheel_at;    // where the pointer was, screen pixels
 };
 
 }  // namespace engine

@@ -41,11 +41,16 @@ class InputQueue {
   void cancel_all();
   void key_swipe(Direction direction);
   void back() { back_ = true; }
+  // Notches of the mouse wheel at a screen point (positive away from the player).
+  void wheel(float notches, Vec2 at) {
+    wheel_ += notches;
+    wheel_at_ = at;
+  }
 
   // This frame's touches and back key into `input`.
   void fill(Input& input);
   // Whether frames are needed to deliver what has been reported, with no further event: a pointer
-  // with news, a key swipe queued or under way, the back key.
+  // with news, a key swipe queued or under way, the back key, a turn of the wheel.
   bool busy() const;
 
  private:
@@ -70,6 +75,8 @@ class InputQueue {
   // The key swipe under way: the moves still to make before it lifts.
   std::deque<Vec2> key_path_;
   bool back_ = false;
+  float wheel_ = 0;
+  Vec2 wheel_at_{};
   Vec2 screen_{1080, 1920};
   std::function<bool(Vec2)> blocked_;
 };

@@ -376,6 +376,13 @@ Element* World::pressable_at(Vec2 screen_point) const {
   return best;
 }
 
+void World::let_go_of_press() {
+  GameObject* pressed = resolve(pressed_button_);
+  pressed_button_ = {};
+  if (pressed == nullptr) return;
+  if (Pressable* held = pressed->get<Pressable>()) held->release();
+}
+
 void World::hit_test_buttons() {
   for (const Touch& t : input_.touches) {
     if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended &&

@@ -105,6 +105,8 @@ class World {
   // The active camera that draws `layer` (highest depth first).
   Camera* camera_for_layer(int layer) const;
   void register_camera(Camera* camera);
+  // The held button goes back up unclicked (a drag that turned out to be a scroll).
+  void let_go_of_press();
   void unregister_camera(Camera* camera);
 
   // Runs a callback of game code; a failure stops that operation alone and is logged.

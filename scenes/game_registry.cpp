@@ -8,6 +8,7 @@
 #include "services/local_game_services.h"
 #include "ui/pictures.h"
 #include "ui/service_screens.h"
+#include "shop/shop_scene.h"
 
 namespace numbox {
 
@@ -26,8 +27,10 @@ void register_game(engine::World& world) {
   // List order is the scene order: the first scene comes first.
   world.scenes().add(kStartScene, build_start_scene);
   world.scenes().add(kStageScene, build_prototype_scene);
+  world.scenes().add(kShopScene, build_shop_scene);
   register_box_templates(world);
   register_ui_templates(world);
+  register_shop_templates(world);
 }
 
 }  // namespace numbox

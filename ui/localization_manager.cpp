@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "shop/read_json_tileset.h"
 
 namespace numbox {
 
@@ -28,7 +29,9 @@ void LocalizationManager::awake() {
 
 void LocalizationManager::start() {
   if (instance.get() != this) return;
-  ReadJson::INSTANCE(world());  // the stage catalogue starts its load when its reader starts
+  // The catalogues start their loads when their readers start.
+  ReadJson::INSTANCE(world());
+  ReadJsonTileset::INSTANCE(world());
   const platform::Device* device = world().platform().device;
   const bool korean = device != nullptr && is_korean(device->language());
   LoadLocalizedText(korean ? kKoreanTextFile : kEnglishTextFile);

@@ -54,6 +54,10 @@ inline constexpr const char* kStageWord = "ui_stage_word";
 inline constexpr const char* kShareCopied = "ui_share_copied";
 inline constexpr const char* kGemVideo = "ui_gem_video";
 
+// The shop.
+inline constexpr const char* kBuy = "ui_buy";
+inline constexpr const char* kPlay = "ui_play";
+
 inline constexpr std::array kAll{
     kLoading,      kFailMessage, kClearMessage, kReasonOutOfMoves,
     kFailTitle,    kClearTitle,  kPauseTitle,   kGradePerfect,
@@ -65,7 +69,7 @@ inline constexpr std::array kAll{
     kTutorialText, kOk,          kRanking,      kAchievements,
     kShare,        kRate,        kClose,        kBoardStage,
     kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
-    kGemVideo,
+    kGemVideo,         kBuy,          kPlay,
 };
 
 }  // namespace numbox::text

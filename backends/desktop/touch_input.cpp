@@ -54,7 +54,14 @@ WindowAction TouchInput::handle(const SDL_Event& e) {
         queue_.press(kMouse, to_pixels_from_points(e.button.x, e.button.y));
       }
       break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+        const float notches = float(e.wheel.y);
+        queue_.wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches, pointer_at_);
+      }
+      break;
     case SDL_MOUSEMOTION:
+      pointer_at_ = to_pixels_from_points(e.motion.x, e.motion.y);
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
         queue_.move(kMouse, to_pixels_from_points(e.motion.x, e.motion.y));
       }

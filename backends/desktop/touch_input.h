@@ -42,6 +42,7 @@ class TouchInput {
   engine::Vec2 to_pixels_from_normalised(float x, float y) const;
 
   engine::InputQueue queue_;
+  engine::Vec2 pointer_at_;  // the mouse, for the wheel
   float scale_x_ = 1, scale_y_ = 1;
   float pixels_w_ = 540, pixels_h_ = 960;
 };

@@ -9,7 +9,7 @@
 namespace headless {
 
 HeadlessHost::HeadlessHost(const HostOptions& options)
-    : log_(options.echo_log), device_(options.language) {
+    : log_(options.echo_log), textures_(options.assets_dir), device_(options.language) {
   if (options.prefs_file.empty()) {
     prefs_ = std::make_unique<MemoryPreferenceStore>();
   } else {
@@ -39,6 +39,7 @@ HeadlessHost::HeadlessHost(const HostOptions& options)
   platform_.game_services = options.services == ServicesMode::Local ? nullptr : &game_services_;
   platform_.sharing = &sharing_;
   platform_.app_services = &app_services_;
+  platform_.textures = &textures_;
   world_ = std::make_unique<engine::World>(platform_);
   world_->set_screen_size(options.screen);
 }
@@ -71,6 +72,8 @@ bool HeadlessHost::tap(const std::string& name) {
   engine::Camera* camera = world_->camera_for_layer(object->layer());
   if (camera == nullptr) return false;
   const engine::Vec3 p = camera->world_to_screen(object->world_position());
+  // Scrolled out of its view: not there to tap (the tap would land on whatever lies there).
+  if (!button->contains({p.x, p.y})) return false;
   finger_.begin({p.x, p.y});
   finger_.end();
   return true;

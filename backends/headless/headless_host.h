@@ -9,6 +9,7 @@
 #include "backends/headless/touch_driver.h"
 #include "backends/native/captured_log.h"
 #include "backends/native/directory_files.h"
+#include "backends/native/folder_textures.h"
 #include "backends/native/memory_prefs.h"
 #include "backends/stubs/stub_ads.h"
 #include "backends/stubs/stub_app_services.h"
@@ -28,6 +29,7 @@ struct HostOptions {
   std::string data_dir;
   std::string prefs_file;  // empty: in memory
   std::string language = "en";
+  std::string assets_dir;  // the generated textures; empty: none exists
   bool echo_log = false;
   engine::Vec2 screen{1080, 1920};
   AdsScript ads = AdsScript::None;
@@ -60,7 +62,7 @@ class HeadlessHost {
   // A key swipe, as the arrow keys play one: a drag low in the middle of the screen.
   void swipe(Dir dir) { input_.key_swipe(dir); }
   // Queues a press and release at the centre of the visible button on the object `name`;
-  // false when there is none.
+  // false when there is none, or when its scroll view has moved that centre out of sight.
   bool tap(const std::string& name);
   // Frames at `fps` until the finger and the input queue have played what they hold.
   void play_finger();
@@ -69,6 +71,7 @@ class HeadlessHost {
   CapturedLog log_;
   std::unique_ptr<platform::PreferenceStore> prefs_;
   std::unique_ptr<DirectoryDataFiles> files_;
+  FolderTextures textures_;
   RecordingDevice device_;
   NullAudio audio_;
   StubAds ads_;

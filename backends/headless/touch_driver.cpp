@@ -13,6 +13,8 @@ void TouchDriver::end() {
 }
 
 void TouchDriver::feed(engine::InputQueue& input) {
+  if (wheel_ != 0) input.wheel(wheel_, wheel_at_);
+  wheel_ = 0;
   if (queue_.empty()) return;
   const Event e = queue_.front();
   queue_.pop_front();

@@ -12,6 +12,11 @@ class TouchDriver {
   void begin(engine::Vec2 position);
   void move_to(engine::Vec2 position);
   void end();
+  // Notches of the mouse wheel at a screen point, delivered with the next frame.
+  void wheel(float notches, engine::Vec2 at) {
+    wheel_ += notches;
+    wheel_at_ = at;
+  }
   bool down() const { return down_; }
   bool idle() const { return queue_.empty(); }
 
@@ -26,6 +31,8 @@ class TouchDriver {
   };
   std::deque<Event> queue_;
   bool down_ = false;
+  float wheel_ = 0;
+  engine::Vec2 wheel_at_{};
 };
 
 }  // namespace headless

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "backends/web/packed_textures.h"
 #include "backends/stubs/stub_ads.h"
 #include "backends/stubs/stub_app_services.h"
 #include "backends/web/browser_device.h"
@@ -48,6 +49,7 @@ struct App {
   headless::StubAds ads;
   BrowserSharing sharing;
   headless::StubAppServices app_services;
+  PackedTextures textures;
   platform::Platform platform;
   std::unique_ptr<engine::World> world;
   engine::InputQueue touches;
@@ -122,6 +124,16 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
       g_app->touches.lift(kMouse, at);
       break;
   }
+  return EM_TRUE;
+}
+
+// A wheel turn over the page: lines or pages of a browser become notches of the game.
+EM_BOOL on_wheel(int, const EmscriptenWheelEvent* e, void*) {
+  const double step = e->deltaMode == DOM_DELTA_PIXEL  ? 100.0
+                      : e->deltaMode == DOM_DELTA_LINE ? 3.0
+                                                       : 1.0;
+  // The page's y grows towards the player.
+  g_app->touches.wheel(-float(e->deltaY / step), to_screen(e->mouse.clientX, e->mouse.clientY));
   return EM_TRUE;
 }
 
@@ -242,6 +254,7 @@ void start(AppHooks hooks) {
   app.platform.game_services = nullptr;
   app.platform.sharing = &app.sharing;
   app.platform.app_services = &app.app_services;
+  app.platform.textures = &app.textures;
   app.world = std::make_unique<engine::World>(app.platform);
   app.touches.set_blocked(
       [](engine::Vec2 p) { return engine::Button::top_at(*g_app->world, p) != nullptr; });
@@ -273,6 +286,7 @@ void start(AppHooks hooks) {
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_mouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_mouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_key);
+  emscripten_set_wheel_callback(kCanvas, nullptr, EM_FALSE, on_wheel);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
 
   if (app.hooks.register_game) app.hooks.register_game(*app.world);

@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -28,7 +29,15 @@ bool Button::contains(Vec2 screen_point) const {
   const Vec3 p = camera->screen_to_world({screen_point.x, screen_point.y, 0});
   Vec2 min, max;
   world_rect(min, max);
-  return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return false;
+  // What a scroll view clips away is not there to press.
+  for (const GameObject* o = object().parent(); o != nullptr; o = o->parent()) {
+    const ScrollView* view = o->get<ScrollView>();
+    if (view == nullptr || !view->enabled()) continue;
+    view->world_rect(min, max);
+    if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) return false;
+  }
+  return true;
 }
 
 bool Button::takes_touch_at(Vec2 screen_point) const {

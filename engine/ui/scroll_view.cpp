@@ -1,14 +1,18 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
 namespace engine {
 
 void ScrollView::scroll_to(float offset) {
+  const float before = offset_;
   offset_ = std::clamp(offset, 0.0f, std::max(0.0f, content_height - size().y));
+  if (offset_ != before) world().mark_dirty();
   if (GameObject* c = resolve(content)) {
     Vec3 p = c->local_position();
     p.y = offset_;
@@ -17,13 +21,26 @@ void ScrollView::scroll_to(float offset) {
 }
 
 void ScrollView::update(float) {
+  const Input& input = world().input();
+  if (input.wheel != 0) {
+    if (const Camera* camera = world().camera_for_layer(object().layer())) {
+      if (covers(camera->screen_to_world({input.wheel_at.x, input.wheel_at.y, 0}))) {
+        // A notch away from the player shows what lies above.
+        scroll_to(offset_ - input.wheel * wheel_step);
+      }
+    }
+  }
   const TouchHere here = first_touch();
   if (here.touch == nullptr) return;
   const TouchPhase phase = here.touch->phase;
   if (phase == TouchPhase::Began) {
     dragging_ = covers(here.at);
+    dragged_ = 0;
   } else if (phase == TouchPhase::Moved && dragging_) {
-    scroll_to(offset_ + (here.at.y - here.before.y));
+    const float dy = here.at.y - here.before.y;
+    scroll_to(offset_ + dy);
+    dragged_ += std::abs(dy);
+    if (dragged_ > kClickSlop) world().let_go_of_press();
   } else if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) {
     dragging_ = false;
   }

@@ -1,6 +1,8 @@
 #pragma once
-// A vertical scroll view: a drag that begins inside its rectangle moves its content object,
-// kept between the top and `content_height` below it. Drawing clips to the rectangle.
+// A vertical scroll view: a drag that begins inside its rectangle, or the mouse wheel over it,
+// moves its content object, kept between the top and `content_height` below it. Drawing and
+// button presses clip to the rectangle; a drag past a small slop lets a pressed button go
+// unclicked, so scrolling never chooses what the finger started on.
 #include "engine/handle.h"
 #include "engine/ui/widget.h"
 
@@ -11,12 +13,15 @@ class ScrollView : public Widget {
   const char* kind() const override { return "ScrollView"; }
   ObjectId content{};
   float content_height = 0;
+  float wheel_step = 120;  // UI units a notch of the wheel moves
+  static constexpr float kClickSlop = 24;
   void update(float dt) override;
   float offset() const { return offset_; }
   void scroll_to(float offset);
 
  private:
   bool dragging_ = false;
+  float dragged_ = 0;
   float offset_ = 0;
 };
 

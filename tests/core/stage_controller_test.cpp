@@ -99,14 +99,13 @@ TEST(StageController, PastTheLastStageAnEarlierOneComesBackButNeverTheLast) {
   EXPECT_LE(s.gm().SetStageNum, 2);
 }
 
-TEST(StageController, TheShopControlWithoutAShopKeepsTheStagePlayable) {
+TEST(StageController, TheShopControlOpensTheShop) {
   StageWorld s(corridor());
   ASSERT_TRUE(s.ready());
   s.gm().GoShopScene();
-  s.run(3.0);
-  EXPECT_EQ(s.world().scene_name(), "ProtoType");
-  EXPECT_LT(s.gm().m_Fade->alpha(), 0.01f) << "no fade-out left over the board";
-  EXPECT_TRUE(s.host().log().contains(platform::LogLevel::Warning, "ShopScene"));
+  s.run(0.1);
+  EXPECT_EQ(s.world().scene_name(), "ShopScene");
+  EXPECT_FALSE(s.host().log().contains(platform::LogLevel::Warning, "ShopScene"));
 }
 
 }  // namespace

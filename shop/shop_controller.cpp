@@ -1,0 +1,82 @@
+#include "shop/shop_controller.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "engine/game_object.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/world.h"
+#include "shop/read_json_tileset.h"
+#include "shop/shop_item_script.h"
+
+namespace numbox {
+
+void ShopController::start() {
+  currentStage = GameManager::StoredStage(world());
+  invoke(&ShopController::AddItems, kListDelay);
+}
+
+void ShopController::AddItems() {
+  // The catalogue's fetch began in the first scene; a slow one is waited for, not read empty.
+  if (!ReadJsonTileset::INSTANCE(world())->loaded()) {
+    invoke(&ShopController::AddItems, kListDelay);
+    return;
+  }
+  List();
+}
+
+void ShopController::List() {
+  for (int id = 0; id < TotalItemNum; ++id) AddItem(id);
+}
+
+void ShopController::AddItem(int id) {
+  engine::GameObject* parent = m_grid != nullptr ? &m_grid->object() : &object();
+  engine::GameObject* copy = world().instantiate(m_gObjSampleItem, parent);
+  if (copy == nullptr) return;
+  copy->set_name("ShopItem" + std::to_string(id));
+  ShopItemScript* item = copy->get<ShopItemScript>();
+  if (item == nullptr) return;
+  item->m_cParent = this;
+  // Shown once filled: an entry the catalogue cannot fill stops the listing unseen.
+  copy->set_active(false);
+  item->SetInfo(id);
+  copy->set_active(true);
+  m_lItems.emplace_back(item);
+  if (m_grid != nullptr) {
+    m_grid->reposition();
+    if (m_scrollView != nullptr) {
+      const int rows = (static_cast<int>(m_lItems.size()) + m_grid->columns - 1) /
+                       (m_grid->columns < 1 ? 1 : m_grid->columns);
+      m_scrollView->content_height = static_cast<float>(rows) * m_grid->cell.y;
+    }
+  }
+  if (m_scrollView != nullptr) m_scrollView->scroll_to(0);
+}
+
+void ShopController::SelectItem(ShopItemScript* itemScript) {
+  if (itemScript == m_cCurScript.get()) return;
+  m_cCurScript = engine::Ref<ShopItemScript>(itemScript);
+  for (std::size_t i = 0; i < m_lItems.size(); ++i) {
+    ShopItemScript* entry = m_lItems[i].get();
+    if (entry == nullptr) continue;
+    const bool current = entry == itemScript;
+    entry->SetSelected(current);
+    if (current) entry->SelectID(static_cast<int>(i));
+  }
+}
+
+void ShopController::ClearAll() {
+  for (const engine::Ref<ShopItemScript>& entry : m_lItems) {
+    if (ShopItemScript* item = entry.get()) {
+      // Gone from the grid now; the object itself goes at the end of the frame.
+      item->object().set_active(false);
+      world().remove(item->object());
+    }
+  }
+  m_lItems.clear();
+  m_cCurScript.reset();
+  List();
+}
+
+}  // namespace numbox

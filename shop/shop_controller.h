@@ -1,0 +1,46 @@
+#pragma once
+// The shop's scrolling list: one entry per skin, copied from the entry template into a grid
+// inside a scroll view, 0.1 s after the screen starts; a tap makes an entry the current one.
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/handle.h"
+
+namespace engine {
+class Grid;
+class ScrollView;
+}  // namespace engine
+
+namespace numbox {
+
+class ShopItemScript;
+
+class ShopController : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "ShopController"; }
+
+  void start() override;
+
+  void AddItems();
+  void AddItem(int id);
+  void SelectItem(ShopItemScript* itemScript);
+  void ClearAll();
+
+  std::vector<engine::Ref<ShopItemScript>> m_lItems;
+  std::string m_gObjSampleItem;  // the entry template's resource path
+  engine::ScrollView* m_scrollView = nullptr;
+  engine::Grid* m_grid = nullptr;
+  engine::Ref<ShopItemScript> m_cCurScript;
+  int TotalItemNum = 0;
+
+  // The stage the skins are locked by, read when the screen starts.
+  int currentStage = 1;
+
+  static constexpr float kListDelay = 0.1f;
+
+ private:
+  void List();
+};
+
+}  // namespace numbox

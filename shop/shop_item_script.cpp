@@ -1,0 +1,137 @@
+#include "shop/shop_item_script.h"
+
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/gem_set_controller.h"
+#include "save/saved_keys.h"
+#include "scenes/localization_manager.h"
+#include "scenes/text_keys.h"
+#include "shop/read_json_tileset.h"
+#include "shop/shop_controller.h"
+
+namespace numbox {
+
+namespace {
+void show(engine::GameObject* o, bool on) {
+  if (o != nullptr) o->set_active(on);
+}
+void show(engine::Widget* w, bool on) {
+  if (w != nullptr) w->object().set_active(on);
+}
+void set_text(engine::Label* l, const std::string& t) {
+  if (l != nullptr) l->set_text(t);
+}
+bool owns(int id) {
+  return EncryptedPlayerPrefs::GetInt(keys::have_item_key(id)) == 1;
+}
+}  // namespace
+
+void ShopItemScript::SetInfo(int id) {
+  listed_id_ = id;
+  const ReadJsonTileset& tiles = *ReadJsonTileset::INSTANCE(world());
+  OpenLv = tiles.GetInt(ReadJsonTileset::kSheet, id, "opennum");
+  show(BuyBtn, false);
+  if (m_sprIcon != nullptr) {
+    m_sprIcon->set_picture(tiles.GetText(ReadJsonTileset::kSheet, id, "name"));
+  }
+  // The open level is the price too; "buycost" is not read.
+  Cost = tiles.GetInt(ReadJsonTileset::kSheet, id, "opennum");
+  set_text(m_lblCost, std::to_string(Cost));
+  const int stage = m_cParent != nullptr ? m_cParent->currentStage : 1;
+  if (OpenLv < stage) {
+    set_text(m_lblOpenLv, "");
+    show(DeemBtn, false);
+    if (m_sprIcon != nullptr) m_sprIcon->set_color({1, 1, 1, 1});
+    // A record that fails its check reads 0: not owned, and written 0 below.
+    if (world().platform().prefs->has_key(keys::have_item_key(id)) && owns(id)) {
+      set_text(m_lblCost, "");
+      show(m_lblCost, false);
+      if (id == EncryptedPlayerPrefs::GetInt(keys::kSelectTileID)) show(m_sprFrame, true);
+      return;
+    }
+    EncryptedPlayerPrefs::SetInt(keys::have_item_key(id), 0);
+    show(m_lblCost, true);
+    return;
+  }
+  show(DeemBtn, true);
+  show(m_lblOpenLv, true);
+  set_text(m_lblOpenLv, "Lv " + std::to_string(OpenLv));
+  if (m_sprIcon != nullptr) m_sprIcon->set_color(kLockedTint);
+  set_text(m_lblCost, "");
+  show(m_lblCost, false);
+}
+
+void ShopItemScript::OnClick() {
+  if (m_cParent != nullptr) m_cParent->SelectItem(this);
+  Cost = ReadJsonTileset::INSTANCE(world())->GetInt(ReadJsonTileset::kSheet, ThisID, "opennum");
+  world().log().plain(std::to_string(OpenLv) + "레벨에 오픈가격은" + std::to_string(Cost) +
+                      "입니다.");
+}
+
+void ShopItemScript::SetSelected(bool bSelected) {
+  show(m_sprFrame, bSelected);
+  show(BuyBtn, bSelected);
+  set_text(lbl_BuyBtn, LocalizationManager::G(text::kBuy));
+}
+
+void ShopItemScript::SelectID(int id) {
+  world().log().plain(std::to_string(id) + "선택되었습니다.");
+  if (owns(id)) {
+    EncryptedPlayerPrefs::SetInt(keys::kSelectTileID, id);
+    show(BuyBtn, false);
+  }
+  ThisID = id;
+}
+
+void ShopItemScript::BuySelectItem() {
+  if (EncryptedPlayerPrefs::GetInt(keys::kGemNumSave) < Cost) {
+    ShakeBuyButton();  // and nothing else: no gem and no entry changes
+    return;
+  }
+  EncryptedPlayerPrefs::SetInt(keys::have_item_key(ThisID), 1);
+  EncryptedPlayerPrefs::SetInt(keys::kSelectTileID, ThisID);
+  show(BuyBtn, false);
+  set_text(m_lblCost, "");
+  show(m_lblCost, false);
+  if (GemSetController* wallet = GemSetController::instance.get()) {
+    wallet->SaveGemNum(-Cost);
+  } else {
+    // No wallet on show: the balance still pays.
+    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave,
+                                 EncryptedPlayerPrefs::GetInt(keys::kGemNumSave) - Cost);
+  }
+}
+
+void ShopItemScript::ShakeBuyButton() {
+  if (BuyBtn == nullptr) return;
+  // A tap during a shake starts again from where the button rests.
+  if (!buy_rest_x_) buy_rest_x_ = BuyBtn->local_position().x;
+  const float x = *buy_rest_x_;
+  engine::Tween shake(*BuyBtn);
+  for (float dx : {14.0f, -14.0f, 8.0f, -8.0f}) shake.move_x(x + dx, 0.04f, engine::Ease::Linear);
+  shake.move_x(x, 0.04f, engine::Ease::Linear);
+  world().tweens().kill(shake_);
+  shake_ = world().tweens().play(std::move(shake));
+}
+
+bool ShopItemScript::locked() const {
+  return DeemBtn != nullptr && DeemBtn->active_self();
+}
+
+bool ShopItemScript::owned() const {
+  return !locked() && owns(listed_id_);
+}
+
+bool ShopItemScript::frame_shown() const {
+  return m_sprFrame != nullptr && m_sprFrame->object().active_self();
+}
+
+}  // namespace numbox

@@ -1,0 +1,57 @@
+#pragma once
+// One skin of the shop's list: locked, for sale or owned, with its frame, its buy button and the
+// greyed-out button that lies over a locked entry and takes its taps.
+#include <optional>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/tweens.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class Sprite;
+}  // namespace engine
+
+namespace numbox {
+
+class ShopController;
+
+class ShopItemScript : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "ShopItemScript"; }
+
+  void SetInfo(int id);
+  void SetSelected(bool bSelected);
+  void SelectID(int id);
+  void OnClick();
+  void BuySelectItem();
+
+  ShopController* m_cParent = nullptr;
+  engine::Sprite* m_sprIcon = nullptr;
+  engine::Sprite* m_sprFrame = nullptr;
+  engine::Label* m_lblOpenLv = nullptr;
+  engine::Label* m_lblCost = nullptr;
+  engine::GameObject* BuyBtn = nullptr;
+  engine::Label* lbl_BuyBtn = nullptr;
+  engine::GameObject* DeemBtn = nullptr;
+  int OpenLv = 0;
+  int Cost = 0;
+  int ThisID = 0;
+
+  // The id SetInfo filled the entry from (ThisID waits for a selection).
+  int listed_id() const { return listed_id_; }
+  bool locked() const;
+  bool owned() const;
+  bool frame_shown() const;
+
+  static constexpr engine::Color kLockedTint{10 / 255.0f, 10 / 255.0f, 10 / 255.0f, 1};
+
+ private:
+  void ShakeBuyButton();
+  int listed_id_ = 0;
+  std::optional<float> buy_rest_x_;
+  engine::TweenId shake_{};
+};
+
+}  // namespace numbox

@@ -1,0 +1,34 @@
+#include "shop/shop_manager.h"
+
+#include "engine/game_object.h"
+#include "engine/tween.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "scenes/prototype_scene.h"
+
+namespace numbox {
+
+void ShopManager::start() {
+  start_sequence(FadeIn());
+}
+
+engine::Sequence ShopManager::FadeIn() {
+  if (m_Fade == nullptr) co_return;
+  m_Fade->object().set_active(true);
+  co_await engine::wait_seconds(m_fDuration * 0.5f);
+  world().tweens().play(engine::Tween(m_Fade->object()).fade_to(0.0f, m_fDuration));
+}
+
+void ShopManager::update(float) {
+  // The back key of the desktop and the browser leaves as the play button does.
+  if (world().input().back_pressed) GoPlayScene();
+}
+
+void ShopManager::GoPlayScene() {
+  if (leaving_) return;
+  leaving_ = true;
+  // Resources are made per scene and dropped with it; nothing else is held to release.
+  world().load_scene(kStageScene);
+}
+
+}  // namespace numbox

@@ -1,0 +1,259 @@
+// The shop screen: each skin locked, for sale or owned by the stage and the saved state; a tap
+// chooses, the buy button pays with gems, and the play button or the back key leaves.
+#include <gtest/gtest.h>
+
+#include "engine/tweens.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/sprite.h"
+#include "platform/prefs.h"
+#include "save/gem_set_controller.h"
+#include "scenes/state_report.h"
+#include "tests/shop/shop_world.h"
+
+namespace {
+
+using numbox::EncryptedPlayerPrefs;
+using numbox::keys::have_item_key;
+using numbox::keys::kGemNumSave;
+using numbox::keys::kSelectTileID;
+using shop_tests::ShopWorld;
+
+bool listed(const std::vector<std::string>& controls, const std::string& name) {
+  return std::find(controls.begin(), controls.end(), name) != controls.end();
+}
+
+TEST(ShopScreen, ASkinOpensOnceTheStageIsPastItsLevel) {
+  // Skin 1 opens at level 5 in the shipped catalogue.
+  ASSERT_EQ(ShopWorld(1, 0).item(1).OpenLv, 5);
+  struct Case {
+    int stage;
+    bool locked;
+  } cases[] = {{5, true}, {6, false}};
+  for (const Case& c : cases) {
+    ShopWorld s(c.stage, 0);
+    ASSERT_TRUE(s.ready);
+    numbox::ShopItemScript& wood = s.item(1);
+    EXPECT_EQ(wood.locked(), c.locked) << c.stage;
+    EXPECT_EQ(wood.m_lblOpenLv->text(), c.locked ? "Lv 5" : "") << c.stage;
+    EXPECT_EQ(wood.m_lblCost->object().active_self(), !c.locked) << c.stage;
+    const engine::Color icon =
+        c.locked ? numbox::ShopItemScript::kLockedTint : engine::Color{1, 1, 1, 1};
+    EXPECT_EQ(wood.m_sprIcon->color(), icon);
+    EXPECT_EQ(wood.m_sprIcon->picture(), "shop_wood");
+    // Listing an open skin without a record writes it as not owned; a locked one writes none.
+    EXPECT_EQ(s.w.prefs().has_key(have_item_key(1)), !c.locked) << c.stage;
+    const auto controls = numbox::visible_controls(s.w.world());
+    EXPECT_EQ(listed(controls, "ShopItem1"), !c.locked) << c.stage;
+  }
+}
+
+TEST(ShopScreen, ALockedSkinTakesNoTap) {
+  ShopWorld s(3, 99);
+  ASSERT_TRUE(s.ready);
+  ASSERT_TRUE(s.item(2).locked());
+  EXPECT_TRUE(s.tap_item(2)) << "the entry is there; its greyed-out cover takes the tap";
+  EXPECT_FALSE(s.item(2).frame_shown());
+  EXPECT_EQ(s.controller()->m_cCurScript.get(), nullptr);
+  EXPECT_EQ(s.log_count("2선택되었습니다."), 0);
+}
+
+TEST(ShopScreen, AFreshInstallUsesSkinZeroButOwnsNothing) {
+  ShopWorld s(1, 1);
+  ASSERT_TRUE(s.ready);
+  numbox::ShopItemScript& plain = s.item(0);
+  EXPECT_FALSE(plain.locked());
+  EXPECT_FALSE(plain.owned());
+  EXPECT_EQ(plain.m_lblCost->text(), "0");
+  EXPECT_FALSE(plain.frame_shown());
+  EXPECT_TRUE(s.item(1).locked());
+
+  ASSERT_TRUE(s.tap_item(0));
+  EXPECT_TRUE(plain.frame_shown());
+  EXPECT_TRUE(plain.BuyBtn->active_self());
+  EXPECT_EQ(plain.lbl_BuyBtn->text(), "Buy");
+  EXPECT_EQ(s.log_count("0선택되었습니다."), 1);
+  EXPECT_EQ(s.log_count("0레벨에 오픈가격은0입니다."), 1);
+  EXPECT_EQ(ShopWorld::stored(kSelectTileID), 0);
+  EXPECT_EQ(ShopWorld::stored(have_item_key(0)), 0) << "not bought by a tap";
+
+  ASSERT_TRUE(s.tap("BuyBtn"));
+  EXPECT_TRUE(plain.owned());
+  EXPECT_EQ(ShopWorld::stored(kGemNumSave), 1) << "skin 0 costs nothing";
+}
+
+TEST(ShopScreen, BuyingPaysWhenTheBalanceCoversThePrice) {
+  // Skin 2 opens at level 12 and costs 12.
+  struct Case {
+    int gems;
+    bool bought;
+  } cases[] = {{12, true}, {30, true}, {11, false}, {0, false}};
+  for (const Case& c : cases) {
+    ShopWorld s(21, c.gems);
+    ASSERT_TRUE(s.ready);
+    numbox::ShopItemScript& stone = s.item(2);
+    ASSERT_EQ(stone.Cost, 12);
+    ASSERT_TRUE(s.tap_item(2));
+    ASSERT_TRUE(s.tap("BuyBtn"));
+    s.w.run(0.5);
+    EXPECT_EQ(ShopWorld::stored(kGemNumSave), c.bought ? c.gems - 12 : c.gems) << c.gems;
+    EXPECT_EQ(ShopWorld::stored(have_item_key(2)), c.bought ? 1 : 0) << c.gems;
+    EXPECT_EQ(ShopWorld::stored(kSelectTileID), c.bought ? 2 : 0) << c.gems;
+    EXPECT_EQ(stone.owned(), c.bought) << c.gems;
+    EXPECT_TRUE(stone.frame_shown()) << c.gems;
+    EXPECT_EQ(stone.BuyBtn->active_self(), !c.bought) << c.gems;
+    EXPECT_EQ(stone.m_lblCost->object().active_self(), !c.bought) << c.gems;
+    const numbox::GemSetController* wallet = numbox::GemSetController::instance.get();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->GemNumlbl->text(), std::to_string(ShopWorld::stored(kGemNumSave)));
+    EXPECT_EQ(stone.BuyBtn->local_position().x, 0) << "a shake ends where it began";
+  }
+}
+
+TEST(ShopScreen, TheWalletPulsesOnAPurchase) {
+  ShopWorld s(21, 30);
+  ASSERT_TRUE(s.ready);
+  ASSERT_TRUE(s.tap_item(2));
+  engine::GameObject& wallet = numbox::GemSetController::instance->object();
+  s.w.tap("BuyBtn");
+  s.w.run(0.12);  // press, release, then into the pulse
+  EXPECT_GT(wallet.local_scale().x, 1.01f);
+  s.w.run(0.5);
+  EXPECT_FLOAT_EQ(wallet.local_scale().x, 1.0f);
+}
+
+TEST(ShopScreen, TappingTheCurrentEntryAgainOnlyLogsThePriceAgain) {
+  ShopWorld s(21, 30);
+  ASSERT_TRUE(s.ready);
+  ASSERT_TRUE(s.tap_item(2));
+  ASSERT_TRUE(s.tap_item(2));
+  EXPECT_EQ(s.log_count("2선택되었습니다."), 1);
+  EXPECT_EQ(s.log_count("12레벨에 오픈가격은12입니다."), 2);
+  EXPECT_TRUE(s.item(2).frame_shown());
+}
+
+TEST(ShopScreen, AnOwnedSelectionShowsItsFrameUntilAnotherEntryIsTapped) {
+  ShopWorld s(21, 30, [](testing_support::TestWorld&) {
+    EncryptedPlayerPrefs::SetInt(have_item_key(1), 1);
+    EncryptedPlayerPrefs::SetInt(kSelectTileID, 1);
+  });
+  ASSERT_TRUE(s.ready);
+  EXPECT_TRUE(s.item(1).owned());
+  EXPECT_TRUE(s.item(1).frame_shown());
+  EXPECT_FALSE(s.item(1).m_lblCost->object().active_self());
+
+  ASSERT_TRUE(s.tap_item(3));  // for sale, not bought
+  EXPECT_FALSE(s.item(1).frame_shown());
+  EXPECT_TRUE(s.item(3).frame_shown());
+  EXPECT_EQ(ShopWorld::stored(kSelectTileID), 1) << "the stored selection stays";
+
+  ASSERT_TRUE(s.tap_item(1));  // owned: in use at once, no buy button
+  EXPECT_EQ(ShopWorld::stored(kSelectTileID), 1);
+  EXPECT_FALSE(s.item(1).BuyBtn->active_self());
+  EXPECT_FALSE(s.item(3).frame_shown());
+}
+
+TEST(ShopScreen, ATamperedOwnershipRecordReadsAsNotOwnedAndIsWrittenZero) {
+  const std::string key = have_item_key(2);
+  // Written around the protected store, as an edit of the saved file would: no check record.
+  ShopWorld s(21, 30, [&](testing_support::TestWorld& w) { w.prefs().set_int(key, 1); });
+  ASSERT_TRUE(s.ready);
+  EXPECT_FALSE(s.item(2).owned());
+  EXPECT_TRUE(s.item(2).m_lblCost->object().active_self());
+  EXPECT_EQ(s.w.prefs().get_int(key, -1), 0) << "rewritten as not owned";
+  EXPECT_TRUE(s.w.prefs().has_key(key + "_encryption_check"));
+}
+
+TEST(ShopScreen, ClearAllListsEveryEntryAnew) {
+  ShopWorld s(21, 30);
+  ASSERT_TRUE(s.ready);
+  ASSERT_TRUE(s.tap_item(2));
+  numbox::ShopController& c = *s.controller();
+  c.ClearAll();
+  s.w.run(0.1);
+  ASSERT_EQ(static_cast<int>(c.m_lItems.size()), c.TotalItemNum);
+  EXPECT_EQ(c.m_cCurScript.get(), nullptr);
+  EXPECT_FALSE(s.item(2).frame_shown());
+  int entries = 0;
+  for (engine::GameObject* child : c.m_grid->object().children())
+    entries += !child->removal_pending();
+  EXPECT_EQ(entries, c.TotalItemNum) << "the old entries are gone";
+  EXPECT_TRUE(s.tap_item(2));
+  EXPECT_TRUE(s.item(2).frame_shown());
+}
+
+TEST(ShopScreen, TheListScrollsByDragAndWheelAndADragChoosesNothing) {
+  ShopWorld s(200, 0);
+  ASSERT_TRUE(s.ready);
+  engine::ScrollView& view = *s.controller()->m_scrollView;
+  EXPECT_EQ(view.offset(), 0);
+  const engine::Vec2 screen = s.w.world().screen_size();
+  // A drag upwards that starts on the first entry: the list moves, the entry is not chosen.
+  const engine::Vec2 from{screen.x * 0.3f, screen.y * 0.62f};
+  s.w.finger().begin(from);
+  for (int i = 1; i <= 6; ++i)
+    s.w.finger().move_to({from.x, from.y + 60.0f * static_cast<float>(i)});
+  s.w.finger().end();
+  s.w.play_finger();
+  EXPECT_GT(view.offset(), 300);
+  EXPECT_EQ(s.controller()->m_cCurScript.get(), nullptr);
+
+  // The wheel over the list, towards the player, shows what lies below; away, what lies above.
+  const float dragged = view.offset();
+  s.w.finger().wheel(-2, {screen.x * 0.5f, screen.y * 0.5f});
+  s.w.run(1.0 / 60);
+  EXPECT_FLOAT_EQ(view.offset(), std::min(dragged + 240, view.content_height - view.size().y));
+  s.w.finger().wheel(50, {screen.x * 0.5f, screen.y * 0.5f});
+  s.w.run(1.0 / 60);
+  EXPECT_EQ(view.offset(), 0) << "kept inside the list";
+  s.w.finger().wheel(-3, {screen.x * 0.5f, screen.y * 0.02f});  // over the title, not the list
+  s.w.run(1.0 / 60);
+  EXPECT_EQ(view.offset(), 0);
+
+  // An entry scrolled out of the view is not there to press.
+  view.scroll_to(view.content_height);
+  const auto controls = numbox::visible_controls(s.w.world());
+  EXPECT_FALSE(listed(controls, "ShopItem0"));
+  EXPECT_TRUE(listed(controls, "ShopItem" + std::to_string(s.controller()->TotalItemNum - 1)));
+}
+
+TEST(ShopScreen, ThePlayButtonAndTheBackKeyReturnToTheStage) {
+  for (bool back_key : {false, true}) {
+    ShopWorld s(21, 30);
+    ASSERT_TRUE(s.ready);
+    EXPECT_TRUE(listed(numbox::visible_controls(s.w.world()), "GoPlayBtn"));
+    if (back_key) {
+      s.w.world().input().back_pressed = true;
+      s.w.world().frame(1.0f / 60);
+      s.w.world().input().back_pressed = false;
+    } else {
+      ASSERT_TRUE(s.tap("GoPlayBtn"));
+    }
+    EXPECT_TRUE(around::stage_ready(s.w)) << back_key;
+    EXPECT_EQ(around::gm()->currentStage, 21) << back_key;
+    EXPECT_TRUE(numbox::state_report(s.w.world())["shop"].empty());
+  }
+}
+
+TEST(ShopScreen, TheReportListsEveryEntry) {
+  ShopWorld s(21, 30, [](testing_support::TestWorld&) {
+    EncryptedPlayerPrefs::SetInt(have_item_key(1), 1);
+  });
+  ASSERT_TRUE(s.ready);
+  ASSERT_TRUE(s.tap_item(2));
+  const nlohmann::json shop = numbox::state_report(s.w.world())["shop"];
+  ASSERT_EQ(static_cast<int>(shop.size()), s.controller()->TotalItemNum);
+  EXPECT_EQ(
+      shop[0],
+      (nlohmann::json{
+          {"id", 0}, {"state", "sale"}, {"selected", false}, {"price", 0}, {"openLevel", 0}}));
+  EXPECT_EQ(shop[1]["state"], "owned");
+  EXPECT_EQ(shop[2]["selected"], true);
+  EXPECT_EQ(shop[2]["state"], "sale");
+  EXPECT_EQ(shop[3]["state"], "sale") << "open at 20";
+  EXPECT_EQ(shop[4]["state"], "locked");
+  EXPECT_EQ(shop[4]["openLevel"], 30);
+  EXPECT_EQ(shop[4]["price"], 30);
+}
+
+}  // namespace
