@@ -2,13 +2,13 @@
 // chooses, the buy button pays with gems, and the play button or the back key leaves.
 #include <gtest/gtest.h>
 
+#include "app/state_report.h"
 #include "engine/tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "platform/prefs.h"
 #include "save/gem_set_controller.h"
-#include "scenes/state_report.h"
 #include "tests/shop/shop_world.h"
 
 namespace {

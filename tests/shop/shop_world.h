@@ -10,7 +10,7 @@
 #include "save/saved_keys.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_item_script.h"
-#include "tests/around/play.h"
+#include "tests/scenarios/play.h"
 
 namespace shop_tests {
 

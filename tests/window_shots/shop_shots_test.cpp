@@ -1,0 +1,117 @@
+// The shop and boards in several skins through the real renderer: an open skin's icon shows in
+// colour and a locked one darkened, each skin gives the boxes a look of its own; with
+// NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+#include "backends/gles/renderer.h"
+#include "engine/camera.h"
+#include "engine/mesh.h"
+#include "engine/ui/sprite.h"
+#include "tests/gles/offscreen_gl.h"
+#include "tests/shop/shop_world.h"
+#include "tests/window_shots/shot_file.h"
+
+namespace {
+
+float brightness(engine::Color c) {
+  return (c.r + c.g + c.b) / 3;
+}
+
+// The drawn pixel under an icon, in its upper-left tile (clear of the lock over its middle).
+engine::Color under(gles_test::OffscreenGl& gl, engine::World& world, engine::GameObject& o) {
+  const engine::Vec3 p = world.camera_for_layer(o.layer())->world_to_screen(
+      o.world_position() + engine::Vec3{-75, 75, 0});
+  return gl.at(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
+  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}}) {
+    for (const char* language : {"ko", "en"}) {
+      testing_support::TestWorldOptions o;
+      o.language = language;
+      // Stage 25, a skin bought and in use, another chosen: every state on show.
+      shop_tests::ShopWorld s(
+          25, 40,
+          [](testing_support::TestWorld&) {
+            numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::have_item_key(1), 1);
+            numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kSelectTileID, 1);
+          },
+          o);
+      ASSERT_TRUE(s.ready);
+      s.w.world().set_screen_size(size);
+      ASSERT_TRUE(s.tap_item(2));
+      s.w.run(2.0);  // the fade is over
+      gles::Renderer renderer;
+      ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, s.w.log()));
+      const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+      renderer.draw(s.w.world(), w, h);
+      gl.read();
+      const float open = brightness(under(gl, s.w.world(), s.item(2).m_sprIcon->object()));
+      s.controller()->m_scrollView->scroll_to(580);  // the row of a locked skin in view
+      renderer.draw(s.w.world(), w, h);
+      gl.read();
+      const float locked = brightness(under(gl, s.w.world(), s.item(4).m_sprIcon->object()));
+      EXPECT_GT(open, 0.2f) << language << " " << w;
+      EXPECT_LT(locked, 0.12f) << language << " " << w;
+      if (dir != nullptr) {
+        s.controller()->m_scrollView->scroll_to(0);
+        renderer.draw(s.w.world(), w, h);
+        gl.read();
+        window_shots::write_png(
+            gl, w, h, std::string(dir) + "/shop_" + language + "_" + std::to_string(w) + ".png");
+      }
+    }
+  }
+}
+
+TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
+  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  std::vector<engine::Color> plus_looks;
+  for (int skin : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
+    testing_support::TestWorldOptions o;
+    o.assets_dir = NUMBOX_ASSETS_DIR;
+    testing_support::TestWorld w(o);
+    ASSERT_TRUE(around::stage_ready(w));
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kSelectTileID, skin);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 21);
+    numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+    ASSERT_TRUE(around::leave_for_next_stage(w, [&] { w.world().load_scene("ProtoType"); }));
+    w.world().set_screen_size({540, 960});
+    w.run(2.0);
+    gles::Renderer renderer;
+    ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, w.log()));
+    renderer.draw(w.world(), 540, 960);
+    gl.read();
+    engine::GameObject* plus = nullptr;
+    for (engine::GameObject* b : w.world().find_with_tag("Plus")) {
+      if (b->get<engine::MeshRenderer>() != nullptr) plus = b;
+    }
+    ASSERT_NE(plus, nullptr);
+    // Beside the middle, where the number does not sit.
+    engine::Vec3 p =
+        w.world()
+            .camera_for_layer(plus->layer())
+            ->world_to_screen(plus->world_position() + engine::Vec3{0.3f, 0.43f, 0.3f});
+    plus_looks.push_back(gl.at(static_cast<int>(p.x), static_cast<int>(p.y)));
+    if (dir != nullptr) {
+      window_shots::write_png(gl, 540, 960,
+                              std::string(dir) + "/board_skin" + std::to_string(skin) + "_540.png");
+    }
+  }
+  for (std::size_t i = 1; i < plus_looks.size(); ++i) {
+    EXPECT_NE(plus_looks[i], plus_looks[0]) << "skin " << i << " looks like the plain one";
+  }
+}
+
+}  // namespace
+
+#endif
