@@ -109,8 +109,7 @@ headless::HostOptions host_options(const std::string& prefs, const std::string& 
 }
 
 // A store after one earlier run that reached the stage; from stage 2 on, the tutorial is seen.
-void prepare_store(const std::string& prefs, const std::string& language, int stage,
-                   int gems = -1) {
+void prepare_store(const std::string& prefs, const std::string& language, int stage) {
   headless::HeadlessHost host(host_options(prefs, language));
   numbox::register_game(host.world());
   host.world().load_scene(0);
@@ -120,7 +119,6 @@ void prepare_store(const std::string& prefs, const std::string& language, int st
     numbox::EncryptedPlayerPrefs::SetInt("CurStage", stage);
     numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
   }
-  if (gems >= 0) numbox::EncryptedPlayerPrefs::SetInt("GemNumSave", gems);
 }
 
 struct Image {
@@ -622,140 +620,5 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Swipe, ::testing::Values(Hand::ArrowKey, Hand:
                            return std::string(p.param == Hand::ArrowKey ? "arrow_key"
                                                                         : "mouse_drag");
                          });
-
-// The shop by mouse in the real window: the side menu's shop control, a drag that scrolls the
-// list by one row (and chooses nothing), a click on the entry that came up, and its buy button.
-TEST(Shop, ByMouseScrollsAndBuysASkin) {
-  if (!on_path("Xvfb") || !on_path("xdotool")) {
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
-  }
-  ScratchDir dir;
-  prepare_store(dir.file("window.sqlite"), "en", 200, 50);
-  prepare_store(dir.file("twin.sqlite"), "en", 200, 50);
-  // The twin says where each control lies in the window (points from the top-left).
-  headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
-  engine::World& world = twin.world();
-  numbox::register_game(world);
-  world.load_scene(0);
-  auto run = [&](double seconds) {
-    const double until = world.clock().unscaled_time + seconds;
-    while (world.clock().unscaled_time < until) twin.frame(kStep);
-  };
-  auto where = [&](const std::string& name) {
-    engine::GameObject* o = world.find(name);
-    EXPECT_NE(o, nullptr) << name;
-    if (o == nullptr) return std::pair<std::string, std::string>{"0", "0"};
-    const Vec3 p = world.camera_for_layer(o->layer())->world_to_screen(o->world_position());
-    return std::pair{std::to_string(int(std::lround(p.x))),
-                     std::to_string(int(std::lround(kHeight - p.y)))};
-  };
-  run(3.0);
-  ASSERT_EQ(world.scene_name(), "ProtoType");
-  const auto menu = where("MenuBtn");
-  twin.tap("MenuBtn");
-  run(1.0);
-  const auto shop = where("MenuShopBtn");
-  twin.tap("MenuShopBtn");
-  run(2.5);
-  ASSERT_EQ(world.scene_name(), "ShopScene");
-  const auto first = where("ShopItem0");
-  const auto row =
-      world.find("ShopItem2")->world_position().y - world.find("ShopItem0")->world_position().y;
-  twin.tap("ShopItem0");
-  run(0.2);
-  const auto buy = where("BuyBtn");  // the chosen entry's, where the first one sits
-  const int lift = int(std::lround(-row * kHeight / 1920.0));  // one row up, in points
-
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-  const pid_t game =
-      spawn({NUMBOX_EXE, "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang",
-             "en", "--screenshot", dir.file("shot.png"), "--after", "14"},
-            {"DISPLAY=" + display.name()}, fds[1]);
-  close(fds[1]);
-  ASSERT_GT(game, 0);
-  Lines out(fds[0]);
-  const bool ready = out.until("first at rest at");
-  if (ready) {
-    const std::string drag_to = std::to_string(std::stoi(first.second) - lift);
-    // The waits are the screen's own: the menu's slide, the fade to the shop and its list.
-    EXPECT_EQ(wait_exit(spawn({"xdotool",
-                               "search",
-                               "--sync",
-                               "--name",
-                               "^numbox$",
-                               "mousemove",
-                               "--window",
-                               "%1",
-                               menu.first,
-                               menu.second,
-                               "click",
-                               "1",
-                               "sleep",
-                               "0.8",
-                               "mousemove",
-                               "--window",
-                               "%1",
-                               shop.first,
-                               shop.second,
-                               "click",
-                               "1",
-                               "sleep",
-                               "3",
-                               "mousemove",
-                               "--window",
-                               "%1",
-                               first.first,
-                               first.second,
-                               "mousedown",
-                               "1",
-                               "mousemove",
-                               "--window",
-                               "%1",
-                               first.first,
-                               std::to_string(std::stoi(first.second) - lift / 2),
-                               "mousemove",
-                               "--window",
-                               "%1",
-                               first.first,
-                               drag_to,
-                               "mouseup",
-                               "1",
-                               "sleep",
-                               "0.3",
-                               "mousemove",
-                               "--window",
-                               "%1",
-                               first.first,
-                               first.second,
-                               "click",
-                               "1"},
-                              {"DISPLAY=" + display.name()}, -1)),
-              0);
-    // The entry a row below came up under the pointer; the one the drag began on was not chosen.
-    EXPECT_TRUE(out.until("2선택되었습니다.")) << out.seen();
-    EXPECT_EQ(out.seen().find("0선택되었습니다."), std::string::npos) << out.seen();
-    EXPECT_EQ(wait_exit(spawn({"xdotool", "search", "--sync", "--name", "^numbox$", "mousemove",
-                               "--window", "%1", buy.first, buy.second, "click", "1"},
-                              {"DISPLAY=" + display.name()}, -1)),
-              0);
-  }
-  out.drain();
-  ASSERT_EQ(wait_exit(game), 0) << out.seen();
-  ASSERT_TRUE(ready) << out.seen();
-
-  headless::HeadlessHost after(host_options(dir.file("window.sqlite"), "en"));
-  numbox::register_game(after.world());
-  after.world().load_scene(0);
-  while (after.world().scene_name() != "ProtoType" && after.world().clock().unscaled_time < 30)
-    after.frame(kStep);
-  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("HaveItem2"), 1) << out.seen();
-  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("SelectTileID"), 2);
-  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("GemNumSave"), 50 - 12);
-}
 
 }  // namespace

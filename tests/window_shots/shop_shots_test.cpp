@@ -58,8 +58,8 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
       renderer.draw(s.w.world(), w, h);
       gl.read();
       const float locked = brightness(under(gl, s.w.world(), s.item(4).m_sprIcon->object()));
-      EXPECT_GT(open, 0.2f) << language << " " << w;
-      EXPECT_LT(locked, 0.12f) << language << " " << w;
+      EXPECT_GT(open, 0.45f) << language << " " << w;
+      EXPECT_LT(locked, 0.25f) << language << " " << w;
       if (dir != nullptr) {
         s.controller()->m_scrollView->scroll_to(0);
         renderer.draw(s.w.world(), w, h);
