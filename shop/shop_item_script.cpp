@@ -12,10 +12,10 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
-#include "scenes/localization_manager.h"
-#include "scenes/text_keys.h"
 #include "shop/read_json_tileset.h"
 #include "shop/shop_controller.h"
+#include "ui/localization_manager.h"
+#include "ui/text_keys.h"
 
 namespace numbox {
 

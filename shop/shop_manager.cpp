@@ -4,9 +4,12 @@
 #include "engine/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "scenes/prototype_scene.h"
 
 namespace numbox {
+
+namespace {
+constexpr const char* kStageScene = "ProtoType";  // loaded by name, as the stage's own exits do
+}
 
 void ShopManager::start() {
   start_sequence(FadeIn());

@@ -10,7 +10,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "scenes/text_keys.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_item_script.h"
 #include "shop/shop_manager.h"
@@ -18,6 +17,7 @@
 #include "ui/gem_counter.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {
