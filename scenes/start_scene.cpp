@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "save/account_ckecker.h"
+#include "shop/read_json_tileset.h"
 #include "ui/localization_manager.h"
 
 namespace numbox {
@@ -22,6 +23,8 @@ void build_start_scene(engine::World& world) {
   world.create("AccountCkecker").add<AccountCkecker>();
   world.create("LocalizationManager").add<LocalizationManager>();
   world.create("Start").add<StartLoader>();
+  // The skin catalogue's reader, kept for the run: its fetch starts now, long before the shop.
+  ReadJsonTileset::INSTANCE(world);
   world.end_build();
 }
 

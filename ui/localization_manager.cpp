@@ -9,7 +9,6 @@
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/log.h"
-#include "shop/read_json_tileset.h"
 
 namespace numbox {
 
@@ -29,9 +28,7 @@ void LocalizationManager::awake() {
 
 void LocalizationManager::start() {
   if (instance.get() != this) return;
-  // The catalogues start their loads when their readers start.
-  ReadJson::INSTANCE(world());
-  ReadJsonTileset::INSTANCE(world());
+  ReadJson::INSTANCE(world());  // the stage catalogue starts its load when its reader starts
   const platform::Device* device = world().platform().device;
   const bool korean = device != nullptr && is_korean(device->language());
   LoadLocalizedText(korean ? kKoreanTextFile : kEnglishTextFile);

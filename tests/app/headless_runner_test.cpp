@@ -76,7 +76,7 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
 // (every field but the log and the controls) and every saved entry. It changes only on purpose: a
 // change of rule, timing or saved format says so in its commit, with the new digest.
 TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
-  constexpr const char* kGolden = "62bb193c30b9d4ef0cb7a60d4b230d27";
+  constexpr const char* kGolden = "ddc2753569b38840f94b23bf76e49801";
   const std::string script =
       "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
   for (const char* fps : {"10", "60", "144"}) {

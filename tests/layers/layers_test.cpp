@@ -43,7 +43,9 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"tools/levels", {"core/rules"}},
       {"tools/fontatlas", {}},
       // The atlas tool draws the pictures the UI names (a header of names only).
-      {"tools/uiatlas", {"ui"}},
+      {"tools/uiatlas", {"ui", "tools/tileset"}},
+      // The skin tool paints with the atlas tool's painter; the atlas tool draws the skins' icons.
+      {"tools/tileset", {"tools/uiatlas"}},
   };
   return table;
 }

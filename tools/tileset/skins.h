@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../uiatlas/paint.h"
+#include "tools/uiatlas/paint.h"
 
 namespace tileset {
 
