@@ -35,10 +35,13 @@ struct Step {
 constexpr double kPatience = 60.0;
 // Game time from the end of the stage setup to the script's first step.
 constexpr double kSettle = 0.25;
+// A script's waits together, and the whole run's game time, stay within an hour.
+constexpr double kMaxGameTime = 3600.0;
 
 bool parse_steps(const std::string& script, std::vector<Step>& steps, std::string& error) {
   std::istringstream words(script);
   std::string w;
+  double waited = 0;
   while (words >> w) {
     if (w == "U") {
       steps.push_back({Step::Kind::Swipe, Dir::Up, 0, {}});
@@ -55,6 +58,13 @@ bool parse_steps(const std::string& script, std::vector<Step>& steps, std::strin
       auto [p, ec] = std::from_chars(b, e, s);
       if (ec != std::errc() || p != e || !(s >= 0) || s > 3600) {
         error = "step \"" + w + "\": wait takes seconds from 0 to 3600";
+        return false;
+      }
+      waited += s;
+      if (waited > kMaxGameTime) {
+        error = "step \"" + w + "\": the script's waits pass " +
+                std::to_string(static_cast<int>(kMaxGameTime)) +
+                " seconds of game time, the most a run plays";
         return false;
       }
       steps.push_back({Step::Kind::Wait, Dir::Up, s, {}});
@@ -163,6 +173,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   headless::HeadlessHost host(host_options);
   host.fps = options.fps;
   engine::World& world = host.world();
+  world.random().seed(options.seed ? *options.seed : engine::Random::time_seed());
   numbox::register_game(world);
   world.load_scene(0);
 
@@ -187,7 +198,14 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     }
   }
 
+  std::string failure;  // why the script stopped early; the report carries it
+  const double script_start = world.clock().unscaled_time;
   for (const Step& step : status == 0 ? steps : std::vector<Step>{}) {
+    if (world.clock().unscaled_time - script_start > kMaxGameTime) {
+      failure = "the run passed " + std::to_string(static_cast<int>(kMaxGameTime)) +
+                " seconds of game time; the rest of the script is not played";
+      break;
+    }
     switch (step.kind) {
       case Step::Kind::Swipe:
         host.swipe(step.dir);
@@ -202,12 +220,13 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         break;
       case Step::Kind::Tap:
         if (!host.tap(step.name)) {
-          err << "numbox: no visible control named \"" << step.name << "\"\n";
-          return 2;
+          failure = "no visible control named \"" + step.name + "\"";
+          break;
         }
         host.play_finger();
         break;
     }
+    if (!failure.empty()) break;
   }
 
   nlohmann::json report = numbox::state_report(world);
@@ -218,7 +237,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   report["ads"] = ads_report(host);
   report["services"] = services_report(host);
   report["log"] = std::move(log);
+  if (!failure.empty()) report["error"] = failure;
   out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  if (!failure.empty()) {
+    err << "numbox: " << failure << "\n";
+    return 2;
+  }
   return status;
 }
 

@@ -1,4 +1,5 @@
 // The numbox binary: the game in a window, or with --headless the replay runner.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,10 +22,18 @@ int main(int argc, char** argv) {
               << "       numbox --headless [--data DIR] [--prefs FILE] [--stage N] [--fps F] "
                  "[--lang ko|en] "
                  "[--ads none|finished|skipped|failed] [--services refuse|accept|local] "
-                 "--play \"STEPS\"\n";
+                 "[--seed N] --play \"STEPS\"\n";
     return 2;
   }
   const app::Options& o = parsed.options;
+  // One line naming the folder rather than one per file that cannot be read. The runner has
+  // nothing to play without it; the window still opens and shows what it can.
+  std::error_code unused;
+  if (!std::filesystem::is_directory(o.data_dir, unused)) {
+    std::cerr << "numbox: " << (o.headless ? "" : "error: ") << "the data folder \"" << o.data_dir
+              << "\" does not exist\n";
+    if (o.headless) return 2;
+  }
   if (o.headless) return app::run_headless(o, std::cout, std::cerr);
 #ifdef NUMBOX_HAS_DESKTOP
   desktop::Options d;

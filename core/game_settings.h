@@ -1,7 +1,7 @@
 #pragma once
 // The scene data and configuration of data/settings.json: durations, counts, palette, layout and
-// the protected store's secrets. Defaults stand until the file has been read; a damaged file
-// leaves them standing and says so on the error log.
+// the protected store's secrets. Defaults stand until the file has been read; a damaged value
+// leaves its default standing and says so on the error log.
 #include <array>
 #include <string>
 #include <string_view>
@@ -58,8 +58,10 @@ struct GameSettings {
 // The settings in force for this process.
 const GameSettings& settings();
 
-// Reads the text of data/settings.json over the current settings. On any fault it logs one
-// error line naming the file and the field, keeps what it had, and returns false.
+// Reads the text of data/settings.json over the current settings. A value of the wrong kind or
+// outside its range is an error line naming the file and the key, and its built-in default stands;
+// the store's secrets are read on their own, and their absence is an error too. False when any
+// line was written; text that is not a JSON object changes nothing.
 bool load_settings(std::string_view text, platform::Log& log);
 
 constexpr const char* kSettingsFile = "settings.json";

@@ -6,6 +6,8 @@
 #include "core/object_manager.h"
 #include "core/read_json.h"
 #include "core/rules/catalogue_values.h"
+#include "core/rules/shape.h"
+#include "core/rules/stage.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -15,6 +17,7 @@ namespace numbox {
 
 namespace {
 const std::string kSheet = "map";
+static_assert(MapManager::kNumboxCapacity >= std::size_t{rules::kMaxBoardCells});
 }  // namespace
 
 void MapManager::DelayStart() {
@@ -25,6 +28,7 @@ void MapManager::DelayStart() {
   }
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   StageNum = gm->SetStageNum;
+  RefuseMisshapen(catalogue);
   MapsizeX = catalogue.GetInt(kSheet, StageNum, "mapsizex");
   MapsizeY = catalogue.GetInt(kSheet, StageNum, "mapsizey");
 
@@ -52,6 +56,20 @@ void MapManager::DelayStart() {
   }
   BgMake();
   Makemap();
+}
+
+void MapManager::RefuseMisshapen(const ReadJson& catalogue) const {
+  // A record that reads whole meets the stage tool's shape check before anything is built; one
+  // that does not read stops at its bad field below, as the build reaches it.
+  const nlohmann::json& doc = catalogue.subData;
+  if (!doc.is_object() || !doc.contains(kSheet)) return;
+  const rules::StageRead read = rules::read_stage(doc[kSheet], StageNum, catalogue.m_strName);
+  if (!read.stage) return;
+  const std::vector<std::string> faults = rules::shape_faults(*read.stage);
+  if (faults.empty()) return;
+  std::string line = catalogue.m_strName + ": stage " + std::to_string(StageNum) + ": ";
+  for (std::size_t i = 0; i < faults.size(); ++i) line += (i > 0 ? "; " : "") + faults[i];
+  throw DataError(line + "; the board is not built");
 }
 
 void MapManager::BgMake() {
@@ -88,7 +106,7 @@ void MapManager::Makemap() {
     const auto parsed = rules::parse_int(piece);
     if (!parsed) {
       throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"boxnums\": piece " + std::to_string(i) + " is not an integer: \"" +
+                      ": \"boxnums\": piece " + std::to_string(i + 1) + " is not an integer: \"" +
                       piece + "\"");
     }
     const int a = *parsed;

@@ -14,6 +14,8 @@ class GameObject;
 
 namespace numbox {
 
+class ReadJson;
+
 class MapManager : public engine::Behaviour {
  public:
   const char* kind() const override { return "MapManager"; }
@@ -35,6 +37,10 @@ class MapManager : public engine::Behaviour {
 
   static constexpr int kMaxRows = 5;
   static constexpr std::size_t kNumboxCapacity = 64;
+
+ private:
+  // Stops the build (DataError) when the record fails the shape check.
+  void RefuseMisshapen(const ReadJson& catalogue) const;
 };
 
 }  // namespace numbox

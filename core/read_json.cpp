@@ -3,6 +3,7 @@
 #include "core/app_data_read.h"
 #include "core/data_error.h"
 #include "core/rules/catalogue_values.h"
+#include "core/rules/json_text.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -31,10 +32,10 @@ void ReadJson::ReadMapData() {
 }
 
 void ReadJson::Interpret(const std::string& text) {
-  subData = nlohmann::json::parse(text, nullptr, false);
-  if (subData.is_discarded()) {
-    subData = nlohmann::json();
-    world().log().error(m_strName + (text.empty() ? ": cannot be read" : ": not JSON") +
+  rules::JsonText read = rules::parse_json_text(text);
+  subData = std::move(read.document);
+  if (!read.ok()) {
+    world().log().error(m_strName + ": " + (text.empty() ? "cannot be read" : read.error) +
                         "; no stage can be built");
   }
   loaded_ = true;
@@ -76,7 +77,7 @@ int ReadJson::GetInt(const std::string& sheet, int id, const char* key) const {
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
   const auto value = text ? rules::parse_int(*text) : std::nullopt;
-  if (!value) throw DataError(Where(id, key) + ": not an integer: " + raw.dump());
+  if (!value) throw DataError(Where(id, key) + ": not an integer: " + rules::json_excerpt(raw));
   return *value;
 }
 
@@ -84,14 +85,15 @@ std::vector<int> ReadJson::GetIntList(const std::string& sheet, int id, const ch
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
   const auto values = text ? rules::parse_int_list(*text) : std::nullopt;
-  if (!values) throw DataError(Where(id, key) + ": not a comma list of integers: " + raw.dump());
+  if (!values)
+    throw DataError(Where(id, key) + ": not a comma list of integers: " + rules::json_excerpt(raw));
   return *values;
 }
 
 int ReadJson::CountPieces(const std::string& sheet, int id, const char* key) const {
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
-  if (!text) throw DataError(Where(id, key) + ": not a text: " + raw.dump());
+  if (!text) throw DataError(Where(id, key) + ": not a text: " + rules::json_excerpt(raw));
   int pieces = 1;
   for (char c : *text) pieces += c == ',';
   return pieces;

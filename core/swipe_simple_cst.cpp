@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/read_json.h"
+#include "core/rules/saturating.h"
 #include "engine/game_object.h"
 #include "engine/tweens.h"
 #include "engine/world.h"
@@ -16,9 +17,9 @@ void SwipeSimpleCST::start() {
   const int stage = gm != nullptr ? gm->SetStageNum : 0;
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   LimitMinX = 0;
-  LimitMaxX = catalogue.GetInt("map", stage, "mapsizex") - 1;
+  LimitMaxX = rules::add_saturating(catalogue.GetInt("map", stage, "mapsizex"), -1);
   LimitMinY = 0;
-  LimitMaxY = catalogue.GetInt("map", stage, "mapsizey") - 1;
+  LimitMaxY = rules::add_saturating(catalogue.GetInt("map", stage, "mapsizey"), -1);
   isMoving = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rules/saturating.h"
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
 #include "engine/world.h"
@@ -25,8 +26,15 @@ void AccountCkecker::start() {
 
 void AccountCkecker::checkOpenApp() {
   platform::PreferenceStore& prefs = *world().platform().prefs;
-  if (prefs.has_key(keys::kOpenNum)) {
-    openNum = prefs.get_int(keys::kOpenNum) + 1;
+  const platform::PrefValue* stored = prefs.find(keys::kOpenNum);
+  if (const int* count = stored != nullptr ? std::get_if<int>(stored) : nullptr) {
+    openNum = rules::add_saturating(*count, 1);
+  } else if (stored != nullptr || prefs.damaged(keys::kOpenNum)) {
+    // Present but unreadable is not a fresh install: the save stays, the count starts again.
+    openNum = 1;
+    world().log().error(std::string("\"") + keys::kOpenNum +
+                        "\": the stored start count cannot be read; the save is kept and the "
+                        "count starts again at 1");
   } else {
     // A fresh install (or a data reset): nothing earlier may survive, check records included.
     prefs.delete_all();

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/rules/contact_rule.h"
+#include "core/rules/saturating.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
@@ -199,7 +200,7 @@ void WinClearManager::PerfectUpdate() {
   }
   const int streak = EncryptedPlayerPrefs::GetInt(keys::kPerfectNum);
   if (!stored(w, keys::kReloadCount)) {
-    PerfectNum = streak + 1;
+    PerfectNum = rules::add_saturating(streak, 1);
     EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
     EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
     return;
@@ -210,7 +211,7 @@ void WinClearManager::PerfectUpdate() {
     PerfectNum = streak;
     if (streak == 0) EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 1);
   } else if (reload == 0) {
-    PerfectNum = streak + 1;
+    PerfectNum = rules::add_saturating(streak, 1);
     EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
   }
 }

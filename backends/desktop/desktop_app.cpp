@@ -99,6 +99,7 @@ class App {
     platform_.app_services = &app_services_;
 
     world_ = std::make_unique<engine::World>(platform_);
+    world_->random().seed(engine::Random::time_seed());
     update_geometry();
     input_.set_blocked(
         [this](engine::Vec2 p) { return engine::Button::top_at(*world_, p) != nullptr; });

@@ -243,6 +243,7 @@ void start(AppHooks hooks) {
   app.platform.sharing = &app.sharing;
   app.platform.app_services = &app.app_services;
   app.world = std::make_unique<engine::World>(app.platform);
+  app.world->random().seed(engine::Random::time_seed());
   app.touches.set_blocked(
       [](engine::Vec2 p) { return engine::Button::top_at(*g_app->world, p) != nullptr; });
   resize_if_needed();

@@ -1,6 +1,7 @@
 #include "core/rules/catalogue_values.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -71,8 +72,9 @@ std::optional<std::string> scalar_text(const nlohmann::json& value) {
   if (value.is_number_integer()) return value.dump();
   if (value.is_number_float()) {
     // A float that holds a whole number renders like the integer it is.
+    // Only within the range of int64_t: casting a float beyond it is undefined.
     const double d = value.get<double>();
-    if (d == static_cast<double>(static_cast<std::int64_t>(d))) {
+    if (std::fabs(d) < 9.0e18 && d == std::trunc(d)) {
       return std::to_string(static_cast<std::int64_t>(d));
     }
     return value.dump();

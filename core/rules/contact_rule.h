@@ -1,6 +1,10 @@
 #pragma once
 // The rule of a contact and of the move allowance: small pure functions that the stage's
 // behaviours and the stage tool's solver both call, so the two never drift apart.
+#include <cstdint>
+
+#include "core/rules/saturating.h"
+
 namespace numbox::rules {
 
 // The result code of a stage.
@@ -25,10 +29,10 @@ constexpr GameStep door_result(int player, int door) {
 
 // The player may take exactly limit + bonus steps; the one after that fails the stage.
 constexpr bool out_of_moves(int moves, int limit, int bonus) {
-  return moves > limit + bonus;
+  return std::int64_t{moves} > std::int64_t{limit} + bonus;
 }
 constexpr bool at_last_move(int moves, int limit, int bonus) {
-  return moves == limit + bonus;
+  return std::int64_t{moves} == std::int64_t{limit} + bonus;
 }
 
 // The skip control appears once more than half the allowance is used (bonus steps aside).
@@ -38,7 +42,7 @@ constexpr bool skip_offered(int moves, int limit) {
 
 // A finished stage's score: stars count six, every move left over one.
 constexpr int stage_score(int limit, int stars, int moves) {
-  return limit + 6 * stars - moves;
+  return clamp_to_int(std::int64_t{limit} + 6 * std::int64_t{stars} - moves);
 }
 constexpr bool is_perfect_score(int score) {
   return score > 18;

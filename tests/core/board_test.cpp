@@ -35,16 +35,15 @@ TEST(Board, FloorsFirstThenEveryCellItsBoxOnItsCell) {
   EXPECT_EQ(s.gm().ClearNumber, 7);
 }
 
-TEST(Board, AStageWhoseDoorIsItsStartHasNoDoor) {
+// A door on the start cell would leave the board without a door: the record is refused whole.
+TEST(Board, AStageWhoseDoorIsItsStartIsNotBuilt) {
   const std::string r = StageWorld::record(2, 1, 0, 0, 3, "4,1", "1,1,1");
   StageWorld s({r, r});
-  ASSERT_TRUE(s.ready());
-  int doors = 0;
-  for (engine::GameObject* o : s.world().find_with_tag("Door"))
-    doors += o->get<numbox::CharacterAttribute>() != nullptr;
-  EXPECT_EQ(doors, 0);
-  EXPECT_EQ(s.gm().ClearNumber, 0);
-  EXPECT_EQ(s.gm().PlayerNumber, 4);
+  s.run(1.0);
+  EXPECT_TRUE(s.world().find_with_tag("Door").empty());
+  EXPECT_TRUE(s.world().find_with_tag("Player").empty());
+  EXPECT_TRUE(s.host().log().contains(platform::LogLevel::Error,
+                                      "DBmap.json: stage 1: \"end\": the same cell as \"start\""));
 }
 
 TEST(Board, TheWholeBoardStaysInViewOnANarrowWindow) {

@@ -448,7 +448,7 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
     const char* said;
   };
   const Bad cases[] = {
-      {"no data folder", true, false, "DBmap.json"},
+      {"no data folder", true, false, "the data folder \""},
       {"a save that is not a database", false, true, "prefs.sqlite (file is not a database)"},
   };
   for (const Bad& bad : cases) {
