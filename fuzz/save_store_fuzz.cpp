@@ -11,8 +11,8 @@
 #include <iterator>
 #include <map>
 
-#include "backends/headless/captured_log.h"
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/sqlite_prefs.h"
 #include "backends/web/text_slot_prefs.h"
 #include "core/game_settings.h"
 #include "engine/random.h"

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 #include "core/game_settings.h"
 #include "fuzz/fuzz_world.h"
 

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "app/headless_runner.h"
-#include "backends/headless/captured_log.h"
-#include "backends/headless/sqlite_prefs.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/sqlite_prefs.h"
 #include "core/game_settings.h"
 #include "engine/random.h"
 #include "save/encrypted_player_prefs.h"

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/rules/stage.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 #include "core/game_settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
