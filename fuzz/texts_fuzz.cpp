@@ -4,7 +4,7 @@
 
 #include "engine/game_object.h"
 #include "fuzz/fuzz_world.h"
-#include "scenes/localization_manager.h"
+#include "ui/localization_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static numbox::LocalizationManager* texts =

@@ -16,9 +16,9 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
-#include "scenes/localization_manager.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/stage_world.h"
+#include "ui/localization_manager.h"
 
 namespace {
 
