@@ -2,8 +2,8 @@
 
 #include "core/game_settings.h"
 #include "core/read_json.h"
-#include "core/rules/saturating.h"
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/single_instance.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
@@ -155,7 +155,8 @@ void GameManager::AddStar() {
 
 void GameManager::SaveStar() {
   TotalStarNum = EncryptedPlayerPrefs::GetInt(keys::kTotalStar);
-  EncryptedPlayerPrefs::SetInt(keys::kTotalStar, rules::add_saturating(TotalStarNum, StageStarNum));
+  EncryptedPlayerPrefs::SetInt(keys::kTotalStar,
+                               engine::add_saturating(TotalStarNum, StageStarNum));
 }
 
 void GameManager::ClearCheck() {
@@ -242,7 +243,7 @@ void GameManager::StagePlus() {
   if (EncryptedPlayerPrefs::GetInt(keys::kStage) < currentStage) {
     EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
   }
-  EncryptedPlayerPrefs::SetInt(keys::kCurStage, rules::add_saturating(currentStage, 1));
+  EncryptedPlayerPrefs::SetInt(keys::kCurStage, engine::add_saturating(currentStage, 1));
 }
 
 void GameManager::SaveGameStage() {

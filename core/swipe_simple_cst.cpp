@@ -4,8 +4,8 @@
 
 #include "core/game_manager.h"
 #include "core/read_json.h"
-#include "core/rules/saturating.h"
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/tweens.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -17,9 +17,9 @@ void SwipeSimpleCST::start() {
   const int stage = gm != nullptr ? gm->SetStageNum : 0;
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   LimitMinX = 0;
-  LimitMaxX = rules::add_saturating(catalogue.GetInt("map", stage, "mapsizex"), -1);
+  LimitMaxX = engine::add_saturating(catalogue.GetInt("map", stage, "mapsizex"), -1);
   LimitMinY = 0;
-  LimitMaxY = rules::add_saturating(catalogue.GetInt("map", stage, "mapsizey"), -1);
+  LimitMaxY = engine::add_saturating(catalogue.GetInt("map", stage, "mapsizey"), -1);
   isMoving = false;
 }
 

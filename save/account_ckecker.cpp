@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/rules/saturating.h"
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/single_instance.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -28,7 +28,7 @@ void AccountCkecker::checkOpenApp() {
   platform::PreferenceStore& prefs = *world().platform().prefs;
   const platform::PrefValue* stored = prefs.find(keys::kOpenNum);
   if (const int* count = stored != nullptr ? std::get_if<int>(stored) : nullptr) {
-    openNum = rules::add_saturating(*count, 1);
+    openNum = engine::add_saturating(*count, 1);
   } else if (stored != nullptr || prefs.damaged(keys::kOpenNum)) {
     // Present but unreadable is not a fresh install: the save stays, the count starts again.
     openNum = 1;

@@ -1,9 +1,9 @@
 #pragma once
 // The rule of a contact and of the move allowance: small pure functions that the stage's
 // behaviours and the stage tool's solver both call, so the two never drift apart.
+#include <algorithm>
+#include <climits>
 #include <cstdint>
-
-#include "core/rules/saturating.h"
 
 namespace numbox::rules {
 
@@ -42,7 +42,9 @@ constexpr bool skip_offered(int moves, int limit) {
 
 // A finished stage's score: stars count six, every move left over one.
 constexpr int stage_score(int limit, int stars, int moves) {
-  return clamp_to_int(std::int64_t{limit} + 6 * std::int64_t{stars} - moves);
+  // Wide sums, clamped: a catalogue's allowance at the top of int must not wrap.
+  return static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{limit} + 6 * std::int64_t{stars} - moves, INT_MIN, INT_MAX));
 }
 constexpr bool is_perfect_score(int score) {
   return score > 18;

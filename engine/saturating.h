@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace numbox::rules {
+namespace engine {
 
 constexpr int clamp_to_int(std::int64_t value) {
   constexpr std::int64_t lo = std::numeric_limits<int>::min();
@@ -16,4 +16,4 @@ constexpr int add_saturating(int a, int b) {
   return clamp_to_int(std::int64_t{a} + b);
 }
 
-}  // namespace numbox::rules
+}  // namespace engine
