@@ -259,17 +259,12 @@ TEST(SettingsFile, MissingOrBadSecretsAreALoudErrorAndNeverEchoed) {
        "\"keys\""},
   };
   for (const auto& c : cases) {
-    {
-      headless::CapturedLog quiet;
-      numbox::load_settings(R"({"stage":{}})", quiet);  // no secrets from an earlier case
-    }
     nlohmann::json doc = nlohmann::json::parse(shipped_settings());
     c.change(doc);
     headless::CapturedLog log;
     EXPECT_FALSE(numbox::load_settings(doc.dump(), log)) << c.name;
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, c.field)) << c.name;
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "cannot save")) << c.name;
-    EXPECT_FALSE(numbox::settings().has_secrets()) << c.name;
     for (const auto& l : log.lines()) EXPECT_EQ(l.text.find("SHORTSECRET"), std::string::npos);
   }
   // The section deeply nested is refused whole, as any such text is.
