@@ -136,20 +136,6 @@ std::set<int> standing_of(const Stage& stage, const WalkState& state) {
   return cells;
 }
 
-StageWorld::Dir swipe_of(Dir dir) {
-  switch (dir) {
-    case Dir::Up:
-      return StageWorld::Dir::Up;
-    case Dir::Down:
-      return StageWorld::Dir::Down;
-    case Dir::Left:
-      return StageWorld::Dir::Left;
-    case Dir::Right:
-      break;
-  }
-  return StageWorld::Dir::Right;
-}
-
 class RuleAgreement : public ::testing::TestWithParam<int> {};
 
 TEST_P(RuleAgreement, TheGameStepsAsThePureRuleOnRandomWalks) {
@@ -177,7 +163,7 @@ TEST_P(RuleAgreement, TheGameStepsAsThePureRuleOnRandomWalks) {
       for (std::size_t i = 0; i < t.walk.size(); ++i) {
         SCOPED_TRACE("after swipe " + std::to_string(i + 1));
         numbox::rules::step(stage, state, t.walk[i]);
-        game.step(swipe_of(t.walk[i]));
+        game.step(t.walk[i]);
         const numbox::GameManager& gm = game.gm();
         const Board board = board_of(game, stage);
         ASSERT_EQ(board.cell, state.cell);
