@@ -184,7 +184,9 @@ TEST_P(RuleAgreement, TheGameStepsAsThePureRuleOnRandomWalks) {
       switch (kind) {
         case Allowance::DoorAtTheLast:
           EXPECT_NE(state.result, GameStep::OutOfMoves) << "the door on the last step decides";
-          if (repeat == 0) EXPECT_EQ(state.result, GameStep::Cleared);
+          if (repeat == 0) {
+            EXPECT_EQ(state.result, GameStep::Cleared) << "with the door's own number";
+          }
           break;
         case Allowance::DoorOnePast:
           EXPECT_EQ(state.result, GameStep::OutOfMoves) << "a door past the allowance fails";
