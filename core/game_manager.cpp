@@ -126,7 +126,9 @@ void GameManager::ViewAdSkipBtn() {
 }
 
 void GameManager::AddMoveCounet() {
-  ++currentMoveCount;
+  currentMoveCount = rules::count_step(currentMoveCount, LimtMoveCount, BonusMoveCount,
+                                       static_cast<rules::GameStep>(GameStep))
+                         .moves;
   checkMoveCountLabel();
 }
 
@@ -160,12 +162,9 @@ void GameManager::SaveStar() {
 }
 
 void GameManager::ClearCheck() {
-  // The door is met while the step that reaches it is still under way. A step past the allowance
-  // fails the stage once it is counted, so the window must not open as a clear (and pay out) first.
-  const bool past_allowance =
-      rules::out_of_moves(currentMoveCount + 1, LimtMoveCount, BonusMoveCount);
-  GameStep = static_cast<int>(past_allowance ? rules::GameStep::OutOfMoves
-                                             : rules::door_result(PlayerNumber, ClearNumber));
+  // The door is met while the step that reaches it is still under way, before it is counted.
+  GameStep = static_cast<int>(rules::door_reached(PlayerNumber, ClearNumber, currentMoveCount,
+                                                  LimtMoveCount, BonusMoveCount));
   WinOpen();
 }
 

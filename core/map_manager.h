@@ -31,7 +31,8 @@ class MapManager : public engine::Behaviour {
   int MapsizeX = 0, MapsizeY = 0;
   int Pos_Start = 0, Pos_End = 0;
   std::array<int, 3> Pos_Star{-1, -1, -1};
-  std::vector<std::string> Numbox;  // the template chosen for each cell
+  std::vector<std::string> Numbox;   // the template chosen for each cell
+  std::vector<std::string> boxnums;  // the record's "boxnums", split once
   std::string sendtag;
   CharacterAttribute* attribute = nullptr;
 

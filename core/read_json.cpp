@@ -90,13 +90,13 @@ std::vector<int> ReadJson::GetIntList(const std::string& sheet, int id, const ch
   return *values;
 }
 
-int ReadJson::CountPieces(const std::string& sheet, int id, const char* key) const {
+std::vector<std::string> ReadJson::GetPieces(const std::string& sheet, int id,
+                                             const char* key) const {
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
   if (!text) throw DataError(Where(id, key) + ": not a text: " + rules::json_excerpt(raw));
-  int pieces = 1;
-  for (char c : *text) pieces += c == ',';
-  return pieces;
+  const std::vector<std::string_view> pieces = rules::split_pieces(*text);
+  return {pieces.begin(), pieces.end()};
 }
 
 }  // namespace numbox

@@ -55,7 +55,7 @@ class ReadJson : public engine::Behaviour {
   int GetInt(const std::string& sheet, int id, const char* key) const;
   std::vector<int> GetIntList(const std::string& sheet, int id, const char* key) const;
   // The pieces of a comma list, unparsed.
-  int CountPieces(const std::string& sheet, int id, const char* key) const;
+  std::vector<std::string> GetPieces(const std::string& sheet, int id, const char* key) const;
 
   bool loaded() const { return loaded_; }
 

@@ -4,6 +4,7 @@
 #include "core/character_ui.h"
 #include "core/game_settings.h"
 #include "core/player_controller.h"
+#include "core/rules/box_kind.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/game_object.h"
 #include "engine/mesh.h"
@@ -12,10 +13,10 @@
 #include "engine/ui/sprite.h"
 #include "engine/volume.h"
 #include "engine/world.h"
-#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/win_closed.h"
 
@@ -45,6 +46,14 @@ engine::GameObject& decal(engine::World& world, engine::GameObject& box, const c
   o.set_local_position(at);
   mesh(o, engine::MeshShape::Quad, {size, 0, size}, tint).set_texture(picture, {0, 0}, {1, 1});
   return o;
+}
+
+// A box's template and its object are named by its kind.
+std::string path_of(rules::BoxKind kind) {
+  return std::string(rules::template_of(kind));
+}
+const char* name_of(rules::BoxKind kind) {
+  return rules::tag_of(kind).data();  // the table's tags are literals, so this ends in a NUL
 }
 
 // The parts every numbered box has: look, volume, record, contact rules and label.
@@ -77,30 +86,31 @@ engine::GameObject& pickup(engine::World& world, const char* name, engine::Color
 
 void register_box_templates(engine::World& world) {
   auto& t = world.templates();
-  t.add("Boxs/Player", [](engine::World& w) -> engine::GameObject& {
+  using rules::BoxKind;
+  t.add(path_of(BoxKind::Player), [](engine::World& w) -> engine::GameObject& {
     const Palette& p = settings().palette;
-    engine::GameObject& box =
-        numbered_box(w, "Player", p.ColorPlayer, ObjectManagerTypes::ObjectType::Player);
+    engine::GameObject& box = numbered_box(w, name_of(BoxKind::Player), p.ColorPlayer,
+                                           ObjectManagerTypes::ObjectType::Player);
     box.get<PlayerController>()->IconDum =
         &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.27f}, 0.3f);
     box.add<SwipeSimpleCST>().PMS = settings().PMS;
     return box;
   });
-  t.add("Boxs/Cube_Door", [](engine::World& w) -> engine::GameObject& {
+  t.add(path_of(BoxKind::Door), [](engine::World& w) -> engine::GameObject& {
     const Palette& p = settings().palette;
     engine::GameObject& box =
-        numbered_box(w, "Door", p.ColorDoor, ObjectManagerTypes::ObjectType::Door);
+        numbered_box(w, name_of(BoxKind::Door), p.ColorDoor, ObjectManagerTypes::ObjectType::Door);
     decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, 0.27f}, 0.3f);
     return box;
   });
-  t.add("Boxs/Cube_Plus", [](engine::World& w) -> engine::GameObject& {
-    return pickup(w, "Plus", settings().palette.ColorPlus);
+  t.add(path_of(BoxKind::Plus), [](engine::World& w) -> engine::GameObject& {
+    return pickup(w, name_of(BoxKind::Plus), settings().palette.ColorPlus);
   });
-  t.add("Boxs/Cube_Minus", [](engine::World& w) -> engine::GameObject& {
-    return pickup(w, "Minus", settings().palette.ColorMinus);
+  t.add(path_of(BoxKind::Minus), [](engine::World& w) -> engine::GameObject& {
+    return pickup(w, name_of(BoxKind::Minus), settings().palette.ColorMinus);
   });
-  t.add("Boxs/Cube_Floor", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& floor = w.create("Floor");
+  t.add(path_of(BoxKind::Floor), [](engine::World& w) -> engine::GameObject& {
+    engine::GameObject& floor = w.create(name_of(BoxKind::Floor));
     engine::GameObject& tile = w.create("Tile", &floor);
     tile.set_local_position({0, -kBoxSize.y * 0.5f - 0.05f, 0});
     mesh(tile, engine::MeshShape::Tile, {0.96f, 0.1f, 0.96f}, settings().palette.ColorFloor);

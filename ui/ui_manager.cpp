@@ -3,6 +3,7 @@
 #include "core/character_ui.h"
 #include "core/game_settings.h"
 #include "core/object_manager.h"
+#include "core/rules/box_kind.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
@@ -19,10 +20,16 @@ namespace {
 // The number's colour on its box, until tile skins colour the boxes.
 engine::Color text_color(const std::string& tag) {
   const Palette& p = settings().palette;
-  if (tag == "Player") return p.TextColorPlayer;
-  if (tag == "Door") return p.TextColorDoor;
-  if (tag == "Minus") return p.TextColorMinus;
-  return p.TextColorPlus;
+  switch (rules::kind_of_tag(tag).value_or(rules::BoxKind::Plus)) {
+    case rules::BoxKind::Player:
+      return p.TextColorPlayer;
+    case rules::BoxKind::Door:
+      return p.TextColorDoor;
+    case rules::BoxKind::Minus:
+      return p.TextColorMinus;
+    default:
+      return p.TextColorPlus;
+  }
 }
 }  // namespace
 

@@ -36,24 +36,32 @@ std::optional<int> parse_int(std::string_view text) {
   return static_cast<int>(value);
 }
 
-namespace {
-// The one split of a comma list; on failure it says where, if asked.
-std::optional<std::vector<int>> read_int_list(std::string_view text, ListFault* fault) {
-  std::vector<int> values;
+std::vector<std::string_view> split_pieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
   std::size_t offset = 0;
   for (;;) {
     const auto comma = text.find(',', offset);
-    const auto piece =
-        text.substr(offset, comma == std::string_view::npos ? comma : comma - offset);
+    pieces.push_back(text.substr(offset, comma == std::string_view::npos ? comma : comma - offset));
+    if (comma == std::string_view::npos) return pieces;
+    offset = comma + 1;
+  }
+}
+
+namespace {
+// Every piece parsed; on failure it says where, if asked.
+std::optional<std::vector<int>> read_int_list(std::string_view text, ListFault* fault) {
+  std::vector<int> values;
+  std::size_t offset = 0;
+  for (const std::string_view piece : split_pieces(text)) {
     const auto value = parse_int(piece);
     if (!value) {
       if (fault) *fault = ListFault{values.size(), piece, text.substr(0, offset)};
       return std::nullopt;
     }
     values.push_back(*value);
-    if (comma == std::string_view::npos) return values;
-    offset = comma + 1;
+    offset += piece.size() + 1;
   }
+  return values;
 }
 }  // namespace
 
