@@ -96,8 +96,13 @@ TEST(Contact, TheDoorDecidesOnTheNumbersAlone) {
     EXPECT_EQ(boxes_tagged(s.world(), "Door"), 1) << "the door stays";
     engine::GameObject& player = s.mover().object();
     EXPECT_FALSE(player.get<numbox::PlayerController>()->IconDum->active_self());
+    s.run(0.1);
+    EXPECT_TRUE(s.world().tweens().any_playing()) << "the player pulses as the window comes in";
     s.run(1.0);
-    EXPECT_TRUE(s.world().tweens().any_playing()) << "the player keeps pulsing";
+    EXPECT_FALSE(s.world().tweens().any_playing()) << "and rests under the standing window";
+    s.world().tweens().hold_layers(0);
+    s.run(0.3);
+    EXPECT_TRUE(s.world().tweens().any_playing()) << "the pulse goes on once let go";
   }
 }
 
