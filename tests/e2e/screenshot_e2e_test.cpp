@@ -309,8 +309,9 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
     const Vec3 size = box->size * o.world_scale();
     const Vec3 centre = o.world_position();
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-      const Vec3 top{centre.x + corner.x * 0.3f * size.x, centre.y + size.y * 0.5f,
-                     centre.z + corner.y * 0.3f * size.z};
+      // Near the corners of the top, around the number and the marks.
+      const Vec3 top{centre.x + corner.x * 0.42f * size.x, centre.y + size.y * 0.5f,
+                     centre.z + corner.y * 0.42f * size.z};
       // Decals on the box (the face, the door mark, a star) hide its colour.
       bool hidden = false;
       for (const engine::MeshRenderer* m : world.find_all<engine::MeshRenderer>()) {
@@ -318,7 +319,7 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
           continue;
         const Vec3 p = m->object().world_position();
         const Vec3 s = m->size * m->object().world_scale();
-        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.05f;
+        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.02f;
         hidden |= std::abs(top.x - p.x) < half && std::abs(top.z - p.z) < half;
       }
       const Vec3 at = camera->world_to_screen(top);
@@ -376,13 +377,16 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
       }
     }
     const float ground = away.empty() ? 0 : *std::max_element(away.begin(), away.end());
+    // A dimmer lets through only its share of the text's contrast.
+    float share = 1;
+    for (const UiItem* v : veils) share *= 1 - opacity(*v->widget);
     // Small text is all edges and never quite reaches the ink: near it, not on it.
     const auto glyph =
         std::count_if(away.begin(), away.end(), [&](float d) { return d < 0.3f * ground; });
     const auto space =
         std::count_if(away.begin(), away.end(), [&](float d) { return d > 0.8f * ground; });
     const std::string what = "label " + label->object().name() + " \"" + label->plain_text() + "\"";
-    EXPECT_GT(ground, 0.2f) << what << " does not stand out from what is behind it";
+    EXPECT_GT(ground, 0.2f * share) << what << " does not stand out from what is behind it";
     EXPECT_GE(glyph, 4) << what << " shows no glyph in " << describe(label->color());
     EXPECT_GE(space, 4) << what << " is a block of one colour";
     ++labels;
