@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "backends/headless/captured_log.h"
+#include "backends/native/captured_log.h"
 #include "core/game_settings.h"
 
 namespace {

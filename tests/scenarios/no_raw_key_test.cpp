@@ -7,7 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
-#include "scenes/text_keys.h"
+#include "ui/text_keys.h"
 #include "tests/scenarios/play.h"
 
 namespace {
