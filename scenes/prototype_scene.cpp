@@ -23,10 +23,11 @@
 #include "ui/pictures.h"
 #include "ui/result_window.h"
 #include "ui/share_notice.h"
-#include "ui/text_keys.h"
 #include "ui/side_menu.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_manager.h"
+#include "ui/wide_layout.h"
 
 namespace numbox {
 
@@ -182,6 +183,9 @@ void build_prototype_scene(engine::World& world) {
   root.add<UIManager>().HudUIRoot = &labels;
   hud(world, gm, root, sv);
   ui::stack(root, 0);
+  auto& wide = root.add<WideLayout>();
+  wide.counter = gm.MoveCounter->object().parent()->get<engine::UiAnchor>();
+  wide.board = holder.get_in_children<BoardCameraFit>();
   gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
   engine::GameObject& win = build_result_window(world, gm, root);
   // The failure window's video skip is the same stage skip as the HUD's.
