@@ -7,8 +7,8 @@
 
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
-#include "ui/text_keys.h"
 #include "tests/scenarios/play.h"
+#include "ui/text_keys.h"
 
 namespace {
 
