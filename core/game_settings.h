@@ -15,15 +15,16 @@ class Log;
 
 namespace numbox {
 
+// Numbers read at least 4.5 : 1 against their boxes, so they are deep shades of the box colours.
 struct Palette {
   engine::Color ColorPlayer{1.0f, 0.824f, 0.247f, 1};
   engine::Color TextColorPlayer{0.239f, 0.239f, 0.239f, 1};
   engine::Color ColorDoor{0.420f, 0.796f, 0.467f, 1};
-  engine::Color TextColorDoor{1, 1, 1, 1};
+  engine::Color TextColorDoor{0.071f, 0.247f, 0.098f, 1};
   engine::Color ColorPlus{1.0f, 0.624f, 0.408f, 1};
-  engine::Color TextColorPlus{1, 1, 1, 1};
+  engine::Color TextColorPlus{0.353f, 0.137f, 0.031f, 1};
   engine::Color ColorMinus{0.365f, 0.663f, 0.914f, 1};
-  engine::Color TextColorMinus{1, 1, 1, 1};
+  engine::Color TextColorMinus{0.063f, 0.165f, 0.267f, 1};
   engine::Color ColorStar{1.0f, 0.765f, 0.0f, 1};
   engine::Color ColorWall{0.239f, 0.239f, 0.239f, 1};
   engine::Color ColorFloor{0.945f, 0.871f, 0.788f, 1};

@@ -40,7 +40,7 @@ void MapManager::DelayStart() {
       camera->orthographic_size = static_cast<float>(MapsizeX + MapsizeY) * 0.5f + 1.0f;
       world().mark_dirty();
       if (auto* fit = camera->object().get<BoardCameraFit>()) {
-        fit->fit(camera->orthographic_size, static_cast<float>(MapsizeX) * 0.5f);
+        fit->fit(MapsizeX, MapsizeY);
       }
     }
   }

@@ -7,6 +7,7 @@
 #include "core/number_labels.h"
 #include "core/rules/walk.h"
 #include "core/sound_cue.h"
+#include "core/taken_pop.h"
 #include "engine/game_object.h"
 #include "engine/tweens.h"
 #include "engine/world.h"
@@ -74,6 +75,7 @@ void PlayerController::on_overlap_begin(engine::GameObject& other) {
                         : *kind == rules::BoxKind::Plus       ? platform::Sound::BoxPlus
                                                               : platform::Sound::BoxMinus);
     if (gm != nullptr) gm->VibrateCheck();
+    pop_taken_box(world(), other);
     world().remove(other);
     dead = false;
   }

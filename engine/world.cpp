@@ -60,6 +60,12 @@ void World::set_screen_size(Vec2 pixels) {
   dirty_ = true;
 }
 
+void World::set_safe_insets(Insets pixels) {
+  if (pixels == insets_) return;
+  insets_ = pixels;
+  dirty_ = true;
+}
+
 // --- objects -----------------------------------------------------------------------------------
 
 GameObject& World::create(std::string name, GameObject* parent) {
@@ -376,6 +382,18 @@ Element* World::pressable_at(Vec2 screen_point) const {
   return best;
 }
 
+void World::run_late_updates(float dt) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
+    for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+      Behaviour* b = o->behaviours_[k].get();
+      if (b->started_ && b->enabled_) guard("late_update", o, [&] { b->late_update(dt); });
+    }
+  }
+}
+
 void World::hit_test_buttons() {
   for (const Touch& t : input_.touches) {
     if (t.phase != TouchPhase::Began && t.phase != TouchPhase::Ended &&
@@ -428,6 +446,7 @@ void World::frame(float dt) {
   std::vector<std::function<void()>> done;
   done.swap(completions_);
   for (auto& fn : done) guard("tween completion", nullptr, fn);
+  run_late_updates(clock_.delta);
 
   advance_loads();
   flush_removals();

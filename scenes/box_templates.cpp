@@ -25,8 +25,10 @@ namespace numbox {
 namespace {
 
 // Boxes fill most of a cell so the floor shows between them; the volume is smaller than a cell so
-// a step overlaps the box it enters and never a neighbour.
-constexpr engine::Vec3 kBoxSize{0.86f, 0.86f, 0.86f};
+// a step overlaps the box it enters and never a neighbour. Low and a little shorter along the
+// rows than across: seen from the camera's tilt, the gap between rows then matches the gap
+// between columns.
+constexpr engine::Vec3 kBoxSize{0.86f, 0.3f, 0.76f};
 constexpr float kTop = kBoxSize.y * 0.5f + 0.01f;
 
 engine::MeshRenderer& mesh(engine::GameObject& o, engine::MeshShape shape, engine::Vec3 size,
@@ -91,8 +93,10 @@ void register_box_templates(engine::World& world) {
     const Palette& p = settings().palette;
     engine::GameObject& box = numbered_box(w, name_of(BoxKind::Player), p.ColorPlayer,
                                            ObjectManagerTypes::ObjectType::Player);
+    // The face along the top of the box, the number under it.
     box.get<PlayerController>()->IconDum =
-        &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.27f}, 0.3f);
+        &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.13f}, 0.5f);
+    box.find_child("HeadUpPosition")->set_local_position({0, kTop, -0.13f});
     box.add<SwipeSimpleCST>().PMS = settings().PMS;
     return box;
   });
@@ -100,7 +104,9 @@ void register_box_templates(engine::World& world) {
     const Palette& p = settings().palette;
     engine::GameObject& box =
         numbered_box(w, name_of(BoxKind::Door), p.ColorDoor, ObjectManagerTypes::ObjectType::Door);
-    decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, 0.27f}, 0.3f);
+    // A doorway over the whole top, the number standing in it.
+    decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, -0.01f}, 0.66f);
+    box.find_child("HeadUpPosition")->set_local_position({0, kTop, -0.05f});
     return box;
   });
   t.add(path_of(BoxKind::Plus), [](engine::World& w) -> engine::GameObject& {
@@ -127,16 +133,13 @@ void register_ui_templates(engine::World& world) {
     return l.object();
   });
   t.add("UIs/Panel_Tutorial", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& root = ui::node(w, nullptr, "Panel_Tutorial");
-    engine::Sprite& dim =
-        ui::picture(w, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, {0.24f, 0.24f, 0.24f, 0.5f});
-    dim.full_screen = true;
-    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 760}, {0, 0}, {1, 1, 1, 0.95f});
+    engine::GameObject& root = ui::window(w, nullptr, "Panel_Tutorial");
+    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 760}, {0, 0});
     engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 260}, {800, 0});
     localize(title, text::kTutorialTitle).set_bold(true);
     localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 320}), text::kTutorialText);
     engine::Button& close =
-        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 140}, {0, -260},
+        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -255},
                              text::kOk, settings().palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
     ui::stack(root, 100);

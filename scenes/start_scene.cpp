@@ -18,6 +18,7 @@ void build_start_scene(engine::World& world) {
   camera.orthographic_size = engine::kUiHeight * 0.5f;
   camera.culling_mask = 1u << engine::kUiLayer;
   camera.clear_color = true;
+  eye.add<engine::UiCameraFit>();
   // First of all: a fresh install wipes the store before anything writes to it.
   world.create("AccountCkecker").add<AccountCkecker>();
   world.create("LocalizationManager").add<LocalizationManager>();

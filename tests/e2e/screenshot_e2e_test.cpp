@@ -185,10 +185,10 @@ Rect screen_rect(const engine::World& world, const engine::Widget& w) {
   Vec2 lo, hi;
   w.world_rect(lo, hi);
   if (const auto* label = dynamic_cast<const engine::Label*>(&w)) {
-    // Glyphs fill a band of one line height per line across the middle of the label.
+    // Glyphs fill a band of most of a line height per line across the middle of the label.
     const std::string text = label->plain_text();
     const float lines = 1.0f + float(std::count(text.begin(), text.end(), '\n'));
-    const float half = lines * label->font_size() * 0.5f * w.object().world_scale().y;
+    const float half = lines * label->font_size() * 0.42f * w.object().world_scale().y;
     const float mid = (lo.y + hi.y) * 0.5f;
     lo.y = mid - half;
     hi.y = mid + half;
@@ -301,7 +301,7 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
   }
   palette.push_back({0xFD / 255.0f, 0xE3 / 255.0f, 0xC8 / 255.0f, 1});  // the background's foot
 
-  std::map<std::string, int> seen;
+  std::map<std::string, int> seen, looked;  // looked: points no mark of the box covers
   for (const engine::MeshRenderer* box : boxes) {
     const engine::GameObject& o = box->object();
     const engine::Camera* camera = world.camera_for_layer(o.layer());
@@ -309,8 +309,9 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
     const Vec3 size = box->size * o.world_scale();
     const Vec3 centre = o.world_position();
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-      const Vec3 top{centre.x + corner.x * 0.3f * size.x, centre.y + size.y * 0.5f,
-                     centre.z + corner.y * 0.3f * size.z};
+      // Near the corners of the flat top, around the number and the marks.
+      const Vec3 top{centre.x + corner.x * 0.34f * size.x, centre.y + size.y * 0.5f,
+                     centre.z + corner.y * 0.34f * size.z};
       // Decals on the box (the face, the door mark, a star) hide its colour.
       bool hidden = false;
       for (const engine::MeshRenderer* m : world.find_all<engine::MeshRenderer>()) {
@@ -318,9 +319,10 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
           continue;
         const Vec3 p = m->object().world_position();
         const Vec3 s = m->size * m->object().world_scale();
-        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.05f;
+        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.02f;
         hidden |= std::abs(top.x - p.x) < half && std::abs(top.z - p.z) < half;
       }
+      if (!hidden) ++looked[o.tag()];
       const Vec3 at = camera->world_to_screen(top);
       const Vec2 pixel{std::round(at.x), std::round(at.y)};
       // The whole board lies under the UI.
@@ -345,6 +347,8 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
   }
   for (const engine::MeshRenderer* box : boxes) {
     if (!board_in_view) break;
+    // A box whose top is all mark (the door's doorway) shows its colour only round the mark.
+    if (looked[box->object().tag()] == 0) continue;
     EXPECT_GT(seen[box->object().tag()], 0) << "no " << box->object().tag() << " box could be seen";
   }
 
@@ -376,13 +380,16 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
       }
     }
     const float ground = away.empty() ? 0 : *std::max_element(away.begin(), away.end());
+    // A dimmer lets through only its share of the text's contrast.
+    float share = 1;
+    for (const UiItem* v : veils) share *= 1 - opacity(*v->widget);
     // Small text is all edges and never quite reaches the ink: near it, not on it.
     const auto glyph =
         std::count_if(away.begin(), away.end(), [&](float d) { return d < 0.3f * ground; });
     const auto space =
         std::count_if(away.begin(), away.end(), [&](float d) { return d > 0.8f * ground; });
     const std::string what = "label " + label->object().name() + " \"" + label->plain_text() + "\"";
-    EXPECT_GT(ground, 0.2f) << what << " does not stand out from what is behind it";
+    EXPECT_GT(ground, 0.2f * share) << what << " does not stand out from what is behind it";
     EXPECT_GE(glyph, 4) << what << " shows no glyph in " << describe(label->color());
     EXPECT_GE(space, 4) << what << " is a block of one colour";
     ++labels;
