@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules/solver.h"
 #include "core/rules/stage.h"
-#include "tools/levels/solver.h"
 
 namespace numbox::levels {
 
