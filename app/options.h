@@ -12,6 +12,7 @@ struct Options {
   std::string prefs_file;
   std::string lang;
   std::optional<int> stage;
+  std::string scene;  // --scene: the scene to start after the first scene's start-up work
   double fps = 60;
   std::string play;                 // the headless runner's steps
   std::string ads = "none";         // none | finished | skipped | failed

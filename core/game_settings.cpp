@@ -95,6 +95,26 @@ std::string read_all(const json& doc, GameSettings& s) {
       !(e = read_service_settings(doc["services"], s.services)).empty()) {
     return e;
   }
+  if (doc.contains("flow")) {
+    const json& f = doc["flow"];
+    if (!f.is_object()) return "\"flow\" is not an object";
+    if (f.contains("LoadingController")) {
+      const json& c = f["LoadingController"];
+      if (!c.is_string()) return "flow: \"LoadingController\" is not a text";
+      s.LoadingController = c.get<std::string>();
+    }
+    if (f.contains("isFackeLoadingBar")) {
+      if (!f["isFackeLoadingBar"].is_boolean())
+        return "flow: \"isFackeLoadingBar\" is not true or false";
+      s.isFackeLoadingBar = f["isFackeLoadingBar"].get<bool>();
+    }
+    for (auto [key, field] : std::initializer_list<std::pair<const char*, float*>>{
+             {"fakeIncrement", &s.fakeIncrement},
+             {"fakeTiming", &s.fakeTiming},
+             {"AutoMoveStepTime", &s.AutoMoveStepTime}}) {
+      if (!(e = read_float(f, key, *field)).empty()) return "flow: " + e;
+    }
+  }
   if (doc.contains("protected_store")) {
     const json& ps = doc["protected_store"];
     if (!ps.is_object()) return "\"protected_store\" is not an object";

@@ -15,12 +15,12 @@
 #include "save/saved_keys.h"
 #include "scenes/esc_script.h"
 #include "scenes/flow_scenes.h"
-#include "scenes/localization_manager.h"
 #include "scenes/overlay_prefs.h"
 #include "scenes/prototype_scene.h"
-#include "scenes/text_keys.h"
+#include "ui/localization_manager.h"
 #include "ui/localization_ui_label.h"
 #include "ui/menu_set_controller.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {

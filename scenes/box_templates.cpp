@@ -12,10 +12,10 @@
 #include "engine/ui/sprite.h"
 #include "engine/volume.h"
 #include "engine/world.h"
-#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/win_closed.h"
 
