@@ -1,11 +1,11 @@
 // A fresh install from the first scene: the opening's two texts on the Korean or English timing,
 // the loading screen's two-second minimum, the title, and play from it.
+#include "app/state_report.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "platform/prefs.h"
 #include "save/saved_keys.h"
 #include "scenes/scene_controller.h"
-#include "scenes/state_report.h"
 #include "tests/flow/flow_world.h"
 
 namespace flow_tests {
