@@ -213,7 +213,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         host.advance(step.seconds, host.fps);
         break;
       case Step::Kind::Back:
-        host.press_back();
+        host.input().back();
         host.advance(kSettle, host.fps);
         break;
       case Step::Kind::Tap:

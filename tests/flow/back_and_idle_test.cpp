@@ -14,7 +14,7 @@ std::vector<std::string> corridor() {
 }
 
 void press_back(testing_support::TestWorld& w) {
-  w.press_back();
+  w.input().back();
   w.run(0.1);
 }
 

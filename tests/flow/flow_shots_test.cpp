@@ -23,7 +23,7 @@ namespace {
 struct Size {
   int width, height;
 };
-constexpr Size kSizes[] = {{360, 640}, {390, 844}, {1080, 1920}};
+constexpr Size kSizes[] = {{360, 640}, {390, 844}, {1080, 1920}, {1920, 1080}};
 
 float light(engine::Color c) {
   return (c.r + c.g + c.b) / 3;
@@ -55,7 +55,7 @@ void write(gles_test::OffscreenGl& gl, Size size, const std::string& name) {
 }
 
 TEST(FlowShots, TheScreensAroundPlayAndTheTitlesVignette) {
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (Size size : kSizes) {
     for (const char* language : {"ko", "en"}) {
@@ -92,7 +92,7 @@ TEST(FlowShots, TheScreensAroundPlayAndTheTitlesVignette) {
 }
 
 TEST(FlowShots, AContactBurstsIntoShards) {
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   const Size size{540, 960};
   testing_support::StageWorld s(

@@ -166,7 +166,7 @@ TEST_F(Loading, SimulatedProgressFillsTheBarAndLoadsOnlyOnF) {
   w.run(30);
   EXPECT_EQ(w.world().scene_name(), "Loader") << "never on its own";
 
-  w.press_letter('F');
+  w.input().letter('F');
   w.run(1.0 / 60);
   ASSERT_TRUE(loader->loadingSC);
   w.run(0.5);
