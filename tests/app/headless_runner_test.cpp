@@ -80,8 +80,8 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
   const std::string script =
       "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
   for (const char* fps : {"10", "60", "144"}) {
-    const Outcome r =
-        numbox("--headless " + data_arg() + " --fps " + fps + " --play \"" + script + "\"");
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --fps " + fps +
+                             " --play \"" + script + "\"");
     ASSERT_EQ(r.status, 0) << fps;
     nlohmann::json state = nlohmann::json::parse(r.out);
     state.erase("log");
