@@ -18,7 +18,7 @@ struct PooledObject {
 };
 
 // Effect 0 is the burst a contact shows, in the colour of the box it took.
-class Pool : public engine::Behaviour, public ContactEffects {
+class Pool : public ContactEffects {
  public:
   const char* kind() const override { return "Pool"; }
   static engine::Ref<Pool> instance;
