@@ -17,12 +17,11 @@ int main(int argc, char** argv) {
   const app::Parsed parsed = app::parse_options(args, NUMBOX_DATA_DIR);
   if (!parsed.error.empty()) {
     std::cerr << "numbox: " << parsed.error << "\n"
-              << "usage: numbox [--data DIR] [--prefs FILE] [--lang ko|en] [--screenshot FILE "
-                 "--after SECONDS]\n"
-              << "       numbox --headless [--data DIR] [--prefs FILE] [--stage N] [--fps F] "
-                 "[--lang ko|en] "
-                 "[--ads none|finished|skipped|failed] [--services refuse|accept|local] "
-                 "[--seed N] --play \"STEPS\"\n";
+              << "usage: numbox [--data DIR] [--prefs FILE] [--lang ko|en] [--scene NAME] "
+                 "[--stage N] [--screenshot FILE --after SECONDS]\n"
+              << "       numbox --headless [--data DIR] [--prefs FILE] [--scene NAME] [--stage N] "
+                 "[--fps F] [--lang ko|en] [--ads none|finished|skipped|failed] "
+                 "[--services refuse|accept|local] [--seed N] --play \"STEPS\"\n";
     return 2;
   }
   const app::Options& o = parsed.options;
@@ -44,11 +43,18 @@ int main(int argc, char** argv) {
   d.screenshot_after = o.screenshot_after;
   d.width = o.width;
   d.height = o.height;
-  return desktop::run(d, numbox::register_game);
+  numbox::StartPlan plan;
+  if (o.stage) {
+    plan.scene = "ProtoType";
+    plan.stage = o.stage;
+  }
+  if (!o.scene.empty()) plan.scene = o.scene;
+  return desktop::run(d, [plan](engine::World& w) { numbox::register_game_with(w, plan); });
 #else
   std::cerr << "numbox: this build has no window; running the headless demo of stage 1\n";
   app::Options demo = o;
   demo.headless = true;
+  demo.stage = 1;
   demo.play = "tap:TutoCloseBtn D L L U";
   return app::run_headless(demo, std::cout, std::cerr);
 #endif

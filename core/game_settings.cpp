@@ -200,6 +200,27 @@ void read_all(const json& doc, GameSettings& s, Faults& faults) {
   if (const json* m = section_of(doc, "side_menu", faults)) {
     read_floats(*m, "side_menu", {{"DisTime", &GameSettings::DisTime, 0.01, 5}}, s, faults);
   }
+  if (const json* f = section_of(doc, "flow", faults)) {
+    if (const auto c = f->find("LoadingController"); c != f->end()) {
+      if (c->is_string()) {
+        s.LoadingController = c->get<std::string>();
+      } else {
+        faults.say(quoted("flow", "LoadingController"), "not a text; its default stands");
+      }
+    }
+    if (const auto b = f->find("isFackeLoadingBar"); b != f->end()) {
+      if (b->is_boolean()) {
+        s.isFackeLoadingBar = b->get<bool>();
+      } else {
+        faults.say(quoted("flow", "isFackeLoadingBar"), "not true or false; its default stands");
+      }
+    }
+    read_floats(*f, "flow",
+                {{"fakeIncrement", &GameSettings::fakeIncrement, 0.001, 1},
+                 {"fakeTiming", &GameSettings::fakeTiming, 0.001, 5},
+                 {"AutoMoveStepTime", &GameSettings::AutoMoveStepTime, 0.05, 10}},
+                s, faults);
+  }
   if (const json* sv = section_of(doc, "services", faults)) {
     const std::string e = read_service_settings(*sv, s.services);
     if (!e.empty()) {

@@ -49,6 +49,12 @@ struct GameSettings {
 
   // Ads, game services and sharing.
   ServiceSettings services;
+  // Scene flow: the loading screen's controller ("Loading_between_scenes", "LoadRequestedScene"
+  // or "LoadingSceneNGUI") and its simulated progress; the attract mode's pace.
+  std::string LoadingController = "Loading_between_scenes";
+  bool isFackeLoadingBar = false;
+  float fakeIncrement = 0.1f, fakeTiming = 0.1f;
+  float AutoMoveStepTime = 0.55f;  // between two swipes
 
   // The protected store's secrets: configuration, never logged.
   std::string privateKey;

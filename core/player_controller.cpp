@@ -71,6 +71,7 @@ void PlayerController::on_overlap_begin(engine::GameObject& other) {
     }
     if (auto* label = other.get<CharacterUI>()) label->Die();
     AniGet();
+    if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(other);
     play_sound(world(), theirs != nullptr && theirs->havestar ? platform::Sound::Star
                         : *kind == rules::BoxKind::Plus       ? platform::Sound::BoxPlus
                                                               : platform::Sound::BoxMinus);
@@ -86,6 +87,7 @@ void PlayerController::on_overlap_begin(engine::GameObject& other) {
                               ? platform::Sound::DoorCleared
                               : platform::Sound::DoorFailed);
     }
+    if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(other);
     AniGetRe();
     if (gm != nullptr) gm->VibrateCheck();
     if (IconDum != nullptr) IconDum->set_active(false);

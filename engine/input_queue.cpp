@@ -111,6 +111,8 @@ void InputQueue::fill(Input& input) {
   input.touches.clear();
   input.back_pressed = back_;
   back_ = false;
+  input.letters.swap(letters_);
+  letters_.clear();
 
   if (pointers_.empty() && !key_swipes_.empty()) start_key_swipe();
   if (Pointer* keys = live(kKeys); keys != nullptr && keys->began_delivered) {
@@ -157,7 +159,7 @@ void InputQueue::fill(Input& input) {
 }
 
 bool InputQueue::busy() const {
-  if (back_ || !key_swipes_.empty() || !key_path_.empty()) return true;
+  if (back_ || !letters_.empty() || !key_swipes_.empty() || !key_path_.empty()) return true;
   return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) {
     return p.source == kKeys || !p.began_delivered || p.position != p.delivered || p.lifted ||
            p.canceled;

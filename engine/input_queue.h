@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/direction.h"
@@ -41,6 +42,8 @@ class InputQueue {
   void cancel_all();
   void key_swipe(Direction direction);
   void back() { back_ = true; }
+  // A letter key (upper case), seen in the next frame's input.
+  void letter(char upper) { letters_ += upper; }
 
   // This frame's touches and back key into `input`.
   void fill(Input& input);
@@ -70,6 +73,7 @@ class InputQueue {
   // The key swipe under way: the moves still to make before it lifts.
   std::deque<Vec2> key_path_;
   bool back_ = false;
+  std::string letters_;
   Vec2 screen_{1080, 1920};
   std::function<bool(Vec2)> blocked_;
 };

@@ -258,6 +258,8 @@ std::shared_ptr<SceneLoad> World::load_scene_async(const std::string& name) {
     load->done_ = true;
     return load;
   }
+  load->seconds_ = scenes_.load_seconds(name);
+  load->started_frame_ = clock_.frame;
   loads_.push_back(load);
   return load;
 }
@@ -267,12 +269,13 @@ int World::scene_index() const {
 }
 
 void World::advance_loads() {
-  // Building a scene is quick; loading shows progress over a few frames and holds at 0.9
-  // until activation is allowed.
+  // On unscaled time, so a load takes as long at any frame rate and whatever the game speed.
   for (auto it = loads_.begin(); it != loads_.end();) {
     SceneLoad& load = **it;
-    load.progress_ = std::min(0.9f, load.progress_ + 0.3f);
-    if (load.progress_ >= 0.9f && load.allow_activation) {
+    if (load.started_frame_ != clock_.frame) load.elapsed_ += clock_.unscaled_delta;
+    const bool ready = load.elapsed_ + Clock::kEpsilon >= load.seconds_;
+    load.progress_ = ready ? 0.9f : std::min(0.9f, float(0.9 * load.elapsed_ / load.seconds_));
+    if (ready && load.allow_activation) {
       load.progress_ = 1.0f;
       load.done_ = true;
       pending_scene_ = load.scene_;

@@ -49,4 +49,23 @@ void AccountCkecker::checkGameSpeed() {
   if (!prefs.has_key(keys::kGamePlaySpeed)) prefs.set_float(keys::kGamePlaySpeed, 1.0f);
 }
 
+void AccountCkecker::checkEventView() {
+  platform::PreferenceStore& prefs = *world().platform().prefs;
+  if (!prefs.has_key(keys::kEventView)) {
+    prefs.set_int(keys::kEventView, 0);
+    evnetView = 0;
+  } else {
+    evnetView = prefs.get_int(keys::kEventView);
+  }
+}
+
+void AccountCkecker::googleLoginReset() {
+  world().platform().prefs->set_int(keys::kLoginGoogle, 0);
+}
+
+void AccountCkecker::AdChecker() {
+  platform::PreferenceStore& prefs = *world().platform().prefs;
+  prefs.set_int(keys::kAdCount, prefs.has_key(keys::kAdCount) ? 1 : 0);
+}
+
 }  // namespace numbox

@@ -13,6 +13,8 @@
 #include "engine/world.h"
 #include "platform/sharing.h"
 #include "save/gem_set_controller.h"
+#include "scenes/esc_script.h"
+#include "scenes/pool.h"
 #include "services/ads_orvo_controller.h"
 #include "services/googleleaderboard_simple.h"
 #include "services/orvo_ads_placement.h"
@@ -137,6 +139,17 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
 
 }  // namespace
 
+void toggle_pause(GameManager& gm) {
+  // Only the paused window answers the back key; a result, the tutorial or the menu stay.
+  const bool paused =
+      gm.WindowOn && gm.GameStep == 0 && gm.WinObj != nullptr && gm.WinObj->active_self();
+  if (paused) {
+    gm.WinClose();
+  } else if (!gm.WindowOn && gm.GameStep == 0) {
+    gm.WinOpen();
+  }
+}
+
 void build_prototype_scene(engine::World& world) {
   const GameSettings& s = settings();
   world.begin_build();
@@ -171,6 +184,10 @@ void build_prototype_scene(engine::World& world) {
   gm.Achievement_Stage = [ranking](int stage) {
     if (GoogleleaderboardSimple* r = ranking.get()) r->Achievement_Stage(stage);
   };
+  // Effect 0 is the contact burst; a few made in advance cover a quick run of contacts.
+  engine::GameObject& effects = world.create("Pool");
+  effects.set_layer(kBoardLayer);
+  effects.add<Pool>().Objects = {{"Effects/Burst", 4}};
 
   engine::GameObject& board = world.create("MapManager");
   board.set_layer(kBoardLayer);
@@ -198,6 +215,9 @@ void build_prototype_scene(engine::World& world) {
   fade.full_screen = true;
   fade.set_depth(1000);
   gm.m_Fade = &fade;
+  managers.add<EscScript>().back = [&gm, id = managers.id()] {
+    if (engine::resolve(id) != nullptr) toggle_pause(gm);
+  };
   world.end_build();
 }
 

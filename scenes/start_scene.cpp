@@ -6,11 +6,13 @@
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "save/account_ckecker.h"
+#include "scenes/full_screen_set.h"
+#include "scenes/startup_manager.h"
 #include "ui/localization_manager.h"
 
 namespace numbox {
 
-void build_start_scene(engine::World& world) {
+void build_start_scene(engine::World& world, const StartPlan& plan) {
   world.begin_build();
   engine::GameObject& eye = world.create("UI Camera");
   eye.set_layer(engine::kUiLayer);
@@ -22,7 +24,11 @@ void build_start_scene(engine::World& world) {
   // First of all: a fresh install wipes the store before anything writes to it.
   world.create("AccountCkecker").add<AccountCkecker>();
   world.create("LocalizationManager").add<LocalizationManager>();
+  world.create("FullScreenSet").add<FullScreenSet>();
   world.create("Start").add<StartLoader>();
+  auto& gate = world.create("StartupManager").add<StartupManager>();
+  gate.SceneName = plan.scene;
+  gate.stage = plan.stage;
   world.end_build();
 }
 

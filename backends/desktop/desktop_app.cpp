@@ -78,7 +78,7 @@ class App {
  public:
   App(const Options& options, SdlWindow& window) : options_(options), window_(window) {}
 
-  int run(void (*register_game)(engine::World&)) {
+  int run(const std::function<void(engine::World&)>& register_game) {
     // The saved game opens (and is checked) while the renderer prepares its shaders and atlases.
     std::thread store([this] { prefs_ = open_prefs(options_, log_); });
     audio_ = std::make_unique<SdlAudio>();
@@ -241,7 +241,7 @@ class App {
 
 }  // namespace
 
-int run(const Options& options, void (*register_game)(engine::World&)) {
+int run(const Options& options, const std::function<void(engine::World&)>& register_game) {
   SDL_SetHint(SDL_HINT_APP_NAME, "numbox");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // The game says when the screen must stay awake (Device::keep_awake), not SDL.

@@ -54,7 +54,7 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
   std::string first;
   for (const char* fps : {"10", "60", "120"}) {
-    const Outcome r = numbox("--headless " + data_arg() + " --seed 3 --fps " + fps +
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --seed 3 --fps " + fps +
                              " --play \"tap:TutoCloseBtn D L L U\"");
     ASSERT_EQ(r.status, 0) << fps;
     const nlohmann::json report = nlohmann::json::parse(r.out);
@@ -83,7 +83,8 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
       "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
   for (const char* fps : {"10", "60", "144"}) {
     // The seed a world starts from, so the check records' key choices are the stored ones.
-    const Outcome r = numbox("--headless " + data_arg() + " --seed 1853189474 --fps " + fps +
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() +
+                             " --seed 1853189474 --fps " + fps +
                              " --play \"" + script + "\"");
     ASSERT_EQ(r.status, 0) << fps;
     nlohmann::json state = nlohmann::json::parse(r.out);
@@ -95,10 +96,10 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
 
 TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
   const std::string prefs = "--prefs " + data.file("save.db");
-  Outcome r = numbox("--headless " + data_arg() + " " + prefs +
+  Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs +
                      " --play \"tap:TutoCloseBtn D L L U tap:NextBtn\"");
   ASSERT_EQ(r.status, 0);
-  r = numbox("--headless " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
+  r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(nlohmann::json::parse(r.out)["currentStage"], 2);
 
@@ -111,12 +112,14 @@ TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
 
 TEST_F(Runner, AWrongScriptIsRefused) {
   const char* cases[] = {
-      "--headless --play \"U X\"",                // unknown step
-      "--headless --play \"wait:soon\"",          // a wait without seconds
-      "--headless --frobnicate",                  // unknown option
-      "--headless --fps 0 --play U",              // no frame rate
-      "--headless --play \"tap:NoSuchControl\"",  // no such control
-      "--headless --play \"tap:NextBtn\"",        // a control that is not visible now
+      "--headless --play \"U X\"",                            // unknown step
+      "--headless --play \"wait:soon\"",                      // a wait without seconds
+      "--headless --frobnicate",                              // unknown option
+      "--headless --fps 0 --play U",                          // no frame rate
+      "--headless --play \"tap:NoSuchControl\"",              // no such control
+      "--headless --scene ProtoType --play \"tap:NextBtn\"",  // not visible now
+      "--headless --scene Nowhere",                           // no such scene
+      "--headless --scene Start",                             // the first scene is no start
   };
   for (const char* args : cases) {
     const Outcome r = numbox(std::string(args) + " " + data_arg());

@@ -42,6 +42,8 @@ using engine::Vec3;
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kStep = 1.0 / 60.0;  // the binary's screenshot step
+// The window is started with --scene ProtoType; its twins go the same way.
+const numbox::StartPlan kStagePlan{"ProtoType", {}};
 
 bool on_path(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -111,7 +113,7 @@ headless::HostOptions host_options(const std::string& prefs, const std::string& 
 // A store after one earlier run that reached the stage; from stage 2 on, the tutorial is seen.
 void prepare_store(const std::string& prefs, const std::string& language, int stage) {
   headless::HeadlessHost host(host_options(prefs, language));
-  numbox::register_game(host.world());
+  numbox::register_game_with(host.world(), kStagePlan);
   host.world().load_scene(0);
   for (int i = 0; i < 60 * 30 && host.world().scene_name() != "ProtoType"; ++i) host.frame(kStep);
   ASSERT_EQ(host.world().scene_name(), "ProtoType");
@@ -410,12 +412,28 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
   prepare_store(dir.file("window.sqlite"), c.language, c.stage);
   prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
 
-  const int status =
-      run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--data",
-                   NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang", c.language,
-                   "--width", std::to_string(c.width), "--height", std::to_string(c.height),
-                   "--screenshot", png, "--after", "3"},
-                  log);
+  const int status = run_process({"xvfb-run",
+                                  "-a",
+                                  "-s",
+                                  "-screen 0 1280x1024x24",
+                                  NUMBOX_EXE,
+                                  "--scene",
+                                  "ProtoType",
+                                  "--data",
+                                  NUMBOX_DATA_DIR,
+                                  "--prefs",
+                                  dir.file("window.sqlite"),
+                                  "--lang",
+                                  c.language,
+                                  "--width",
+                                  std::to_string(c.width),
+                                  "--height",
+                                  std::to_string(c.height),
+                                  "--screenshot",
+                                  png,
+                                  "--after",
+                                  "3"},
+                                 log);
   ASSERT_EQ(status, 0) << read_file(log);
   Image image;
   ASSERT_TRUE(image.load(png)) << read_file(log);
@@ -426,7 +444,7 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
   headless::HeadlessHost twin(
       host_options(dir.file("twin.sqlite"), c.language, {float(c.width), float(c.height)}));
   engine::World& world = twin.world();
-  numbox::register_game(world);
+  numbox::register_game_with(world, kStagePlan);
   world.load_scene(0);
   while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
   ASSERT_EQ(world.scene_name(), "ProtoType");
@@ -466,10 +484,10 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
     if (bad.save_damaged) std::ofstream(prefs, std::ios::binary) << damaged;
     const std::string data = bad.data_missing ? dir.file("missing") : NUMBOX_DATA_DIR;
     const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
-    const int status =
-        run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--data", data,
-                     "--prefs", prefs, "--screenshot", png, "--after", "1"},
-                    log);
+    const int status = run_process(
+        {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--scene", "ProtoType",
+         "--data", data, "--prefs", prefs, "--screenshot", png, "--after", "1"},
+        log);
     const std::string said = read_file(log);
     EXPECT_EQ(status, 0) << said;
     Image image;
@@ -580,7 +598,7 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   // where the boxes end up does not hang on when.
   headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
   engine::World& world = twin.world();
-  numbox::register_game(world);
+  numbox::register_game_with(world, kStagePlan);
   world.load_scene(0);
   while (world.clock().unscaled_time < 3.0) twin.frame(kStep);
   ASSERT_EQ(world.scene_name(), "ProtoType");
@@ -597,10 +615,10 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   fcntl(fds[1], F_SETFD, FD_CLOEXEC);
   const std::string png = dir.file("shot.png");
-  const pid_t game =
-      spawn({NUMBOX_EXE, "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang",
-             "en", "--screenshot", png, "--after", std::to_string(after)},
-            {"DISPLAY=" + display.name()}, fds[1]);
+  const pid_t game = spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR,
+                            "--prefs", dir.file("window.sqlite"), "--lang", "en", "--screenshot",
+                            png, "--after", std::to_string(after)},
+                           {"DISPLAY=" + display.name()}, fds[1]);
   close(fds[1]);
   ASSERT_GT(game, 0);
   Lines out(fds[0]);
@@ -627,5 +645,47 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Swipe, ::testing::Values(Hand::ArrowKey, Hand:
                            return std::string(p.param == Hand::ArrowKey ? "arrow_key"
                                                                         : "mouse_drag");
                          });
+
+}  // namespace
+
+namespace {
+
+// Escape is the back key: on the stage it opens the paused window, whose dimmer darkens the edge
+// of the screen that the background otherwise leaves light.
+TEST(BackKey, EscapeOnTheStageShowsThePausedWindow) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
+  }
+  ScratchDir dir;
+  prepare_store(dir.file("window.sqlite"), "en", 2);
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  const std::string png = dir.file("shot.png");
+  const pid_t game =
+      spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
+             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "8"},
+            {"DISPLAY=" + display.name()}, fds[1]);
+  close(fds[1]);
+  ASSERT_GT(game, 0);
+  Lines out(fds[0]);
+  const bool ready = out.until("first at rest at");
+  if (ready) {
+    EXPECT_EQ(wait_exit(spawn({"xdotool", "search", "--sync", "--name", "^numbox$", "windowfocus",
+                               "--sync", "%1", "key", "Escape"},
+                              {"DISPLAY=" + display.name()}, -1)),
+              0);
+  }
+  out.drain();
+  ASSERT_EQ(wait_exit(game), 0) << out.seen();
+  ASSERT_TRUE(ready) << out.seen();
+  Image image;
+  ASSERT_TRUE(image.load(png)) << out.seen();
+  const Color edge = image.at(4, image.height / 2);
+  EXPECT_LT(edge.r, 0.8f) << "the edge is " << describe(edge) << ": no dimmer, no paused window";
+}
 
 }  // namespace

@@ -23,9 +23,9 @@ class Runner : public ::testing::Test {
 
   // One run on the scratch catalogue and store; the report, or null when it did not finish.
   nlohmann::json run(const std::string& lang, const std::string& steps) {
-    const std::string cmd = exe_ + " --headless --data " + dir_.path().string() + " --prefs " +
-                            dir_.file("save.db") + " --lang " + lang + " --play \"" + steps +
-                            "\" 2>/dev/null";
+    const std::string cmd = exe_ + " --headless --scene ProtoType --data " + dir_.path().string() +
+                            " --prefs " + dir_.file("save.db") + " --lang " + lang + " --play \"" +
+                            steps + "\" 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return nullptr;
     std::string out;

@@ -24,9 +24,9 @@ class ServicesRunner : public ::testing::Test {
   }
 
   nlohmann::json run(const std::string& options, const std::string& steps) {
-    const std::string cmd = exe_ + " --headless --data " + dir_.path().string() + " --prefs " +
-                            dir_.file("save.db") + " " + options + " --play \"" + steps +
-                            "\" 2>/dev/null";
+    const std::string cmd = exe_ + " --headless --scene ProtoType --data " + dir_.path().string() +
+                            " --prefs " + dir_.file("save.db") + " " + options + " --play \"" +
+                            steps + "\" 2>/dev/null";
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return nullptr;
     std::string out;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/rules/shape.h"
+#include "core/rules/solver.h"
 #include "core/rules/stage.h"
-#include "tools/levels/solver.h"
 
 namespace numbox::levels {
 
