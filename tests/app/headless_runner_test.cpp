@@ -54,8 +54,8 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
   std::string first;
   for (const char* fps : {"10", "60", "120"}) {
-    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --seed 3 --fps " + fps +
-                             " --play \"tap:TutoCloseBtn D L L U\"");
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --seed 3 --fps " +
+                             fps + " --play \"tap:TutoCloseBtn D L L U\"");
     ASSERT_EQ(r.status, 0) << fps;
     const nlohmann::json report = nlohmann::json::parse(r.out);
     EXPECT_EQ(report["scene"], "ProtoType");
@@ -84,8 +84,7 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
   for (const char* fps : {"10", "60", "144"}) {
     // The seed a world starts from, so the check records' key choices are the stored ones.
     const Outcome r = numbox("--headless --scene ProtoType " + data_arg() +
-                             " --seed 1853189474 --fps " + fps +
-                             " --play \"" + script + "\"");
+                             " --seed 1853189474 --fps " + fps + " --play \"" + script + "\"");
     ASSERT_EQ(r.status, 0) << fps;
     nlohmann::json state = nlohmann::json::parse(r.out);
     state.erase("log");
@@ -137,7 +136,8 @@ TEST_F(Runner, AStepThatCannotBePlayedReportsWhyAndExitsTwo) {
       {"tap:TutoCloseBtn tap:NextBtn", "no visible control named \"NextBtn\""},
   };
   for (const auto& c : cases) {
-    const Outcome r = numbox("--headless " + data_arg() + " --play \"" + c.script + "\"");
+    const Outcome r =
+        numbox("--headless --scene ProtoType " + data_arg() + " --play \"" + c.script + "\"");
     EXPECT_EQ(r.status, 2) << c.script;
     const nlohmann::json report = nlohmann::json::parse(r.out, nullptr, false);
     ASSERT_TRUE(report.is_object()) << c.script << ": " << r.out;
@@ -145,13 +145,15 @@ TEST_F(Runner, AStepThatCannotBePlayedReportsWhyAndExitsTwo) {
     EXPECT_EQ(report["scene"], "ProtoType");
   }
   // What was played before the failing step is in the report.
-  const Outcome r = numbox("--headless " + data_arg() + " --play \"tap:TutoCloseBtn D tap:X\"");
+  const Outcome r =
+      numbox("--headless --scene ProtoType " + data_arg() + " --play \"tap:TutoCloseBtn D tap:X\"");
   EXPECT_EQ(nlohmann::json::parse(r.out)["currentMoveCount"], 1);
 }
 
 TEST_F(Runner, AScriptWaitsAtMostAnHourOfGameTime) {
   for (const char* script : {"wait:3600 wait:3600 wait:3600", "wait:3000 U wait:600.5"}) {
-    const Outcome r = numbox("--headless " + data_arg() + " --play \"" + script + "\"");
+    const Outcome r =
+        numbox("--headless --scene ProtoType " + data_arg() + " --play \"" + script + "\"");
     EXPECT_EQ(r.status, 2) << script;
     EXPECT_TRUE(r.out.empty()) << script << ": refused before it runs";
   }
@@ -185,7 +187,7 @@ TEST_F(Runner, AClearAtTheTopStageNumberDoesNotWrap) {
   Outcome r = numbox("--headless " + data_arg() + " " + prefs +
                      " --stage 2147483647 --seed 1 --play \"D L L U tap:NextBtn\"");
   ASSERT_EQ(r.status, 0) << r.out;
-  r = numbox("--headless " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
+  r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
   ASSERT_EQ(r.status, 0);
   const nlohmann::json report = nlohmann::json::parse(r.out);
   EXPECT_EQ(report["currentStage"], 2147483647);

@@ -43,6 +43,7 @@ app::Options clear_stage_one(const ScratchDir& data, const std::string& save) {
   o.data_dir = data.path().string();
   o.prefs_file = save;
   o.seed = 1;
+  o.scene = "ProtoType";
   o.play = "tap:TutoCloseBtn D L L U wait:3 tap:NextBtn wait:1";
   return o;
 }

@@ -9,7 +9,7 @@ namespace flow_tests {
 namespace {
 
 std::vector<std::string> corridor() {
-  const std::string r = testing_support::StageWorld::record(4, 1, 0, 3, 6, "1,1,1,3", "1,2");
+  const std::string r = testing_support::StageWorld::record(4, 1, 0, 3, 6, "1,1,1,3", "1,2,2");
   return {r, r};
 }
 

@@ -96,8 +96,8 @@ TEST(FlowShots, AContactBurstsIntoShards) {
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   const Size size{540, 960};
   testing_support::StageWorld s(
-      {testing_support::StageWorld::record(3, 3, 0, 8, 6, "1,2,3,-1,1,2,3,1,7", "4"),
-       testing_support::StageWorld::record(3, 3, 0, 8, 6, "1,2,3,-1,1,2,3,1,7", "4")});
+      {testing_support::StageWorld::record(3, 3, 0, 8, 6, "1,2,3,-1,1,2,3,1,7", "4,5,6"),
+       testing_support::StageWorld::record(3, 3, 0, 8, 6, "1,2,3,-1,1,2,3,1,7", "4,5,6")});
   ASSERT_TRUE(s.ready());
   s.world().set_screen_size({float(size.width), float(size.height)});
   s.run(0.5);

@@ -218,8 +218,8 @@ TEST_F(Pools, AutoDestroyAndThePanelShift) {
 }
 
 std::vector<std::string> corridor() {
-  return {testing_support::StageWorld::record(4, 1, 0, 3, 6, "1,1,-1,1", "1"),
-          testing_support::StageWorld::record(4, 1, 0, 3, 6, "1,1,-1,1", "1")};
+  return {testing_support::StageWorld::record(4, 1, 0, 3, 6, "1,1,-1,1", "1,2,2"),
+          testing_support::StageWorld::record(4, 1, 0, 3, 6, "1,1,-1,1", "1,2,2")};
 }
 
 TEST(ContactBurst, ATakenBoxAndTheDoorBurstInTheirColoursAndTheBurstIsGoneInHalfASecond) {
