@@ -625,8 +625,13 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   // The screen is ready to play when the game first has nothing left to do.
   const bool ready = out.until("first at rest at");
   if (ready) {
-    EXPECT_EQ(wait_exit(spawn(swipe_command(GetParam(), left), {"DISPLAY=" + display.name()}, -1)),
-              0);
+    // A loaded machine sometimes refuses xdotool its display connection before it has sent
+    // anything ("Failed creating new xdo instance"); only then is it worth a second go.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
+      status = wait_exit(spawn(swipe_command(GetParam(), left), {"DISPLAY=" + display.name()}, -1));
+    }
+    EXPECT_EQ(status, 0);
     // The game's own line for the step (its spelling of left is its own).
     EXPECT_TRUE(out.until(left ? "Swipe Lefth" : "Swipe Right")) << out.seen();
   }
