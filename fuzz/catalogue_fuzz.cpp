@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* key : {"boxnums", "star"}) {
       try {
         (void)reader->GetIntList("map", id, key);
-        (void)reader->CountPieces("map", id, key);
+        (void)reader->GetPieces("map", id, key);
       } catch (const numbox::DataError&) {
       }
     }
