@@ -11,7 +11,6 @@
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/world.h"
-#include "save/encrypted_player_prefs.h"
 #include "scenes/game_registry.h"
 #include "scenes/prototype_scene.h"
 #include "services/local_game_services.h"
@@ -25,7 +24,7 @@ using Dir = headless::HeadlessHost::Dir;
 // One word of the script. A plain record rather than a variant: GCC 12's optimiser warns on a
 // variant holding a string (-Wmaybe-uninitialized) where nothing is uninitialised.
 struct Step {
-  enum class Kind { Swipe, Wait, Tap } kind = Kind::Wait;
+  enum class Kind { Swipe, Wait, Tap, Back } kind = Kind::Wait;
   Dir dir = Dir::Up;
   double seconds = 0;
   std::string name;
@@ -35,10 +34,13 @@ struct Step {
 constexpr double kPatience = 60.0;
 // Game time from the end of the stage setup to the script's first step.
 constexpr double kSettle = 0.25;
+// A script's waits together, and the whole run's game time, stay within an hour.
+constexpr double kMaxGameTime = 3600.0;
 
 bool parse_steps(const std::string& script, std::vector<Step>& steps, std::string& error) {
   std::istringstream words(script);
   std::string w;
+  double waited = 0;
   while (words >> w) {
     if (w == "U") {
       steps.push_back({Step::Kind::Swipe, Dir::Up, 0, {}});
@@ -57,11 +59,20 @@ bool parse_steps(const std::string& script, std::vector<Step>& steps, std::strin
         error = "step \"" + w + "\": wait takes seconds from 0 to 3600";
         return false;
       }
+      waited += s;
+      if (waited > kMaxGameTime) {
+        error = "step \"" + w + "\": the script's waits pass " +
+                std::to_string(static_cast<int>(kMaxGameTime)) +
+                " seconds of game time, the most a run plays";
+        return false;
+      }
       steps.push_back({Step::Kind::Wait, Dir::Up, s, {}});
     } else if (w.rfind("tap:", 0) == 0 && w.size() > 4) {
       steps.push_back({Step::Kind::Tap, Dir::Up, 0, w.substr(4)});
+    } else if (w == "back") {
+      steps.push_back({Step::Kind::Back, Dir::Up, 0, {}});
     } else {
-      error = "unknown step \"" + w + "\" (steps are U D L R wait:SECONDS tap:NAME)";
+      error = "unknown step \"" + w + "\" (steps are U D L R wait:SECONDS tap:NAME back)";
       return false;
     }
   }
@@ -166,17 +177,26 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   headless::HeadlessHost host(host_options);
   host.fps = options.fps;
   engine::World& world = host.world();
-  numbox::register_game(world);
+  world.random().seed(options.seed ? *options.seed : engine::Random::time_seed());
+  numbox::StartPlan plan;
+  if (options.stage) {
+    plan.scene = numbox::kStageScene;
+    plan.stage = options.stage;
+  }
+  if (!options.scene.empty()) plan.scene = options.scene;
+  numbox::register_game_with(world, plan);
+  if (world.scenes().find(plan.scene) == nullptr || plan.scene == numbox::kStartScene) {
+    err << "numbox: --scene: no scene \"" << plan.scene << "\" to start\n";
+    return 2;
+  }
   world.load_scene(0);
 
   int status = 0;
-  const bool reached = run_until(host, [&] { return world.scene_name() == numbox::kStageScene; });
+  const bool reached = run_until(host, [&] { return world.scene_name() == plan.scene; });
   if (!reached) {
-    err << "numbox: the stage screen was never reached\n";
+    err << "numbox: the scene \"" << plan.scene << "\" was never reached\n";
     status = 1;
-  } else {
-    // The stage screen stands but has not started: the stage chosen now is the one it plays.
-    if (options.stage) numbox::EncryptedPlayerPrefs::SetInt("CurStage", *options.stage);
+  } else if (plan.scene == numbox::kStageScene) {
     const bool ready = run_until(host, [] {
       const numbox::GameManager* gm = numbox::GameManager::instance.get();
       return gm != nullptr && gm->setup_done();
@@ -188,9 +208,19 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
       // And its first delayed checks (the side menu, the toggles), as a player sees it.
       host.advance(kSettle, host.fps);
     }
+  } else {
+    // The scene's first frames and delayed checks, as a player sees it.
+    host.advance(kSettle, host.fps);
   }
 
+  std::string failure;  // why the script stopped early; the report carries it
+  const double script_start = world.clock().unscaled_time;
   for (const Step& step : status == 0 ? steps : std::vector<Step>{}) {
+    if (world.clock().unscaled_time - script_start > kMaxGameTime) {
+      failure = "the run passed " + std::to_string(static_cast<int>(kMaxGameTime)) +
+                " seconds of game time; the rest of the script is not played";
+      break;
+    }
     switch (step.kind) {
       case Step::Kind::Swipe:
         host.swipe(step.dir);
@@ -203,14 +233,19 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
       case Step::Kind::Wait:
         host.advance(step.seconds, host.fps);
         break;
+      case Step::Kind::Back:
+        host.input().back();
+        host.advance(kSettle, host.fps);
+        break;
       case Step::Kind::Tap:
         if (!host.tap(step.name)) {
-          err << "numbox: no visible control named \"" << step.name << "\"\n";
-          return 2;
+          failure = "no visible control named \"" + step.name + "\"";
+          break;
         }
         host.play_finger();
         break;
     }
+    if (!failure.empty()) break;
   }
 
   nlohmann::json report = numbox::state_report(world);
@@ -221,7 +256,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   report["ads"] = ads_report(host);
   report["services"] = services_report(host);
   report["log"] = std::move(log);
+  if (!failure.empty()) report["error"] = failure;
   out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  if (!failure.empty()) {
+    err << "numbox: " << failure << "\n";
+    return 2;
+  }
   return status;
 }
 

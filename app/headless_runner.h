@@ -7,8 +7,9 @@
 
 namespace app {
 
-// Exit status: 0 when the script ran, 2 when the script or a control in it is wrong, 1 when the
-// game never reached a playable stage.
+// Exit status: 0 when the script ran, 2 when the script or a control in it is wrong (a step that
+// cannot be played still prints the report, with "error" saying why), 1 when the game never
+// reached a playable stage.
 int run_headless(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -1,4 +1,5 @@
 // The numbox binary: the game in a window, or with --headless the replay runner.
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,15 +17,22 @@ int main(int argc, char** argv) {
   const app::Parsed parsed = app::parse_options(args, NUMBOX_DATA_DIR);
   if (!parsed.error.empty()) {
     std::cerr << "numbox: " << parsed.error << "\n"
-              << "usage: numbox [--data DIR] [--prefs FILE] [--lang ko|en] [--screenshot FILE "
-                 "--after SECONDS]\n"
-              << "       numbox --headless [--data DIR] [--prefs FILE] [--stage N] [--fps F] "
-                 "[--lang ko|en] "
-                 "[--ads none|finished|skipped|failed] [--services refuse|accept|local] "
-                 "--play \"STEPS\"\n";
+              << "usage: numbox [--data DIR] [--prefs FILE] [--lang ko|en] [--scene NAME] "
+                 "[--stage N] [--screenshot FILE --after SECONDS]\n"
+              << "       numbox --headless [--data DIR] [--prefs FILE] [--scene NAME] [--stage N] "
+                 "[--fps F] [--lang ko|en] [--ads none|finished|skipped|failed] "
+                 "[--services refuse|accept|local] [--seed N] --play \"STEPS\"\n";
     return 2;
   }
   const app::Options& o = parsed.options;
+  // One line naming the folder rather than one per file that cannot be read. The runner has
+  // nothing to play without it; the window still opens and shows what it can.
+  std::error_code unused;
+  if (!std::filesystem::is_directory(o.data_dir, unused)) {
+    std::cerr << "numbox: " << (o.headless ? "" : "error: ") << "the data folder \"" << o.data_dir
+              << "\" does not exist\n";
+    if (o.headless) return 2;
+  }
   if (o.headless) return app::run_headless(o, std::cout, std::cerr);
 #ifdef NUMBOX_HAS_DESKTOP
   desktop::Options d;
@@ -35,11 +43,18 @@ int main(int argc, char** argv) {
   d.screenshot_after = o.screenshot_after;
   d.width = o.width;
   d.height = o.height;
-  return desktop::run(d, numbox::register_game);
+  numbox::StartPlan plan;
+  if (o.stage) {
+    plan.scene = "ProtoType";
+    plan.stage = o.stage;
+  }
+  if (!o.scene.empty()) plan.scene = o.scene;
+  return desktop::run(d, [plan](engine::World& w) { numbox::register_game_with(w, plan); });
 #else
   std::cerr << "numbox: this build has no window; running the headless demo of stage 1\n";
   app::Options demo = o;
   demo.headless = true;
+  demo.stage = 1;
   demo.play = "tap:TutoCloseBtn D L L U";
   return app::run_headless(demo, std::cout, std::cerr);
 #endif

@@ -48,6 +48,15 @@ Parsed parse_options(const std::vector<std::string>& args, const std::string& de
       if (!number(v, n) || n < 1)
         return fail("--stage takes a stage number from 1, not \"" + v + "\"");
       o.stage = n;
+    } else if (a == "--seed") {
+      std::uint32_t n = 0;
+      if (!value(v)) return r;
+      if (!number(v, n))
+        return fail("--seed takes a number from 0 to 4294967295, not \"" + v + "\"");
+      o.seed = n;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return r;
+      if (o.scene.empty()) return fail("--scene takes a scene name");
     } else if (a == "--fps") {
       if (!value(v)) return r;
       if (!number(v, o.fps) || !(o.fps >= 1 && o.fps <= 1000)) {

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the numbox binary, shared by the window and the headless runner.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ struct Options {
   std::string prefs_file;
   std::string lang;
   std::optional<int> stage;
+  std::optional<std::uint32_t> seed;  // none: a new seed every launch
+  std::string scene;  // --scene: the scene to start after the first scene's start-up work
   double fps = 60;
   std::string play;                 // the headless runner's steps
   std::string ads = "none";         // none | finished | skipped | failed

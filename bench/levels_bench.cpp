@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/rules/solver.h"
 #include "core/rules/stage.h"
 #include "tools/levels/generator.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

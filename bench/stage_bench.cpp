@@ -13,7 +13,7 @@ namespace {
 struct Stage {
   headless::HeadlessHost host;
   explicit Stage(int stage) : host(options()) {
-    numbox::register_game(host.world());
+    numbox::register_game_with(host.world(), {"ProtoType", {}});
     host.world().load_scene(0);
     while (host.world().scene_name() != "ProtoType") host.frame(1 / 60.0f);
     numbox::EncryptedPlayerPrefs::SetInt("CurStage", stage);

@@ -18,7 +18,20 @@ void CharacterUI::awake() {
 
 void CharacterUI::update(float) {
   if (Num == nullptr || attribute == nullptr) return;
-  Num->set_text(std::to_string(attribute->Num));
+  Num->set_text(number_text());
+}
+
+// A Plus box shows its sign as a Minus box does, so no kind is told by its colour alone.
+std::string CharacterUI::number_text() const {
+  const bool plus =
+      attribute->ObjectType == ObjectManagerTypes::ObjectType::Enemy && attribute->Num > 0;
+  return (plus ? "+" : "") + std::to_string(attribute->Num);
+}
+
+void CharacterUI::late_update(float) {
+  if (Num == nullptr || attribute == nullptr) return;
+  // A number set during the frame's calls or tweens shows in this frame too.
+  Num->set_text(number_text());
   const engine::GameObject& anchor = HeadUpPosition != nullptr ? *HeadUpPosition : object();
   const engine::Camera* board = world().camera_for_layer(anchor.layer());
   const engine::Camera* ui = world().camera_for_layer(Num->object().layer());
@@ -30,7 +43,11 @@ void CharacterUI::update(float) {
   // The number keeps its size on its box whatever the board's size or the window's.
   const engine::Vec3 next = ui->viewport_to_world(
       board->world_to_viewport(anchor.world_position() + engine::Vec3{1, 0, 0}));
-  Num->set_font_size(std::round((next.x - at.x) * kNumberShare));
+  const float cell = next.x - at.x;
+  Num->set_font_size(std::round(cell * kNumberShare));
+  // A long number shrinks to its box's face (the door's stands inside its doorway).
+  const bool door = attribute->ObjectType == ObjectManagerTypes::ObjectType::Door;
+  Num->set_size({std::round(cell * (door ? 0.5f : 0.8f)), std::round(cell * 0.42f)});
 }
 
 void CharacterUI::AniGet() {

@@ -1,6 +1,8 @@
 #pragma once
 // A box's number label on the UI layer: shows the box's current number, follows the box on
 // screen and pulses on a contact.
+#include <string>
+
 #include "engine/behaviour.h"
 #include "engine/tween.h"
 
@@ -19,6 +21,8 @@ class CharacterUI : public engine::Behaviour {
 
   void awake() override;
   void update(float dt) override;
+  // Placed after the tweens, so the label sits on its box in the very frame the box moves.
+  void late_update(float dt) override;
 
   void AniGet();
   void TweenReset();
@@ -30,7 +34,10 @@ class CharacterUI : public engine::Behaviour {
   engine::TweenId mySequence{};
 
   // Height of a number as a share of its box's width on screen.
-  static constexpr float kNumberShare = 0.42f;
+  static constexpr float kNumberShare = 0.5f;
+
+ private:
+  std::string number_text() const;
 };
 
 }  // namespace numbox

@@ -3,6 +3,7 @@
 #include "core/game_settings.h"
 #include "core/read_json.h"
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/single_instance.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
@@ -126,7 +127,9 @@ void GameManager::ViewAdSkipBtn() {
 }
 
 void GameManager::AddMoveCounet() {
-  ++currentMoveCount;
+  currentMoveCount = rules::count_step(currentMoveCount, LimtMoveCount, BonusMoveCount,
+                                       static_cast<rules::GameStep>(GameStep))
+                         .moves;
   checkMoveCountLabel();
 }
 
@@ -155,16 +158,14 @@ void GameManager::AddStar() {
 
 void GameManager::SaveStar() {
   TotalStarNum = EncryptedPlayerPrefs::GetInt(keys::kTotalStar);
-  EncryptedPlayerPrefs::SetInt(keys::kTotalStar, TotalStarNum + StageStarNum);
+  EncryptedPlayerPrefs::SetInt(keys::kTotalStar,
+                               engine::add_saturating(TotalStarNum, StageStarNum));
 }
 
 void GameManager::ClearCheck() {
-  // The door is met while the step that reaches it is still under way. A step past the allowance
-  // fails the stage once it is counted, so the window must not open as a clear (and pay out) first.
-  const bool past_allowance =
-      rules::out_of_moves(currentMoveCount + 1, LimtMoveCount, BonusMoveCount);
-  GameStep = static_cast<int>(past_allowance ? rules::GameStep::OutOfMoves
-                                             : rules::door_result(PlayerNumber, ClearNumber));
+  // The door is met while the step that reaches it is still under way, before it is counted.
+  GameStep = static_cast<int>(rules::door_reached(PlayerNumber, ClearNumber, currentMoveCount,
+                                                  LimtMoveCount, BonusMoveCount));
   WinOpen();
 }
 
@@ -242,7 +243,7 @@ void GameManager::StagePlus() {
   if (EncryptedPlayerPrefs::GetInt(keys::kStage) < currentStage) {
     EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
   }
-  EncryptedPlayerPrefs::SetInt(keys::kCurStage, currentStage + 1);
+  EncryptedPlayerPrefs::SetInt(keys::kCurStage, engine::add_saturating(currentStage, 1));
 }
 
 void GameManager::SaveGameStage() {

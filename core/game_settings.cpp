@@ -1,7 +1,10 @@
 #include "core/game_settings.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "core/rules/json_text.h"
 #include "platform/log.h"
 
 namespace numbox {
@@ -14,113 +17,223 @@ GameSettings& current() {
 
 using nlohmann::json;
 
-// Each reader returns an error text, empty on success.
-std::string read_float(const json& obj, const char* key, float& out) {
-  if (!obj.contains(key)) return {};
-  if (!obj[key].is_number()) return std::string("\"") + key + "\" is not a number";
-  out = obj[key].get<float>();
-  return {};
+// Each value has its kind and range; one outside them is a line naming the file and the key, and
+// the built-in default stands for that value alone.
+struct Faults {
+  platform::Log& log;
+  bool any = false;
+  void say(const std::string& where, const std::string& what) {
+    log.error(std::string(kSettingsFile) + ": " + where + ": " + what);
+    any = true;
+  }
+};
+
+std::string quoted(std::string_view section, std::string_view key) {
+  std::string text = "\"";
+  text += section;
+  text += "\".\"";
+  text += key;
+  text += '"';
+  return text;
 }
 
-std::string read_int(const json& obj, const char* key, int& out) {
-  if (!obj.contains(key)) return {};
-  if (!obj[key].is_number_integer()) return std::string("\"") + key + "\" is not an integer";
-  out = obj[key].get<int>();
-  return {};
+std::string number_text(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
 }
 
-std::string read_color(const json& obj, const char* key, engine::Color& out) {
-  if (!obj.contains(key)) return {};
-  const json& v = obj[key];
-  if (!v.is_string()) return std::string("\"") + key + "\" is not an \"RRGGBB\" text";
-  const std::string hex = v.get<std::string>();
-  engine::Color c;
-  if (!engine::parse_hex_color(hex.c_str(), static_cast<int>(hex.size()), c)) {
-    return std::string("\"") + key + "\" is not an \"RRGGBB\" colour";
+struct FloatField {
+  const char* key;
+  float GameSettings::*field;
+  double lo, hi;
+};
+struct IntField {
+  const char* key;
+  int GameSettings::*field;
+  int lo, hi;
+};
+
+void read_floats(const json& section, const char* name, std::initializer_list<FloatField> fields,
+                 GameSettings& s, Faults& faults) {
+  static const GameSettings defaults;
+  for (const FloatField& f : fields) {
+    const auto it = section.find(f.key);
+    if (it == section.end()) continue;
+    const std::string range = number_text(f.lo) + " to " + number_text(f.hi);
+    const std::string fallback = "; its default " + number_text(defaults.*f.field) + " stands";
+    if (!it->is_number()) {
+      faults.say(quoted(name, f.key), "not a number of " + range + fallback);
+      s.*f.field = defaults.*f.field;
+    } else if (const double v = it->get<double>(); !(v >= f.lo && v <= f.hi)) {
+      faults.say(quoted(name, f.key), number_text(v) + " is outside " + range + fallback);
+      s.*f.field = defaults.*f.field;
+    } else {
+      s.*f.field = static_cast<float>(v);
+    }
   }
-  out = c;
-  return {};
 }
 
-std::string read_all(const json& doc, GameSettings& s) {
-  if (!doc.is_object()) return "the top level is not an object";
-  std::string e;
-  if (doc.contains("stage")) {
-    const json& st = doc["stage"];
-    if (!st.is_object()) return "\"stage\" is not an object";
-    if (!(e = read_int(st, "TotalStageNum", s.TotalStageNum)).empty()) return e;
-    if (!(e = read_float(st, "m_fDuration", s.m_fDuration)).empty()) return e;
-    if (!(e = read_float(st, "PMS", s.PMS)).empty()) return e;
-    if (!(e = read_float(st, "SetupDelay", s.SetupDelay)).empty()) return e;
-    if (!(e = read_float(st, "CameraTilt", s.CameraTilt)).empty()) return e;
-    if (!(e = read_float(st, "BoxVolume", s.BoxVolume)).empty()) return e;
-  }
-  if (doc.contains("palette")) {
-    const json& p = doc["palette"];
-    if (!p.is_object()) return "\"palette\" is not an object";
-    Palette& c = s.palette;
-    for (auto [key, field] : std::initializer_list<std::pair<const char*, engine::Color*>>{
-             {"ColorPlayer", &c.ColorPlayer},
-             {"TextColorPlayer", &c.TextColorPlayer},
-             {"ColorDoor", &c.ColorDoor},
-             {"TextColorDoor", &c.TextColorDoor},
-             {"ColorPlus", &c.ColorPlus},
-             {"TextColorPlus", &c.TextColorPlus},
-             {"ColorMinus", &c.ColorMinus},
-             {"TextColorMinus", &c.TextColorMinus},
-             {"ColorStar", &c.ColorStar},
-             {"ColorWall", &c.ColorWall},
-             {"ColorFloor", &c.ColorFloor}}) {
-      if (!(e = read_color(p, key, *field)).empty()) return "palette: " + e;
+void read_ints(const json& section, const char* name, std::initializer_list<IntField> fields,
+               GameSettings& s, Faults& faults) {
+  static const GameSettings defaults;
+  for (const IntField& f : fields) {
+    const auto it = section.find(f.key);
+    if (it == section.end()) continue;
+    const std::string range = std::to_string(f.lo) + " to " + std::to_string(f.hi);
+    const std::string fallback = "; its default " + std::to_string(defaults.*f.field) + " stands";
+    if (!it->is_number_integer()) {
+      faults.say(quoted(name, f.key), "not an integer of " + range + fallback);
+      s.*f.field = defaults.*f.field;
+    } else if (it->is_number_unsigned()
+                   ? it->get<std::uint64_t>() > std::uint64_t(f.hi)
+                   : (it->get<std::int64_t>() < f.lo || it->get<std::int64_t>() > f.hi)) {
+      faults.say(quoted(name, f.key), it->dump() + " is outside " + range + fallback);
+      s.*f.field = defaults.*f.field;
+    } else {
+      s.*f.field = it->get<int>();
     }
   }
-  if (doc.contains("result_window")) {
-    const json& w = doc["result_window"];
-    if (!w.is_object()) return "\"result_window\" is not an object";
-    for (auto [key, field] : std::initializer_list<std::pair<const char*, float*>>{
-             {"Star1ViewTime", &s.Star1ViewTime},
-             {"Star2ViewTime", &s.Star2ViewTime},
-             {"Star3ViewTime", &s.Star3ViewTime},
-             {"LankLabelTime", &s.LankLabelTime},
-             {"PerfectNumSetTime", &s.PerfectNumSetTime}}) {
-      if (!(e = read_float(w, key, *field)).empty()) return "result_window: " + e;
+}
+
+void read_palette(const json& section, Palette& c, Faults& faults) {
+  static const Palette defaults;
+  for (auto [key, field] : std::initializer_list<std::pair<const char*, engine::Color Palette::*>>{
+           {"ColorPlayer", &Palette::ColorPlayer},
+           {"TextColorPlayer", &Palette::TextColorPlayer},
+           {"ColorDoor", &Palette::ColorDoor},
+           {"TextColorDoor", &Palette::TextColorDoor},
+           {"ColorPlus", &Palette::ColorPlus},
+           {"TextColorPlus", &Palette::TextColorPlus},
+           {"ColorMinus", &Palette::ColorMinus},
+           {"TextColorMinus", &Palette::TextColorMinus},
+           {"ColorStar", &Palette::ColorStar},
+           {"ColorWall", &Palette::ColorWall},
+           {"ColorFloor", &Palette::ColorFloor}}) {
+    const auto it = section.find(key);
+    if (it == section.end()) continue;
+    engine::Color parsed;
+    const std::string hex = it->is_string() ? it->get<std::string>() : std::string();
+    if (it->is_string() &&
+        engine::parse_hex_color(hex.c_str(), static_cast<int>(hex.size()), parsed)) {
+      c.*field = parsed;
+    } else {
+      faults.say(quoted("palette", key),
+                 "not an \"RRGGBB\" colour (" + rules::json_excerpt(*it) + "); its default stands");
+      c.*field = defaults.*field;
     }
   }
-  if (doc.contains("side_menu")) {
-    const json& m = doc["side_menu"];
-    if (!m.is_object()) return "\"side_menu\" is not an object";
-    if (!(e = read_float(m, "DisTime", s.DisTime)).empty()) return "side_menu: " + e;
+}
+
+// A section that is there must be an object; its values are then read one by one.
+const json* section_of(const json& doc, const char* name, Faults& faults) {
+  const auto it = doc.find(name);
+  if (it == doc.end()) return nullptr;
+  if (!it->is_object()) {
+    faults.say(std::string("\"") + name + "\"", "not an object; its defaults stand");
+    return nullptr;
   }
-  if (doc.contains("services") &&
-      !(e = read_service_settings(doc["services"], s.services)).empty()) {
-    return e;
+  return &*it;
+}
+
+// The store's secrets, read apart from everything else: a bad colour never costs the save. The
+// messages name the field, never a value.
+void read_secrets(const json& doc, GameSettings& s, Faults& faults) {
+  const char* const kNoSave = "; the protected store cannot save or read anything this run";
+  const auto it = doc.find("protected_store");
+  if (it == doc.end()) {
+    faults.say("\"protected_store\"", std::string("missing") + kNoSave);
+    return;
   }
-  if (doc.contains("shop")) {
-    const json& m = doc["shop"];
-    if (!m.is_object()) return "\"shop\" is not an object";
-    if (!(e = read_int(m, "TotalItemNum", s.TotalItemNum)).empty()) return "shop: " + e;
-    if (!(e = read_float(m, "m_fDuration", s.ShopFadeDuration)).empty()) return "shop: " + e;
+  if (!it->is_object()) {
+    faults.say("\"protected_store\"", std::string("not an object") + kNoSave);
+    return;
   }
-  if (doc.contains("protected_store")) {
-    const json& ps = doc["protected_store"];
-    if (!ps.is_object()) return "\"protected_store\" is not an object";
-    const json& pk = ps.value("privateKey", json());
-    if (!pk.is_string() || pk.get<std::string>().size() != 20) {
-      return "protected_store: \"privateKey\" must be a text of 20 characters";
+  const json& ps = *it;
+  const auto pk = ps.find("privateKey");
+  if (pk == ps.end() || !pk->is_string() || pk->get_ref<const std::string&>().size() != 20) {
+    faults.say(quoted("protected_store", "privateKey"),
+               std::string("must be a text of 20 characters") + kNoSave);
+    return;
+  }
+  const auto ks = ps.find("keys");
+  if (ks == ps.end() || !ks->is_array() || ks->size() != 5) {
+    faults.say(quoted("protected_store", "keys"), std::string("must list 5 texts") + kNoSave);
+    return;
+  }
+  std::array<std::string, 5> keys;
+  for (std::size_t i = 0; i < 5; ++i) {
+    const json& k = (*ks)[i];
+    if (!k.is_string() || k.get_ref<const std::string&>().size() != 8) {
+      faults.say(quoted("protected_store", "keys"),
+                 std::string("every entry must be a text of 8 characters") + kNoSave);
+      return;
     }
-    const json& ks = ps.value("keys", json());
-    if (!ks.is_array() || ks.size() != 5) return "protected_store: \"keys\" must list 5 texts";
-    std::array<std::string, 5> keys;
-    for (std::size_t i = 0; i < 5; ++i) {
-      if (!ks[i].is_string() || ks[i].get<std::string>().size() != 8) {
-        return "protected_store: every entry of \"keys\" must be a text of 8 characters";
+    keys[i] = k.get<std::string>();
+  }
+  s.privateKey = pk->get<std::string>();
+  s.keys = keys;
+}
+
+void read_all(const json& doc, GameSettings& s, Faults& faults) {
+  if (const json* st = section_of(doc, "stage", faults)) {
+    read_ints(*st, "stage", {{"TotalStageNum", &GameSettings::TotalStageNum, 1, 1000000}}, s,
+              faults);
+    read_floats(*st, "stage",
+                {{"m_fDuration", &GameSettings::m_fDuration, 0, 10},
+                 {"PMS", &GameSettings::PMS, 0.01, 5},
+                 {"SetupDelay", &GameSettings::SetupDelay, 0, 5},
+                 {"CameraTilt", &GameSettings::CameraTilt, 10, 90},
+                 {"BoxVolume", &GameSettings::BoxVolume, 0.1, 1}},
+                s, faults);
+  }
+  if (const json* p = section_of(doc, "palette", faults)) read_palette(*p, s.palette, faults);
+  if (const json* w = section_of(doc, "result_window", faults)) {
+    read_floats(*w, "result_window",
+                {{"Star1ViewTime", &GameSettings::Star1ViewTime, 0, 10},
+                 {"Star2ViewTime", &GameSettings::Star2ViewTime, 0, 10},
+                 {"Star3ViewTime", &GameSettings::Star3ViewTime, 0, 10},
+                 {"LankLabelTime", &GameSettings::LankLabelTime, 0, 10},
+                 {"PerfectNumSetTime", &GameSettings::PerfectNumSetTime, 0, 10}},
+                s, faults);
+  }
+  if (const json* m = section_of(doc, "side_menu", faults)) {
+    read_floats(*m, "side_menu", {{"DisTime", &GameSettings::DisTime, 0.01, 5}}, s, faults);
+  }
+  if (const json* f = section_of(doc, "flow", faults)) {
+    if (const auto c = f->find("LoadingController"); c != f->end()) {
+      if (c->is_string()) {
+        s.LoadingController = c->get<std::string>();
+      } else {
+        faults.say(quoted("flow", "LoadingController"), "not a text; its default stands");
       }
-      keys[i] = ks[i].get<std::string>();
     }
-    s.privateKey = pk.get<std::string>();
-    s.keys = keys;
+    if (const auto b = f->find("isFackeLoadingBar"); b != f->end()) {
+      if (b->is_boolean()) {
+        s.isFackeLoadingBar = b->get<bool>();
+      } else {
+        faults.say(quoted("flow", "isFackeLoadingBar"), "not true or false; its default stands");
+      }
+    }
+    read_floats(*f, "flow",
+                {{"fakeIncrement", &GameSettings::fakeIncrement, 0.001, 1},
+                 {"fakeTiming", &GameSettings::fakeTiming, 0.001, 5},
+                 {"AutoMoveStepTime", &GameSettings::AutoMoveStepTime, 0.05, 10}},
+                s, faults);
   }
-  return {};
+  if (const json* sh = section_of(doc, "shop", faults)) {
+    read_ints(*sh, "shop", {{"TotalItemNum", &GameSettings::TotalItemNum, 0, 1000}}, s, faults);
+    read_floats(*sh, "shop", {{"m_fDuration", &GameSettings::ShopFadeDuration, 0, 10}}, s, faults);
+  }
+  if (const json* sv = section_of(doc, "services", faults)) {
+    const std::string e = read_service_settings(*sv, s.services);
+    if (!e.empty()) {
+      static const GameSettings defaults;
+      faults.say("\"services\"", e + "; its defaults stand");
+      s.services = defaults.services;
+    }
+  }
+  read_secrets(doc, s, faults);
 }
 }  // namespace
 
@@ -137,21 +250,19 @@ const GameSettings& settings() {
 }
 
 bool load_settings(std::string_view text, platform::Log& log) {
-  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
-    log.error(std::string(kSettingsFile) + ": not JSON" +
-              (text.empty() ? " (empty or missing)" : "") + "; the built-in defaults stay");
+  const rules::JsonText read = rules::parse_json_text(text);
+  if (!read.ok() || !read.document.is_object()) {
+    log.error(std::string(kSettingsFile) + ": " +
+              (read.ok() ? std::string("the top level is not an object") : read.error) +
+              (text.empty() ? " (empty or missing)" : "") +
+              "; the built-in defaults stay and the protected store cannot save this run");
     return false;
   }
+  Faults faults{log};
   GameSettings next = current();
-  const std::string error = read_all(doc, next);
-  if (!error.empty()) {
-    // The message names the field, never a value: the secrets live here.
-    log.error(std::string(kSettingsFile) + ": " + error + "; the built-in defaults stay");
-    return false;
-  }
+  read_all(read.document, next, faults);
   current() = next;
-  return true;
+  return !faults.any;
 }
 
 }  // namespace numbox

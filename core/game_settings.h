@@ -1,7 +1,7 @@
 #pragma once
 // The scene data and configuration of data/settings.json: durations, counts, palette, layout and
-// the protected store's secrets. Defaults stand until the file has been read; a damaged file
-// leaves them standing and says so on the error log.
+// the protected store's secrets. Defaults stand until the file has been read; a damaged value
+// leaves its default standing and says so on the error log.
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,15 +15,16 @@ class Log;
 
 namespace numbox {
 
+// Numbers read at least 4.5 : 1 against their boxes, so they are deep shades of the box colours.
 struct Palette {
   engine::Color ColorPlayer{1.0f, 0.824f, 0.247f, 1};
   engine::Color TextColorPlayer{0.239f, 0.239f, 0.239f, 1};
   engine::Color ColorDoor{0.420f, 0.796f, 0.467f, 1};
-  engine::Color TextColorDoor{1, 1, 1, 1};
+  engine::Color TextColorDoor{0.071f, 0.247f, 0.098f, 1};
   engine::Color ColorPlus{1.0f, 0.624f, 0.408f, 1};
-  engine::Color TextColorPlus{1, 1, 1, 1};
+  engine::Color TextColorPlus{0.353f, 0.137f, 0.031f, 1};
   engine::Color ColorMinus{0.365f, 0.663f, 0.914f, 1};
-  engine::Color TextColorMinus{1, 1, 1, 1};
+  engine::Color TextColorMinus{0.063f, 0.165f, 0.267f, 1};
   engine::Color ColorStar{1.0f, 0.765f, 0.0f, 1};
   engine::Color ColorWall{0.239f, 0.239f, 0.239f, 1};
   engine::Color ColorFloor{0.945f, 0.871f, 0.788f, 1};
@@ -48,6 +49,12 @@ struct GameSettings {
 
   // Ads, game services and sharing.
   ServiceSettings services;
+  // Scene flow: the loading screen's controller ("Loading_between_scenes", "LoadRequestedScene"
+  // or "LoadingSceneNGUI") and its simulated progress; the attract mode's pace.
+  std::string LoadingController = "Loading_between_scenes";
+  bool isFackeLoadingBar = false;
+  float fakeIncrement = 0.1f, fakeTiming = 0.1f;
+  float AutoMoveStepTime = 0.55f;  // between two swipes
 
   // Shop screen: how many skins of the catalogue it lists, and its fade.
   int TotalItemNum = 11;
@@ -62,8 +69,10 @@ struct GameSettings {
 // The settings in force for this process.
 const GameSettings& settings();
 
-// Reads the text of data/settings.json over the current settings. On any fault it logs one
-// error line naming the file and the field, keeps what it had, and returns false.
+// Reads the text of data/settings.json over the current settings. A value of the wrong kind or
+// outside its range is an error line naming the file and the key, and its built-in default stands;
+// the store's secrets are read on their own, and their absence is an error too. False when any
+// line was written; text that is not a JSON object changes nothing.
 bool load_settings(std::string_view text, platform::Log& log);
 
 constexpr const char* kSettingsFile = "settings.json";

@@ -3,6 +3,7 @@
 #include "core/app_data_read.h"
 #include "core/data_error.h"
 #include "core/rules/catalogue_values.h"
+#include "core/rules/json_text.h"
 #include "engine/game_object.h"
 #include "platform/log.h"
 
@@ -14,10 +15,10 @@ void JsonCatalogue::ReadMapData() {
 }
 
 void JsonCatalogue::Interpret(const std::string& text) {
-  subData = nlohmann::json::parse(text, nullptr, false);
-  if (subData.is_discarded()) {
-    subData = nlohmann::json();
-    world().log().error(m_strName + (text.empty() ? ": cannot be read" : ": not JSON") + "; " +
+  rules::JsonText read = rules::parse_json_text(text);
+  subData = std::move(read.document);
+  if (!read.ok()) {
+    world().log().error(m_strName + ": " + (text.empty() ? "cannot be read" : read.error) + "; " +
                         without_);
   }
   loaded_ = true;
@@ -65,7 +66,7 @@ int JsonCatalogue::GetInt(const std::string& sheet, int id, const char* key) con
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
   const auto value = text ? rules::parse_int(*text) : std::nullopt;
-  if (!value) throw DataError(Where(id, key) + ": not an integer: " + raw.dump());
+  if (!value) throw DataError(Where(id, key) + ": not an integer: " + rules::json_excerpt(raw));
   return *value;
 }
 
@@ -74,21 +75,23 @@ std::vector<int> JsonCatalogue::GetIntList(const std::string& sheet, int id,
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
   const auto values = text ? rules::parse_int_list(*text) : std::nullopt;
-  if (!values) throw DataError(Where(id, key) + ": not a comma list of integers: " + raw.dump());
+  if (!values)
+    throw DataError(Where(id, key) + ": not a comma list of integers: " + rules::json_excerpt(raw));
   return *values;
 }
 
 std::string JsonCatalogue::GetText(const std::string& sheet, int id, const char* key) const {
   const nlohmann::json& raw = Get(sheet, id, key);
   const auto text = rules::scalar_text(raw);
-  if (!text) throw DataError(Where(id, key) + ": not a text: " + raw.dump());
+  if (!text) throw DataError(Where(id, key) + ": not a text: " + rules::json_excerpt(raw));
   return *text;
 }
 
-int JsonCatalogue::CountPieces(const std::string& sheet, int id, const char* key) const {
-  int pieces = 1;
-  for (char c : GetText(sheet, id, key)) pieces += c == ',';
-  return pieces;
+std::vector<std::string> JsonCatalogue::GetPieces(const std::string& sheet, int id,
+                                                  const char* key) const {
+  const std::string text = GetText(sheet, id, key);
+  const std::vector<std::string_view> pieces = rules::split_pieces(text);
+  return {pieces.begin(), pieces.end()};
 }
 
 }  // namespace numbox

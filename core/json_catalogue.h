@@ -32,7 +32,7 @@ class JsonCatalogue : public engine::Behaviour {
   std::vector<int> GetIntList(const std::string& sheet, int id, const char* key) const;
   std::string GetText(const std::string& sheet, int id, const char* key) const;
   // The pieces of a comma list, unparsed.
-  int CountPieces(const std::string& sheet, int id, const char* key) const;
+  std::vector<std::string> GetPieces(const std::string& sheet, int id, const char* key) const;
   // Records in `sheet`; 0 when there is no such sheet.
   int Count(const std::string& sheet) const;
 

@@ -5,7 +5,10 @@
 #include "core/game_manager.h"
 #include "core/object_manager.h"
 #include "core/read_json.h"
+#include "core/rules/box_kind.h"
 #include "core/rules/catalogue_values.h"
+#include "core/rules/shape.h"
+#include "core/rules/stage.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -15,6 +18,7 @@ namespace numbox {
 
 namespace {
 const std::string kSheet = "map";
+static_assert(MapManager::kNumboxCapacity >= std::size_t{rules::kMaxBoardCells});
 }  // namespace
 
 void MapManager::DelayStart() {
@@ -25,6 +29,7 @@ void MapManager::DelayStart() {
   }
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   StageNum = gm->SetStageNum;
+  RefuseMisshapen(catalogue);
   MapsizeX = catalogue.GetInt(kSheet, StageNum, "mapsizex");
   MapsizeY = catalogue.GetInt(kSheet, StageNum, "mapsizey");
 
@@ -35,7 +40,7 @@ void MapManager::DelayStart() {
       camera->orthographic_size = static_cast<float>(MapsizeX + MapsizeY) * 0.5f + 1.0f;
       world().mark_dirty();
       if (auto* fit = camera->object().get<BoardCameraFit>()) {
-        fit->fit(camera->orthographic_size, static_cast<float>(MapsizeX) * 0.5f);
+        fit->fit(MapsizeX, MapsizeY);
       }
     }
   }
@@ -50,13 +55,30 @@ void MapManager::DelayStart() {
     }
     Pos_Star[k] = stars[k];
   }
+  boxnums = catalogue.GetPieces(kSheet, StageNum, "boxnums");
   BgMake();
   Makemap();
 }
 
+void MapManager::RefuseMisshapen(const ReadJson& catalogue) const {
+  // A record that reads whole meets the stage tool's shape check before anything is built; one
+  // that does not read stops at its bad field below, as the build reaches it.
+  const nlohmann::json& doc = catalogue.subData;
+  if (!doc.is_object() || !doc.contains(kSheet)) return;
+  const rules::StageRead read = rules::read_stage(doc[kSheet], StageNum, catalogue.m_strName);
+  if (!read.stage) return;
+  const std::vector<std::string> faults = rules::shape_faults(*read.stage);
+  if (faults.empty()) return;
+  std::string line = catalogue.m_strName + ": stage " + std::to_string(StageNum) + ": ";
+  for (std::size_t i = 0; i < faults.size(); ++i) line += (i > 0 ? "; " : "") + faults[i];
+  throw DataError(line + "; the board is not built");
+}
+
 void MapManager::BgMake() {
   const ReadJson& catalogue = *ReadJson::INSTANCE(world());
-  const int cells = catalogue.CountPieces(kSheet, StageNum, "boxnums");
+  const rules::BoxKind floor = rules::BoxKind::Floor;
+  const std::string path(rules::template_of(floor));
+  const int cells = static_cast<int>(boxnums.size());
   for (int i = 0; i < cells; ++i) {
     if (static_cast<std::size_t>(i) >= kNumboxCapacity) {
       throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
@@ -64,10 +86,11 @@ void MapManager::BgMake() {
     }
     if (Numbox.size() <= static_cast<std::size_t>(i))
       Numbox.resize(static_cast<std::size_t>(i) + 1);
-    Numbox[static_cast<std::size_t>(i)] = "Boxs/Cube_Floor";
-    engine::GameObject* copy = ObjectManager::CreateObjectText(
-        world(), &object(), Numbox[static_cast<std::size_t>(i)], 1, "Floor");
-    if (copy == nullptr) throw DataError("template \"Boxs/Cube_Floor\" cannot be loaded");
+    Numbox[static_cast<std::size_t>(i)] = path;
+    engine::GameObject* copy =
+        ObjectManager::CreateObjectText(world(), &object(), Numbox[static_cast<std::size_t>(i)], 1,
+                                        std::string(rules::tag_of(floor)));
+    if (copy == nullptr) throw DataError("template \"" + path + "\" cannot be loaded");
     SetPosition(i, *copy);
   }
 }
@@ -75,20 +98,15 @@ void MapManager::BgMake() {
 void MapManager::Makemap() {
   const ReadJson& catalogue = *ReadJson::INSTANCE(world());
   GameManager* gm = GameManager::instance.get();
-  // Split again; each piece is parsed only when its box is made, so a bad piece stops the
-  // build right there with the boxes before it standing.
-  const int cells = catalogue.CountPieces(kSheet, StageNum, "boxnums");
-  const std::string text = rules::scalar_text(catalogue.GetBoxnums(kSheet, StageNum)).value_or("");
-  std::size_t from = 0;
+  // Each piece is parsed only when its box is made, so a bad piece stops the build right there
+  // with the boxes before it standing.
+  const int cells = static_cast<int>(boxnums.size());
   for (int i = 0; i < cells; ++i) {
-    const std::size_t comma = text.find(',', from);
-    const std::string piece =
-        text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-    from = comma == std::string::npos ? text.size() : comma + 1;
+    const std::string& piece = boxnums[static_cast<std::size_t>(i)];
     const auto parsed = rules::parse_int(piece);
     if (!parsed) {
       throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"boxnums\": piece " + std::to_string(i) + " is not an integer: \"" +
+                      ": \"boxnums\": piece " + std::to_string(i + 1) + " is not an integer: \"" +
                       piece + "\"");
     }
     const int a = *parsed;
@@ -99,21 +117,11 @@ void MapManager::Makemap() {
     if (Numbox.size() <= static_cast<std::size_t>(i))
       Numbox.resize(static_cast<std::size_t>(i) + 1);
     std::string& chosen = Numbox[static_cast<std::size_t>(i)];
-    if (i == Pos_Start) {
-      chosen = "Boxs/Player";
-      sendtag = "Player";
-      if (gm != nullptr) gm->PlayerNumber = a;
-    } else if (i == Pos_End) {
-      chosen = "Boxs/Cube_Door";
-      sendtag = "Door";
-      if (gm != nullptr) gm->ClearNumber = a;
-    } else if (a < 1) {
-      chosen = "Boxs/Cube_Minus";
-      sendtag = "Minus";
-    } else {
-      chosen = "Boxs/Cube_Plus";
-      sendtag = "Plus";
-    }
+    const rules::BoxKind kind = rules::kind_of_cell(i, Pos_Start, Pos_End, a);
+    chosen = std::string(rules::template_of(kind));
+    sendtag = std::string(rules::tag_of(kind));
+    if (kind == rules::BoxKind::Player && gm != nullptr) gm->PlayerNumber = a;
+    if (kind == rules::BoxKind::Door && gm != nullptr) gm->ClearNumber = a;
     engine::GameObject* copy =
         ObjectManager::CreateObjectText(world(), &object(), chosen, 1, sendtag);
     if (copy == nullptr) throw DataError("template \"" + chosen + "\" cannot be loaded");

@@ -14,6 +14,8 @@ class GameObject;
 
 namespace numbox {
 
+class ReadJson;
+
 class MapManager : public engine::Behaviour {
  public:
   const char* kind() const override { return "MapManager"; }
@@ -29,12 +31,17 @@ class MapManager : public engine::Behaviour {
   int MapsizeX = 0, MapsizeY = 0;
   int Pos_Start = 0, Pos_End = 0;
   std::array<int, 3> Pos_Star{-1, -1, -1};
-  std::vector<std::string> Numbox;  // the template chosen for each cell
+  std::vector<std::string> Numbox;   // the template chosen for each cell
+  std::vector<std::string> boxnums;  // the record's "boxnums", split once
   std::string sendtag;
   CharacterAttribute* attribute = nullptr;
 
   static constexpr int kMaxRows = 5;
   static constexpr std::size_t kNumboxCapacity = 64;
+
+ private:
+  // Stops the build (DataError) when the record fails the shape check.
+  void RefuseMisshapen(const ReadJson& catalogue) const;
 };
 
 }  // namespace numbox

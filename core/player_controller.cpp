@@ -5,7 +5,9 @@
 #include "core/contact_effects.h"
 #include "core/game_manager.h"
 #include "core/number_labels.h"
+#include "core/rules/walk.h"
 #include "core/sound_cue.h"
+#include "core/taken_pop.h"
 #include "engine/game_object.h"
 #include "engine/tweens.h"
 #include "engine/world.h"
@@ -14,7 +16,8 @@ namespace numbox {
 
 namespace {
 bool is_pickup(const std::string& tag) {
-  return tag == "Plus" || tag == "Minus";
+  const auto kind = rules::kind_of_tag(tag);
+  return kind && rules::taken_on_entry(*kind);
 }
 
 void squash(engine::World& world, engine::GameObject& box, float down, float up,
@@ -53,31 +56,38 @@ void PlayerController::PlaySet() {
 
 void PlayerController::on_overlap_begin(engine::GameObject& other) {
   GameManager* gm = GameManager::instance.get();
-  const std::string& tag = other.tag();
-  if (is_pickup(tag)) {
+  const std::optional<rules::BoxKind> kind = rules::kind_of_tag(other.tag());
+  if (kind && rules::taken_on_entry(*kind)) {
     auto* theirs = other.get<CharacterAttribute>();
     if (!dead && attribute != nullptr && theirs != nullptr) {
-      attribute->Num = rules::take_box(attribute->Num, theirs->Num);
-      if (gm != nullptr) gm->PlayerNumber = attribute->Num;
-      if (theirs->havestar && gm != nullptr) gm->AddStar();
+      const int stars = gm != nullptr ? gm->StageStarNum : 0;
+      const rules::Taken taken = rules::take(attribute->Num, stars, theirs->Num, theirs->havestar);
+      attribute->Num = taken.number;
+      if (gm != nullptr) {
+        gm->PlayerNumber = taken.number;
+        if (taken.stars != stars) gm->AddStar();
+      }
       dead = true;
     }
     if (auto* label = other.get<CharacterUI>()) label->Die();
     AniGet();
+    if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(other);
     play_sound(world(), theirs != nullptr && theirs->havestar ? platform::Sound::Star
-                        : tag == "Plus"                       ? platform::Sound::BoxPlus
+                        : *kind == rules::BoxKind::Plus       ? platform::Sound::BoxPlus
                                                               : platform::Sound::BoxMinus);
     if (gm != nullptr) gm->VibrateCheck();
+    pop_taken_box(world(), other);
     world().remove(other);
     dead = false;
   }
-  if (tag == "Door") {
+  if (kind == rules::BoxKind::Door) {
     if (gm != nullptr) {
       gm->ClearCheck();
       play_sound(world(), gm->GameStep == static_cast<int>(rules::GameStep::Cleared)
                               ? platform::Sound::DoorCleared
                               : platform::Sound::DoorFailed);
     }
+    if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(other);
     AniGetRe();
     if (gm != nullptr) gm->VibrateCheck();
     if (IconDum != nullptr) IconDum->set_active(false);

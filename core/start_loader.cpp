@@ -44,7 +44,7 @@ engine::Sequence StartLoader::Run() {
     const TextsReady* texts = w->find_first<TextsReady>();
     return texts == nullptr || texts->texts_ready();
   });
-  world().load_scene("ProtoType");
+  done_ = true;
 }
 
 }  // namespace numbox

@@ -1,6 +1,6 @@
 #pragma once
 // The first scene's start-up work: reads the settings (secrets included, never logged), arms the
-// protected store, loads the stage catalogue, then enters the stage screen.
+// protected store and waits for the stage catalogue and the texts. The start-up gate then leaves.
 #include "engine/behaviour.h"
 
 namespace numbox {
@@ -9,9 +9,11 @@ class StartLoader : public engine::Behaviour {
  public:
   const char* kind() const override { return "StartLoader"; }
   void start() override;
+  bool done() const { return done_; }
 
  private:
   engine::Sequence Run();
+  bool done_ = false;
 };
 
 }  // namespace numbox

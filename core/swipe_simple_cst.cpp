@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/read_json.h"
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/tweens.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -16,9 +17,9 @@ void SwipeSimpleCST::start() {
   const int stage = gm != nullptr ? gm->SetStageNum : 0;
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   LimitMinX = 0;
-  LimitMaxX = catalogue.GetInt("map", stage, "mapsizex") - 1;
+  LimitMaxX = engine::add_saturating(catalogue.GetInt("map", stage, "mapsizex"), -1);
   LimitMinY = 0;
-  LimitMaxY = catalogue.GetInt("map", stage, "mapsizey") - 1;
+  LimitMaxY = engine::add_saturating(catalogue.GetInt("map", stage, "mapsizey"), -1);
   isMoving = false;
 }
 
@@ -56,29 +57,33 @@ void SwipeSimpleCST::update(float) {
 }
 
 void SwipeSimpleCST::MoveUp() {
-  Step(Axis::Z, +1, object().world_position().z < static_cast<float>(LimitMaxY), "Swipe Up");
+  Step(rules::Dir::Up, "Swipe Up");
 }
 void SwipeSimpleCST::MoveDown() {
-  Step(Axis::Z, -1, object().world_position().z > static_cast<float>(LimitMinY), "Swipe Down");
+  Step(rules::Dir::Down, "Swipe Down");
 }
 void SwipeSimpleCST::MoveRight() {
-  Step(Axis::X, +1, object().world_position().x < static_cast<float>(LimitMaxX), "Swipe Right");
+  Step(rules::Dir::Right, "Swipe Right");
 }
 void SwipeSimpleCST::MoveLeft() {
   // The line's spelling is what the log readers have always matched.
-  Step(Axis::X, -1, object().world_position().x > static_cast<float>(LimitMinX), "Swipe Lefth");
+  Step(rules::Dir::Left, "Swipe Lefth");
 }
 
-void SwipeSimpleCST::Step(Axis axis, float delta, bool allowed, const char* line) {
+void SwipeSimpleCST::Step(rules::Dir dir, const char* line) {
   if (isMoving) return;
   const engine::Vec3 p = object().world_position();
-  if (allowed) {
+  // Between steps the box stands on a whole cell of the board that the limits bound.
+  const rules::Cell here{static_cast<int>(std::lround(p.x)) - LimitMinX,
+                         static_cast<int>(std::lround(p.z)) - LimitMinY};
+  const rules::Cell last{LimitMaxX - LimitMinX, LimitMaxY - LimitMinY};
+  if (const auto to = rules::neighbour(last, here, dir)) {
     isMoving = true;
     engine::Tween step(object());
-    if (axis == Axis::X) {
-      step.move_x(p.x + delta, PMS);
+    if (to->col != here.col) {
+      step.move_x(static_cast<float>(to->col + LimitMinX), PMS);
     } else {
-      step.move_z(p.z + delta, PMS);
+      step.move_z(static_cast<float>(to->row + LimitMinY), PMS);
     }
     step.on_complete([this] { MoveEnd(); });
     mySequence = world().tweens().play(std::move(step));

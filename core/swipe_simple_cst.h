@@ -1,6 +1,7 @@
 #pragma once
 // The step mover on the player's box: turns a drag of the first touch into one step of one cell,
 // refused at the board's edge, during a step and while a window is open.
+#include "core/rules/walk.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/tween.h"
@@ -32,8 +33,7 @@ class SwipeSimpleCST : public engine::Behaviour {
   static constexpr float kSwipeThreshold = 15.0f;
 
  private:
-  enum class Axis { X, Z };
-  void Step(Axis axis, float delta, bool allowed, const char* line);
+  void Step(rules::Dir dir, const char* line);
   bool dragSpent_ = false;  // the current drag has made its step
   int dragFinger_ = -1;     // the finger of the current drag
 };

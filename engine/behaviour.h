@@ -18,10 +18,13 @@ class Behaviour {
   Behaviour& operator=(const Behaviour&) = delete;
 
   // Lifecycle, in the order the runtime calls them.
-  virtual void awake() {}                     // once, when the object first becomes active
-  virtual void on_enable() {}                 // each time it becomes active and enabled
-  virtual void start() {}                     // once, before its first frame
-  virtual void update(float /*dt*/) {}        // every frame
+  virtual void awake() {}               // once, when the object first becomes active
+  virtual void on_enable() {}           // each time it becomes active and enabled
+  virtual void start() {}               // once, before its first frame
+  virtual void update(float /*dt*/) {}  // every frame
+  // Every frame once the tweens have moved things, before drawing: for what must sit where
+  // something else ends up in this frame.
+  virtual void late_update(float /*dt*/) {}
   virtual void fixed_update(float /*dt*/) {}  // every physics step
   virtual void on_overlap_begin(GameObject& /*other*/) {}
   virtual void on_disable() {}

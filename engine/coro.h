@@ -1,7 +1,8 @@
 #pragma once
-// One door to the coroutine support of the toolchain: GCC has <coroutine>, the web build's
-// libc++ only <experimental/coroutine>.
-#if __has_include(<coroutine>) && (!defined(__clang__) || __clang_major__ >= 15)
+// One door to the coroutine support of the toolchain: GCC, and clang over GCC's library, have
+// <coroutine>; the web build's older clang with its libc++ only <experimental/coroutine>.
+#if __has_include(<coroutine>) && \
+    (!defined(__clang__) || __clang_major__ >= 15 || !__has_include(<experimental/coroutine>))
 #include <coroutine>
 namespace engine::coro {
 using std::coroutine_handle;

@@ -1,5 +1,6 @@
 #pragma once
 // Touches of one frame in screen pixels (origin bottom-left, y up), index 0 first.
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -18,8 +19,11 @@ struct Touch {
 struct Input {
   std::vector<Touch> touches;
   bool back_pressed = false;  // the back key (Escape on the desktop)
-  float wheel = 0;  // notches of the mouse wheel this frame, positive away from the player
-  Vec2 wheel_at;    // where the pointer was, screen pixels
+  float wheel = 0;      // notches of the mouse wheel this frame, positive away from the player
+  Vec2 wheel_at;        // where the pointer was, screen pixels
+  std::string letters;  // letter keys pressed this frame, upper case
+
+  bool key_pressed(char letter) const { return letters.find(letter) != std::string::npos; }
 };
 
 }  // namespace engine

@@ -114,6 +114,8 @@ void InputQueue::fill(Input& input) {
   input.wheel = wheel_;
   input.wheel_at = wheel_at_;
   wheel_ = 0;
+  input.letters.swap(letters_);
+  letters_.clear();
 
   if (pointers_.empty() && !key_swipes_.empty()) start_key_swipe();
   if (Pointer* keys = live(kKeys); keys != nullptr && keys->began_delivered) {
@@ -160,7 +162,8 @@ void InputQueue::fill(Input& input) {
 }
 
 bool InputQueue::busy() const {
-  if (back_ || wheel_ != 0 || !key_swipes_.empty() || !key_path_.empty()) return true;
+  if (back_ || wheel_ != 0 || !letters_.empty() || !key_swipes_.empty() || !key_path_.empty())
+    return true;
   return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) {
     return p.source == kKeys || !p.began_delivered || p.position != p.delivered || p.lifted ||
            p.canceled;

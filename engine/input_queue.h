@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/direction.h"
@@ -46,6 +47,8 @@ class InputQueue {
     wheel_ += notches;
     wheel_at_ = at;
   }
+  // A letter key (upper case), seen in the next frame's input.
+  void letter(char upper) { letters_ += upper; }
 
   // This frame's touches and back key into `input`.
   void fill(Input& input);
@@ -77,6 +80,7 @@ class InputQueue {
   bool back_ = false;
   float wheel_ = 0;
   Vec2 wheel_at_{};
+  std::string letters_;
   Vec2 screen_{1080, 1920};
   std::function<bool(Vec2)> blocked_;
 };

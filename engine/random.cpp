@@ -1,5 +1,7 @@
 #include "engine/random.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -14,6 +16,13 @@ void Random::seed(std::uint32_t seed_value) {
   next_u32();
   state_ += seed_value;
   next_u32();
+}
+
+std::uint32_t Random::time_seed() {
+  const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+  const auto tick = std::chrono::steady_clock::now().time_since_epoch().count();
+  const std::uint64_t mixed = std::uint64_t(wall) * kMultiplier ^ std::uint64_t(tick);
+  return std::uint32_t(mixed ^ (mixed >> 32));
 }
 
 std::uint32_t Random::next_u32() {

@@ -14,6 +14,8 @@ class Random {
   explicit Random(std::uint32_t seed_value) { seed(seed_value); }
 
   void seed(std::uint32_t seed_value);
+  // A seed that differs from one launch to the next, for the game's own runs.
+  static std::uint32_t time_seed();
 
   std::uint32_t next_u32();
   // Uniform in [0, 1) with 24 random bits, exactly representable as a float.

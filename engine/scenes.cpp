@@ -24,6 +24,19 @@ const std::string* SceneRegistry::name_at(int index) const {
   return &scenes_[static_cast<std::size_t>(index)].name;
 }
 
+void SceneRegistry::set_load_seconds(const std::string& name, float seconds) {
+  for (auto& e : scenes_) {
+    if (e.name == name) e.load_seconds = seconds > 0 ? seconds : 0;
+  }
+}
+
+float SceneRegistry::load_seconds(const std::string& name) const {
+  for (const auto& e : scenes_) {
+    if (e.name == name) return e.load_seconds;
+  }
+  return kDefaultLoadSeconds;
+}
+
 int SceneRegistry::index_of(const std::string& name) const {
   for (int i = 0; i < count(); ++i) {
     if (scenes_[static_cast<std::size_t>(i)].name == name) return i;

@@ -153,7 +153,20 @@ bool Tweens::playing(TweenId id) const {
 
 bool Tweens::any_playing() const {
   return std::any_of(slots_.begin(), slots_.end(),
-                     [](const Slot& s) { return s.live && !s.complete; });
+                     [this](const Slot& s) { return s.live && !s.complete && !waiting(s); });
+}
+
+void Tweens::hold_layers(std::uint32_t mask) {
+  if (mask == held_) return;
+  held_ = mask;
+  world_.mark_dirty();
+}
+
+bool Tweens::waiting(const Slot& slot) const {
+  if (held_ == 0 || slot.started || slot.tween.steps_.empty()) return false;
+  const GameObject* target = resolve(slot.tween.steps_.front().target);
+  return target != nullptr && target->layer() >= 0 && target->layer() < 32 &&
+         (held_ >> target->layer() & 1u) != 0;
 }
 
 int Tweens::count() const {
@@ -194,7 +207,7 @@ void Tweens::advance(float scaled_dt, float unscaled_dt,
   const std::size_t n = slots_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Slot& slot = slots_[i];
-    if (!slot.live || slot.complete) continue;
+    if (!slot.live || slot.complete || waiting(slot)) continue;
     if (!slot.started) {
       slot.started = true;
       if (slot.tween.on_start_) {

@@ -22,6 +22,12 @@ class Tweens {
   bool any_playing() const;
   int count() const;
 
+  // Tweens on objects of the layers in `mask` that have not begun wait, and count as still, while
+  // held; those under way play to their end. For animation no one can see, as a board under a
+  // window: it stops at rest and goes on where it stopped once let go.
+  void hold_layers(std::uint32_t mask);
+  std::uint32_t held_layers() const { return held_; }
+
   // Applies the frame's values; completions go to `completed`, run after the overlap pass.
   void advance(float scaled_dt, float unscaled_dt, std::vector<std::function<void()>>& completed);
 
@@ -38,6 +44,7 @@ class Tweens {
   };
   // False when the tween's object is gone; a call that ends the tween leaves its slot dead.
   bool apply(Slot& slot, float elapsed);
+  bool waiting(const Slot& slot) const;
   Slot* find(TweenId id);
   const Slot* find(TweenId id) const;
 
@@ -45,6 +52,7 @@ class Tweens {
   // A deque: callbacks may play tweens while a slot is in use, and its place must hold.
   std::deque<Slot> slots_;
   std::vector<std::uint32_t> free_;
+  std::uint32_t held_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,12 @@ void World::set_screen_size(Vec2 pixels) {
   dirty_ = true;
 }
 
+void World::set_safe_insets(Insets pixels) {
+  if (pixels == insets_) return;
+  insets_ = pixels;
+  dirty_ = true;
+}
+
 // --- objects -----------------------------------------------------------------------------------
 
 GameObject& World::create(std::string name, GameObject* parent) {
@@ -252,6 +258,8 @@ std::shared_ptr<SceneLoad> World::load_scene_async(const std::string& name) {
     load->done_ = true;
     return load;
   }
+  load->seconds_ = scenes_.load_seconds(name);
+  load->started_frame_ = clock_.frame;
   loads_.push_back(load);
   return load;
 }
@@ -261,12 +269,13 @@ int World::scene_index() const {
 }
 
 void World::advance_loads() {
-  // Building a scene is quick; loading shows progress over a few frames and holds at 0.9
-  // until activation is allowed.
+  // On unscaled time, so a load takes as long at any frame rate and whatever the game speed.
   for (auto it = loads_.begin(); it != loads_.end();) {
     SceneLoad& load = **it;
-    load.progress_ = std::min(0.9f, load.progress_ + 0.3f);
-    if (load.progress_ >= 0.9f && load.allow_activation) {
+    if (load.started_frame_ != clock_.frame) load.elapsed_ += clock_.unscaled_delta;
+    const bool ready = load.elapsed_ + Clock::kEpsilon >= load.seconds_;
+    load.progress_ = ready ? 0.9f : std::min(0.9f, float(0.9 * load.elapsed_ / load.seconds_));
+    if (ready && load.allow_activation) {
       load.progress_ = 1.0f;
       load.done_ = true;
       pending_scene_ = load.scene_;
@@ -380,7 +389,19 @@ void World::let_go_of_press() {
   GameObject* pressed = resolve(pressed_button_);
   pressed_button_ = {};
   if (pressed == nullptr) return;
-  if (Pressable* held = pressed->get<Pressable>()) held->release();
+  if (Element* held = pressed->get<Element>()) held->release();
+}
+
+void World::run_late_updates(float dt) {
+  const std::size_t n = objects_.size();
+  for (std::size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->removal_pending_ || !o->active_in_hierarchy()) continue;
+    for (std::size_t k = 0; k < o->behaviours_.size(); ++k) {
+      Behaviour* b = o->behaviours_[k].get();
+      if (b->started_ && b->enabled_) guard("late_update", o, [&] { b->late_update(dt); });
+    }
+  }
 }
 
 void World::hit_test_buttons() {
@@ -435,6 +456,7 @@ void World::frame(float dt) {
   std::vector<std::function<void()>> done;
   done.swap(completions_);
   for (auto& fn : done) guard("tween completion", nullptr, fn);
+  run_late_updates(clock_.delta);
 
   advance_loads();
   flush_removals();

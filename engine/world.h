@@ -1,7 +1,7 @@
 #pragma once
 // The scene runtime: owns the objects of the running scene (and the kept ones) and runs a frame:
 // input -> physics steps -> start -> update -> delayed calls and sequences -> tweens (overlaps
-// they cause delivered before their completions) -> removals and scene change.
+// they cause delivered before their completions) -> late updates -> removals and scene change.
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +46,13 @@ class World {
   const Clock& clock() const { return clock_; }
   Vec2 screen_size() const { return screen_; }
   void set_screen_size(Vec2 pixels);
+  // Pixels along each edge that the device covers (a notch, rounded corners, a home bar).
+  struct Insets {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Insets&) const = default;
+  };
+  Insets safe_insets() const { return insets_; }
+  void set_safe_insets(Insets pixels);
 
   // --- objects -------------------------------------------------------------------------------
   GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -122,6 +129,7 @@ class World {
   void run_starts();
   bool starts_pending() const;
   void run_updates(float dt);
+  void run_late_updates(float dt);
   void hit_test_buttons();
   void flush_removals();
   void change_scene();
@@ -146,6 +154,7 @@ class World {
   std::string pending_scene_;
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   Vec2 screen_{1080, 1920};
+  Insets insets_{};
   bool dirty_ = true;
   // The pressable holding the touch, and its object (a removed object leaves none held).
   ObjectId pressed_button_{};

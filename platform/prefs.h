@@ -30,6 +30,9 @@ class PreferenceStore {
   virtual std::vector<PrefEntry> entries() const = 0;
 
   bool has_key(std::string_view key) const { return find(key) != nullptr; }
+  // Whether the key is stored but its value could not be read back (it then reads as absent).
+  // Writing or removing the key ends that.
+  virtual bool damaged(std::string_view) const { return false; }
 
   // A value of another type reads as the default, as a missing one does.
   int get_int(std::string_view key, int fallback = 0) const { return get<int>(key, fallback); }

@@ -17,8 +17,13 @@ class AccountCkecker : public engine::Behaviour {
 
   void checkOpenApp();
   void checkGameSpeed();
+  // Not run by the start itself; the opening reads "EventView" whoever wrote it.
+  void checkEventView();
+  void googleLoginReset();
+  void AdChecker();
 
   int openNum = 0;
+  int evnetView = 0;
 };
 
 }  // namespace numbox

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/single_instance.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
@@ -39,7 +40,7 @@ void GemSetController::SaveGemNum(int i) {
   world().tweens().play(
       engine::Tween(object()).scale_to(kPulseScale, kPulseHalf).scale_to(1.0f, kPulseHalf));
   const int balance = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
-  EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, balance + i);
+  EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, engine::add_saturating(balance, i));
   GetGemNum();
 }
 

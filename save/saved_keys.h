@@ -41,6 +41,8 @@ inline constexpr const char* kNextSecneName = "NextSecneName";
 // streak), and the unlock time per achievement stage.
 inline constexpr const char* kLocalBoardPrefix = "LocalBoard";              // + board number
 inline constexpr const char* kLocalAchievementPrefix = "LocalAchievement";  // + stage number
+inline constexpr const char* kEventView = "EventView";
+inline constexpr const char* kLoginGoogle = "Login_Google";
 
 // Per-item keys append the number with no separator: Star12, HaveItem3.
 inline std::string star_key(int stage) {
@@ -54,7 +56,7 @@ inline std::string have_item_key(int tile_id) {
 inline constexpr int kSettingOn = 0;
 inline constexpr int kSettingOff = 1;
 
-inline constexpr std::array<SavedKey, 20> kTable{{
+inline constexpr std::array<SavedKey, 22> kTable{{
     {kOpenNum, Type::Int, Store::Plain, "first run: the whole store is wiped, then 1 is written"},
     {kGamePlaySpeed, Type::Float, Store::Plain, "1.0 is written"},
     {kCurStage, Type::Int, Store::Protected, "stage 1 is played and Stage = 1 is written"},
@@ -75,6 +77,8 @@ inline constexpr std::array<SavedKey, 20> kTable{{
     {kNextSecneName, Type::Text, Store::Plain, "read as the empty text"},
     {kLocalBoardPrefix, Type::Text, Store::Protected, "the board has no record"},
     {kLocalAchievementPrefix, Type::Text, Store::Protected, "the achievement is locked"},
+    {kEventView, Type::Int, Store::Plain, "read as 0: the opening leads to the title"},
+    {kLoginGoogle, Type::Int, Store::Plain, "never read"},
 }};
 
 }  // namespace numbox::keys

@@ -4,6 +4,7 @@
 #include "core/character_ui.h"
 #include "core/game_settings.h"
 #include "core/player_controller.h"
+#include "core/rules/box_kind.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/game_object.h"
 #include "engine/mesh.h"
@@ -15,10 +16,10 @@
 #include "shop/skin_cells.h"
 #include "shop/text_color_setting.h"
 #include "shop/vorn_shader_color_set.h"
-#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/win_closed.h"
 
@@ -27,8 +28,10 @@ namespace numbox {
 namespace {
 
 // Boxes fill most of a cell so the floor shows between them; the volume is smaller than a cell so
-// a step overlaps the box it enters and never a neighbour.
-constexpr engine::Vec3 kBoxSize{0.86f, 0.86f, 0.86f};
+// a step overlaps the box it enters and never a neighbour. Low and a little shorter along the
+// rows than across: seen from the camera's tilt, the gap between rows then matches the gap
+// between columns.
+constexpr engine::Vec3 kBoxSize{0.86f, 0.3f, 0.76f};
 constexpr float kTop = kBoxSize.y * 0.5f + 0.01f;
 
 engine::MeshRenderer& mesh(engine::GameObject& o, engine::MeshShape shape, engine::Vec3 size,
@@ -48,6 +51,14 @@ engine::GameObject& decal(engine::World& world, engine::GameObject& box, const c
   o.set_local_position(at);
   mesh(o, engine::MeshShape::Quad, {size, 0, size}, tint).set_texture(picture, {0, 0}, {1, 1});
   return o;
+}
+
+// A box's template and its object are named by its kind.
+std::string path_of(rules::BoxKind kind) {
+  return std::string(rules::template_of(kind));
+}
+const char* name_of(rules::BoxKind kind) {
+  return rules::tag_of(kind).data();  // the table's tags are literals, so this ends in a NUL
 }
 
 // The parts every numbered box has: look, volume, record, contact rules and label. The look is
@@ -83,24 +94,31 @@ engine::GameObject& pickup(engine::World& world, const char* name) {
 
 void register_box_templates(engine::World& world) {
   auto& t = world.templates();
-  t.add("Boxs/Player", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& box = numbered_box(w, "Player", ObjectManagerTypes::ObjectType::Player);
+  using rules::BoxKind;
+  t.add(path_of(BoxKind::Player), [](engine::World& w) -> engine::GameObject& {
+    engine::GameObject& box =
+        numbered_box(w, name_of(BoxKind::Player), ObjectManagerTypes::ObjectType::Player);
+    // The face along the top of the box, the number under it.
     box.get<PlayerController>()->IconDum =
-        &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.27f}, 0.3f);
+        &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.13f}, 0.5f);
+    box.find_child("HeadUpPosition")->set_local_position({0, kTop, -0.13f});
     box.add<SwipeSimpleCST>().PMS = settings().PMS;
     return box;
   });
-  t.add("Boxs/Cube_Door", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& box = numbered_box(w, "Door", ObjectManagerTypes::ObjectType::Door);
-    decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, 0.27f}, 0.3f);
+  t.add(path_of(BoxKind::Door), [](engine::World& w) -> engine::GameObject& {
+    engine::GameObject& box =
+        numbered_box(w, name_of(BoxKind::Door), ObjectManagerTypes::ObjectType::Door);
+    // A doorway over the whole top, the number standing in it.
+    decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, -0.01f}, 0.66f);
+    box.find_child("HeadUpPosition")->set_local_position({0, kTop, -0.05f});
     return box;
   });
-  t.add("Boxs/Cube_Plus",
-        [](engine::World& w) -> engine::GameObject& { return pickup(w, "Plus"); });
-  t.add("Boxs/Cube_Minus",
-        [](engine::World& w) -> engine::GameObject& { return pickup(w, "Minus"); });
-  t.add("Boxs/Cube_Floor", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& floor = w.create("Floor");
+  t.add(path_of(BoxKind::Plus),
+        [](engine::World& w) -> engine::GameObject& { return pickup(w, name_of(BoxKind::Plus)); });
+  t.add(path_of(BoxKind::Minus),
+        [](engine::World& w) -> engine::GameObject& { return pickup(w, name_of(BoxKind::Minus)); });
+  t.add(path_of(BoxKind::Floor), [](engine::World& w) -> engine::GameObject& {
+    engine::GameObject& floor = w.create(name_of(BoxKind::Floor));
     engine::GameObject& tile = w.create("Tile", &floor);
     tile.set_local_position({0, -kBoxSize.y * 0.5f - 0.05f, 0});
     mesh(tile, engine::MeshShape::Tile, {0.96f, 0.1f, 0.96f}, settings().palette.ColorFloor);
@@ -118,16 +136,13 @@ void register_ui_templates(engine::World& world) {
     return l.object();
   });
   t.add("UIs/Panel_Tutorial", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& root = ui::node(w, nullptr, "Panel_Tutorial");
-    engine::Sprite& dim =
-        ui::picture(w, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, {0.24f, 0.24f, 0.24f, 0.5f});
-    dim.full_screen = true;
-    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 760}, {0, 0}, {1, 1, 1, 0.95f});
+    engine::GameObject& root = ui::window(w, nullptr, "Panel_Tutorial");
+    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 760}, {0, 0});
     engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 260}, {800, 0});
     localize(title, text::kTutorialTitle).set_bold(true);
     localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 320}), text::kTutorialText);
     engine::Button& close =
-        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 140}, {0, -260},
+        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -255},
                              text::kOk, settings().palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
     ui::stack(root, 100);

@@ -1,18 +1,29 @@
 #include "scenes/game_registry.h"
 
+#include <memory>
+
 #include "engine/world.h"
 #include "save/encrypted_player_prefs.h"
+#include "scenes/auto_move.h"
 #include "scenes/box_templates.h"
+#include "scenes/effect_templates.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/overlay_prefs.h"
 #include "scenes/prototype_scene.h"
+#include "scenes/scene_controller.h"
 #include "scenes/start_scene.h"
 #include "services/local_game_services.h"
+#include "shop/shop_scene.h"
 #include "ui/pictures.h"
 #include "ui/service_screens.h"
-#include "shop/shop_scene.h"
 
 namespace numbox {
 
 void register_game(engine::World& world) {
+  register_game_with(world, StartPlan{});
+}
+
+void register_game_with(engine::World& world, const StartPlan& plan) {
   EncryptedPlayerPrefs::Bind(world.platform().prefs, &world.random(), &world.log());
   // A device without a game-services platform keeps the game's own on the device.
   LocalScreens screens;
@@ -24,11 +35,24 @@ void register_game(engine::World& world) {
   };
   screens.player_picture = pictures::kPlayerIcon;
   install_local_game_services(world, std::move(screens));
+  SceneController::Reset();
+  // The stage is played once as asked; later visits of the first scene go on from the progress.
+  auto first = std::make_shared<StartPlan>(plan);
   // List order is the scene order: the first scene comes first.
-  world.scenes().add(kStartScene, build_start_scene);
+  world.scenes().add(kStartScene, [first](engine::World& w) {
+    build_start_scene(w, *first);
+    first->stage.reset();
+  });
+  world.scenes().add(kOpeningScene, build_opening_scene);
+  world.scenes().add(kLoadingScene, build_loading_scene);
+  world.scenes().add(kTitleScene, build_title_scene);
   world.scenes().add(kStageScene, build_prototype_scene);
   world.scenes().add(kShopScene, build_shop_scene);
+  auto attract = std::make_shared<AttractRun>();
+  world.scenes().add(kAttractScene,
+                     [attract](engine::World& w) { build_attract_scene(w, *attract); });
   register_box_templates(world);
+  register_effect_templates(world);
   register_ui_templates(world);
   register_shop_templates(world);
 }

@@ -13,6 +13,8 @@
 #include "engine/world.h"
 #include "platform/sharing.h"
 #include "save/gem_set_controller.h"
+#include "scenes/esc_script.h"
+#include "scenes/pool.h"
 #include "services/ads_orvo_controller.h"
 #include "services/googleleaderboard_simple.h"
 #include "services/orvo_ads_placement.h"
@@ -23,10 +25,11 @@
 #include "ui/pictures.h"
 #include "ui/result_window.h"
 #include "ui/share_notice.h"
-#include "ui/text_keys.h"
 #include "ui/side_menu.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/ui_manager.h"
+#include "ui/wide_layout.h"
 
 namespace numbox {
 
@@ -60,6 +63,7 @@ void ui_camera(engine::World& world) {
   camera.orthographic_size = engine::kUiHeight * 0.5f;
   camera.culling_mask = 1u << engine::kUiLayer;
   camera.depth = 1;
+  eye.add<engine::UiCameraFit>();
 }
 
 engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, const char* name,
@@ -120,11 +124,9 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   gm.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
   gm.MoveCounter->set_bold(true);
 
-  engine::GameObject& skip_anchor = anchored(world, &root, "SkipAnchor", {1, 0}, {-160, 200});
-  engine::Button& skip =
-      ui::captioned_button(world, &skip_anchor, "AdSkipBtn", pictures::kRoundButton, {200, 200},
-                           {0, 0}, text::kSkip, p.ColorMinus);
-  ui::caption_box(skip, {150, 70});
+  engine::GameObject& skip_anchor = anchored(world, &root, "SkipAnchor", {1, 0}, {-165, 220});
+  engine::Button& skip = ui::icon_button(world, &skip_anchor, "AdSkipBtn", 170, p.ColorMinus,
+                                         pictures::kSkipIcon, p.TextColorMinus, text::kSkip);
   // A video when one is ready, else a free skip.
   skip.bind(*sv.ads, &AdsOrvoController::ShowRewardedAd_Sikp);
   gm.AdSkipBtn = &skip.object();
@@ -136,6 +138,17 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
 }
 
 }  // namespace
+
+void toggle_pause(GameManager& gm) {
+  // Only the paused window answers the back key; a result, the tutorial or the menu stay.
+  const bool paused =
+      gm.WindowOn && gm.GameStep == 0 && gm.WinObj != nullptr && gm.WinObj->active_self();
+  if (paused) {
+    gm.WinClose();
+  } else if (!gm.WindowOn && gm.GameStep == 0) {
+    gm.WinOpen();
+  }
+}
 
 void build_prototype_scene(engine::World& world) {
   const GameSettings& s = settings();
@@ -171,6 +184,10 @@ void build_prototype_scene(engine::World& world) {
   gm.Achievement_Stage = [ranking](int stage) {
     if (GoogleleaderboardSimple* r = ranking.get()) r->Achievement_Stage(stage);
   };
+  // Effect 0 is the contact burst; a few made in advance cover a quick run of contacts.
+  engine::GameObject& effects = world.create("Pool");
+  effects.set_layer(kBoardLayer);
+  effects.add<Pool>().Objects = {{"Effects/Burst", 4}};
 
   engine::GameObject& board = world.create("MapManager");
   board.set_layer(kBoardLayer);
@@ -183,6 +200,9 @@ void build_prototype_scene(engine::World& world) {
   root.add<UIManager>().HudUIRoot = &labels;
   hud(world, gm, root, sv);
   ui::stack(root, 0);
+  auto& wide = root.add<WideLayout>();
+  wide.counter = gm.MoveCounter->object().parent()->get<engine::UiAnchor>();
+  wide.board = holder.get_in_children<BoardCameraFit>();
   gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
   engine::GameObject& win = build_result_window(world, gm, root);
   // The failure window's video skip is the same stage skip as the HUD's.
@@ -195,6 +215,9 @@ void build_prototype_scene(engine::World& world) {
   fade.full_screen = true;
   fade.set_depth(1000);
   gm.m_Fade = &fade;
+  managers.add<EscScript>().back = [&gm, id = managers.id()] {
+    if (engine::resolve(id) != nullptr) toggle_pause(gm);
+  };
   world.end_build();
 }
 

@@ -6,7 +6,11 @@ class World;
 
 namespace numbox {
 
+class GameManager;
+
 inline constexpr const char* kStageScene = "ProtoType";
 void build_prototype_scene(engine::World& world);
+// The back key on the stage: opens the paused window, or closes it.
+void toggle_pause(GameManager& gm);
 
 }  // namespace numbox

@@ -6,12 +6,14 @@
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "save/account_ckecker.h"
+#include "scenes/full_screen_set.h"
+#include "scenes/startup_manager.h"
 #include "shop/read_json_tileset.h"
 #include "ui/localization_manager.h"
 
 namespace numbox {
 
-void build_start_scene(engine::World& world) {
+void build_start_scene(engine::World& world, const StartPlan& plan) {
   world.begin_build();
   engine::GameObject& eye = world.create("UI Camera");
   eye.set_layer(engine::kUiLayer);
@@ -19,10 +21,15 @@ void build_start_scene(engine::World& world) {
   camera.orthographic_size = engine::kUiHeight * 0.5f;
   camera.culling_mask = 1u << engine::kUiLayer;
   camera.clear_color = true;
+  eye.add<engine::UiCameraFit>();
   // First of all: a fresh install wipes the store before anything writes to it.
   world.create("AccountCkecker").add<AccountCkecker>();
   world.create("LocalizationManager").add<LocalizationManager>();
+  world.create("FullScreenSet").add<FullScreenSet>();
   world.create("Start").add<StartLoader>();
+  auto& gate = world.create("StartupManager").add<StartupManager>();
+  gate.SceneName = plan.scene;
+  gate.stage = plan.stage;
   // The skin catalogue's reader, kept for the run: its fetch starts now, long before the shop.
   ReadJsonTileset::INSTANCE(world);
   world.end_build();

@@ -1,5 +1,9 @@
 #pragma once
-// The first scene (list position 0): start-up work, then the stage screen.
+// The first scene (list position 0): the first-run checker, the texts, the start-up work and the
+// gate that leaves for the opening, or for the scene (and stage) a run asks for.
+#include <optional>
+#include <string>
+
 namespace engine {
 class World;
 }
@@ -7,6 +11,12 @@ class World;
 namespace numbox {
 
 inline constexpr const char* kStartScene = "Start";
-void build_start_scene(engine::World& world);
+
+struct StartPlan {
+  std::string scene = "Opening";  // where the gate leads on every visit of the first scene
+  std::optional<int> stage;       // saved as the stage to play on the first visit
+};
+
+void build_start_scene(engine::World& world, const StartPlan& plan);
 
 }  // namespace numbox

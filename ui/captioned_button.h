@@ -16,7 +16,12 @@ engine::Button& captioned_button(engine::World& world, engine::GameObject* paren
                                  std::string picture, engine::Vec2 size, engine::Vec2 offset,
                                  std::string text_key, engine::Color tint);
 
-// Narrows a button's caption box, so the text of a round button keeps inside its disc.
-void caption_box(engine::Button& button, engine::Vec2 size);
+// A round button showing an icon, its word under the disc in one size for every language.
+engine::Button& icon_button(engine::World& world, engine::GameObject* parent, std::string name,
+                            float diameter, engine::Color disc, std::string icon,
+                            engine::Color icon_tint, std::string text_key);
+
+// The size of the words under icon buttons.
+inline constexpr float kIconWordSize = 44;
 
 }  // namespace numbox::ui

@@ -1,9 +1,11 @@
 #include "ui/localization_manager.h"
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "core/app_data_read.h"
 #include "core/read_json.h"
+#include "core/rules/json_text.h"
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
 #include "engine/world.h"
@@ -15,8 +17,11 @@ namespace numbox {
 engine::Ref<LocalizationManager> LocalizationManager::instance;
 
 namespace {
+// The language subtag alone ("ko-KR" and "ko_KR" are Korean); "kok" (Konkani) is not.
 bool is_korean(const std::string& language) {
-  return language.rfind("ko", 0) == 0;
+  std::string code = language.substr(0, language.find_first_of("-_."));
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return code == "ko" || code == "kor";
 }
 }  // namespace
 
@@ -28,7 +33,8 @@ void LocalizationManager::awake() {
 
 void LocalizationManager::start() {
   if (instance.get() != this) return;
-  ReadJson::INSTANCE(world());  // the stage catalogue starts its load when its reader starts
+  // Two loads of the catalogue: this one, and the reader's own when it first runs.
+  ReadJson::INSTANCE(world())->ReadMapData();
   const platform::Device* device = world().platform().device;
   const bool korean = device != nullptr && is_korean(device->language());
   LoadLocalizedText(korean ? kKoreanTextFile : kEnglishTextFile);
@@ -44,7 +50,7 @@ std::string LocalizationManager::G(std::string_view key) {
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
   const auto it = localizedText.find(std::string(key));
   if (it != localizedText.end()) return it->second;
-  return keys_as_texts_ ? std::string(key) : missingTextString;
+  return missingTextString;
 }
 
 void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
@@ -54,7 +60,7 @@ void LocalizationManager::LoadLocalizedText(const std::string& fileName) {
 }
 
 void LocalizationManager::Loaded(const std::string& fileName, const std::string& text) {
-  if (Interpret(text)) return;
+  if (Interpret(fileName, text)) return;
   // The start-up gate waits for the ready flag, so a bad file must still end in ready.
   const char* why = text.empty() ? "cannot be read" : "is not a table of \"items\"";
   if (!tried_other_) {
@@ -64,15 +70,18 @@ void LocalizationManager::Loaded(const std::string& fileName, const std::string&
     LoadLocalizedText(other);
     return;
   }
-  world().log().error(fileName + ": " + why + "; texts show their keys");
-  keys_as_texts_ = true;
+  world().log().error(fileName + ": " + why + "; every text shows \"" + missingTextString + "\"");
   isReady = true;
 }
 
 bool LocalizationManager::Interpret(const std::string& text) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("items") ||
-      !doc["items"].is_array()) {
+  return Interpret("localised texts", text);
+}
+
+bool LocalizationManager::Interpret(const std::string& fileName, const std::string& text) {
+  const rules::JsonText read = rules::parse_json_text(text);
+  const nlohmann::json& doc = read.document;
+  if (!read.ok() || !doc.is_object() || !doc.contains("items") || !doc["items"].is_array()) {
     return false;
   }
   int skipped = 0;
@@ -90,7 +99,7 @@ bool LocalizationManager::Interpret(const std::string& text) {
   }
   if (skipped > 0) {
     world().log().warning(
-        "localised texts: " + std::to_string(skipped) +
+        fileName + ": " + std::to_string(skipped) +
         " item(s) without a text key and value, or with a repeated key, left out");
   }
   isReady = true;

@@ -24,8 +24,7 @@ class LocalizationManager : public TextsReady {
   void awake() override;
   void start() override;
 
-  // The text of `key` in the current language; "Localized text not found" when there is none
-  // (or the key itself when neither text file could be read).
+  // The text of `key` in the current language; "Localized text not found" when there is none.
   static std::string G(std::string_view key);
   std::string GetLocalizedValue(std::string_view key) const;
   bool GetIsReady() const { return isReady; }
@@ -42,8 +41,9 @@ class LocalizationManager : public TextsReady {
 
  private:
   void Loaded(const std::string& fileName, const std::string& text);
+  // The same, naming the file in the warning about left-out items.
+  bool Interpret(const std::string& fileName, const std::string& text);
   bool tried_other_ = false;
-  bool keys_as_texts_ = false;
 };
 
 }  // namespace numbox

@@ -6,6 +6,10 @@
 
 namespace numbox {
 
+void LocalizationUILabel::awake() {
+  start();
+}
+
 void LocalizationUILabel::start() {
   t = object().get<engine::Label>();
   if (t != nullptr) t->set_text(LocalizationManager::G(key));

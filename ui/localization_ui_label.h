@@ -1,5 +1,6 @@
 #pragma once
-// Shows the text of `key` on the label of its own object, once, before its first frame.
+// Shows the text of `key` on the label of its own object: as it first wakes, so no frame shows
+// the key, and again before its first frame (the texts may have arrived in between).
 #include <string>
 
 #include "engine/behaviour.h"
@@ -14,6 +15,7 @@ class LocalizationUILabel : public engine::Behaviour {
  public:
   const char* kind() const override { return "LocalizationUILabel"; }
   explicit LocalizationUILabel(std::string key = {}) : key(std::move(key)) {}
+  void awake() override;
   void start() override;
 
   std::string key;

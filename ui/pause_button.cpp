@@ -14,11 +14,10 @@ namespace numbox {
 engine::GameObject& build_pause_button(engine::World& world, GameManager& gm,
                                        engine::GameObject& parent) {
   const engine::Vec2 corner{0, 0};
-  engine::GameObject& at = ui::node(world, &parent, "PauseAnchor", {160, 200}, &corner);
-  engine::Button& b = ui::captioned_button(world, &at, "PauseBtn", pictures::kRoundButton,
-                                           {200, 200}, {0, 0}, text::kPause, {1, 1, 1, 1});
+  engine::GameObject& at = ui::node(world, &parent, "PauseAnchor", {165, 220}, &corner);
+  engine::Button& b = ui::icon_button(world, &at, "PauseBtn", 170, {1, 1, 1, 1},
+                                      pictures::kPauseIcon, ui::kInk, text::kPause);
   b.bind(gm, &GameManager::WinOpen);
-  ui::caption_box(b, {140, 70});
   return at;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
+#include "ui/result_layout.h"
 #include "ui/star_view.h"
 #include "ui/ui_factory.h"
 #include "ui/win_clear_manager.h"
@@ -21,16 +22,15 @@ namespace numbox {
 
 namespace {
 
-constexpr engine::Vec2 kPanel{920, 1280};
-constexpr engine::Vec2 kWide{640, 150};
-constexpr engine::Vec2 kSmall{270, 130};
-// Above the lowest fifth of the screen, where swipes begin, so a swipe never presses one.
-constexpr float kMainRow = -290, kLowRow = -460;
+// The panel's height and the rows' places come from the layout, for the variant that opens.
+constexpr engine::Vec2 kPanel{ResultLayout::kWidth, 1280};
+constexpr engine::Vec2 kWide = ResultLayout::kMain;
+constexpr engine::Vec2 kSmall = ResultLayout::kSmall;
 constexpr engine::Color kGrade{0.88f, 0.45f, 0.16f, 1};
 
 engine::Label& caption(engine::World& w, engine::GameObject* parent, const char* name,
                        const char* key, float size, engine::Vec2 at, engine::Vec2 box = {380, 0}) {
-  return localize(ui::label(w, parent, name, key, size, at, box), key);
+  return localize(ui::label(w, parent, name, "", size, at, box), key);
 }
 
 engine::Label& bold(engine::Label& l) {
@@ -42,35 +42,35 @@ void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
   const Palette& p = settings().palette;
   engine::GameObject& set = ui::node(w, &win, "ClearSet");
   m.ClearSet = &set;
-  const float star_x[3] = {-200, 0, 200};
+  const float star_x[3] = {-190, 0, 190};
   engine::GameObject** stars[3] = {&m.SpritStar1, &m.SpritStar2, &m.SpritStar3};
+  engine::GameObject& row = ui::node(w, &set, "Stars");
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     // The middle star stands a little higher, as a podium.
-    const engine::Vec2 at{star_x[i], i == 1 ? 280.0f : 255.0f};
-    ui::picture(w, &set, "StarSlot" + n, pictures::kStarEmpty, {160, 160}, at);
+    const engine::Vec2 at{star_x[i], i == 1 ? 12.0f : -8.0f};
+    ui::picture(w, &row, "StarSlot" + n, pictures::kStarEmpty, {150, 150}, at);
     engine::Sprite& star =
-        ui::picture(w, &set, "WinStar" + n, pictures::kStar, {160, 160}, at, p.ColorStar);
+        ui::picture(w, &row, "WinStar" + n, pictures::kStar, {150, 150}, at, p.ColorStar);
     star.object().add<StarView>();
     star.object().set_active(false);
     *stars[i] = &star.object();
   }
-  m.ClearLabel = &ui::label(w, &set, "ClearLabel", "", 52, {0, 110}, {820, 140});
-  m.ClearRankLabel = &bold(ui::label(w, &set, "ClearRankLabel", "", 92, {0, 10}, {820, 0}));
+  m.ClearLabel = &ui::label(w, &set, "ClearLabel", "", 52, {0, 0}, {820, 140});
+  m.ClearRankLabel = &bold(ui::label(w, &set, "ClearRankLabel", "", 88, {0, 0}, {820, 0}));
   m.ClearRankLabel->set_color(kGrade);
   m.ClearRankLabel->object().set_active(false);
 
-  engine::GameObject& streak = ui::node(w, &set, "PerfectNumSet", {0, -100});
-  caption(w, &streak, "StreakCaption", text::kStreak, 40, {-200, 40});
-  m.Num_Perfect = &bold(ui::label(w, &streak, "Num_Perfect", "0", 72, {-200, -30}, {300, 0}));
-  caption(w, &streak, "BestCaption", text::kBest, 40, {200, 40});
+  engine::GameObject& streak = ui::node(w, &set, "PerfectNumSet");
+  caption(w, &streak, "StreakCaption", text::kStreak, 40, {-200, 42});
+  m.Num_Perfect = &bold(ui::label(w, &streak, "Num_Perfect", "0", 72, {-200, -28}, {300, 0}));
+  caption(w, &streak, "BestCaption", text::kBest, 40, {200, 42});
   m.Num_BestPerfect =
-      &bold(ui::label(w, &streak, "Num_BestPerfect", "0", 72, {200, -30}, {300, 0}));
+      &bold(ui::label(w, &streak, "Num_BestPerfect", "0", 72, {200, -28}, {300, 0}));
   streak.set_active(false);
   m.PerfectNumSet = &streak;
 
-  ui::captioned_button(w, &set, "NextBtn", pictures::kButton, kWide, {0, kMainRow}, text::kNext,
-                       p.ColorDoor)
+  ui::captioned_button(w, &set, "NextBtn", pictures::kButton, kWide, {}, text::kNext, p.ColorDoor)
       .bind(gm, &GameManager::NextScene);
 }
 
@@ -78,16 +78,16 @@ void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Gam
   const Palette& p = settings().palette;
   engine::GameObject& set = ui::node(w, &win, "FailSet");
   m.FailSet = &set;
-  m.FailWhyLabel = &bold(ui::label(w, &set, "FailWhyLabel", "", 60, {0, 230}, {820, 0}));
-  engine::GameObject& nums = ui::node(w, &set, "FailNumSet", {0, 70});
-  caption(w, &nums, "PlayerCaption", text::kYourNumber, 40, {-200, 50});
-  m.Num_P = &bold(ui::label(w, &nums, "Num_P", "", 100, {-200, -30}, {300, 0}));
-  caption(w, &nums, "DoorCaption", text::kDoorNumber, 40, {200, 50});
-  m.Num_D = &bold(ui::label(w, &nums, "Num_D", "", 100, {200, -30}, {300, 0}));
+  m.FailWhyLabel = &bold(ui::label(w, &set, "FailWhyLabel", "", 60, {}, {820, 0}));
+  engine::GameObject& nums = ui::node(w, &set, "FailNumSet");
+  caption(w, &nums, "PlayerCaption", text::kYourNumber, 40, {-200, 55});
+  m.Num_P = &bold(ui::label(w, &nums, "Num_P", "", 100, {-200, -25}, {300, 0}));
+  caption(w, &nums, "DoorCaption", text::kDoorNumber, 40, {200, 55});
+  m.Num_D = &bold(ui::label(w, &nums, "Num_D", "", 100, {200, -25}, {300, 0}));
   m.FailNumSet = &nums;
-  m.FailLabel = &ui::label(w, &set, "FailLabel", "", 52, {0, -110}, {820, 140});
+  m.FailLabel = &ui::label(w, &set, "FailLabel", "", 52, {}, {820, 140});
   // The video skip; the stage screen binds it to its ads.
-  ui::captioned_button(w, &set, "SkipVideoBtn", pictures::kButton, kWide, {0, kMainRow},
+  ui::captioned_button(w, &set, "SkipVideoBtn", pictures::kButton, ResultLayout::kSecond, {},
                        text::kSkipVideo, p.ColorMinus)
       .bind(gm, &GameManager::NextScene);
 }
@@ -96,7 +96,7 @@ void pause_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
   const Palette& p = settings().palette;
   engine::GameObject& set = ui::node(w, &win, "PauseSet");
   m.PauseSet = &set;
-  ui::captioned_button(w, &set, "CloseBtn", pictures::kButton, kWide, {0, kMainRow}, text::kResume,
+  ui::captioned_button(w, &set, "CloseBtn", pictures::kButton, kWide, {}, text::kResume,
                        p.ColorDoor)
       .bind(gm, &GameManager::WinClose);
 }
@@ -107,11 +107,8 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
                                         engine::GameObject& parent) {
   const GameSettings& s = settings();
   const Palette& p = s.palette;
-  engine::GameObject& win = ui::node(world, &parent, "WinObj");
-  engine::Sprite& dim = ui::picture(world, &win, "Dim", pictures::kWhite, {0, 0}, {0, 0},
-                                    {0.239f, 0.239f, 0.239f, 0.5f});
-  dim.full_screen = true;
-  ui::picture(world, &win, "Panel", pictures::kPanel, kPanel, {0, 0}, {1, 1, 1, 0.95f});
+  engine::GameObject& win = ui::window(world, &parent, "WinObj");
+  ui::picture(world, &win, "Panel", pictures::kPanel, kPanel, {0, 0});
 
   auto& m = win.add<WinClearManager>();
   m.Star1ViewTime = s.Star1ViewTime;
@@ -119,9 +116,9 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
   m.Star3ViewTime = s.Star3ViewTime;
   m.LankLabelTime = s.LankLabelTime;
   m.PerfectNumSetTime = s.PerfectNumSetTime;
-  m.WinTitle = &bold(ui::label(world, &win, "WinTitle", "", 96, {0, 510}, {840, 0}));
+  m.WinTitle = &bold(ui::label(world, &win, "WinTitle", "", 96, {}, {840, 0}));
 
-  engine::GameObject& reward = ui::node(world, &win, "PlayRewardSet", {0, 400});
+  engine::GameObject& reward = ui::node(world, &win, "PlayRewardSet");
   ui::picture(world, &reward, "RewardGem", pictures::kGem, {72, 72}, {-170, 0});
   m.RewardGiftGemNumlbl =
       &ui::label(world, &reward, "RewardGiftGemNumlbl", "", 56, {40, 0}, {380, 0});
@@ -131,16 +128,18 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
   fail_set(world, m, win, gm);
   pause_set(world, m, win, gm);
 
-  // Retry, shop and home stand under every variant.
-  ui::captioned_button(world, &win, "RetryBtn", pictures::kButton, kSmall, {-290, kLowRow},
-                       text::kRetry, p.ColorPlus)
+  // Retry, shop and home stand under every variant (Retry leads a failure).
+  ui::captioned_button(world, &win, "RetryBtn", pictures::kButton, kSmall, {}, text::kRetry,
+                       p.ColorPlus)
       .bind(gm, &GameManager::ReloadScene);
-  ui::captioned_button(world, &win, "ShopBtn", pictures::kButton, kSmall, {0, kLowRow}, text::kShop,
+  engine::GameObject& low = ui::node(world, &win, "LowRow");
+  ui::captioned_button(world, &low, "ShopBtn", pictures::kButton, kSmall, {0, 0}, text::kShop,
                        p.ColorStar)
       .bind(gm, &GameManager::GoShopScene);
-  ui::captioned_button(world, &win, "HomeBtn", pictures::kButton, kSmall, {290, kLowRow},
-                       text::kHome, p.ColorMinus)
+  ui::captioned_button(world, &low, "HomeBtn", pictures::kButton, kSmall,
+                       {ResultLayout::kSmallStep, 0}, text::kHome, p.ColorMinus)
       .bind(gm, &GameManager::goMain_manu);
+  win.add<ResultLayout>();
 
   ui::stack(win, 100);
   win.set_active(false);

@@ -19,13 +19,18 @@ namespace numbox {
 
 namespace {
 
-constexpr engine::Vec2 kRound{130, 130};
-constexpr engine::Vec2 kIcon{90, 90};
-constexpr engine::Vec2 kPill{230, 110};
-constexpr engine::Vec2 kWidePill{310, 110};  // the second column's longer captions
+// 48 dp and more on a 360 x 640 phone (3 UI units a dp there).
+constexpr engine::Vec2 kRound{156, 156};
+constexpr engine::Vec2 kIcon{104, 104};
+constexpr engine::Vec2 kPill{260, 150};
+constexpr engine::Vec2 kWidePill{330, 150};  // the second column's longer captions
 constexpr float kClosedAngle = 90;
 constexpr engine::Color kDisc{1, 1, 1, 1};
+constexpr engine::Color kDiscOff{0.87f, 0.84f, 0.8f, 1};
 constexpr engine::Color kTransparent{1, 1, 1, 0};
+// A setting that is on shows in ink; off, in red on a greyed disc.
+constexpr engine::Color kIconOn = ui::kInk;
+constexpr engine::Color kIconOff{0.78f, 0.16f, 0.16f, 1};
 
 engine::GameObject& anchor(engine::World& w, engine::GameObject& menu, const char* name,
                            engine::Vec2 at) {
@@ -43,10 +48,12 @@ engine::Sprite& folded(engine::World& w, engine::GameObject& menu, const char* n
 }
 
 // A control over a faded picture: its press area fades with the picture, so a folded item
-// cannot be pressed.
+// cannot be pressed. The icon is drawn smaller than the disc it presses.
 engine::Button& press_area(engine::World& w, engine::GameObject& face, const char* name,
-                           const char* picture, engine::Vec2 size) {
-  return ui::button(w, &face, name, picture, size, {0, 0});
+                           const char* picture, engine::Color tint) {
+  engine::Button& b = ui::button(w, &face, name, picture, kIcon, {0, 0}, {}, tint);
+  b.set_size(kRound);
+  return b;
 }
 
 }  // namespace
@@ -56,35 +63,35 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
                                     const std::vector<MenuEntry>& extras) {
   const Palette& p = settings().palette;
   const engine::Vec2 corner{0, 1};
-  engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {120, -130}, &corner);
+  engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {130, -140}, &corner);
   auto& c = menu.add<MenuSetController>();
   c.DisTime = settings().DisTime;
 
   // Backdrop first, so everything of the menu draws over it. It takes no taps: a stray one
   // would fold the menu and free the board under an open tutorial.
-  engine::Sprite& dis = ui::picture(world, &menu, "DisSet", pictures::kWhite, {0, 0}, {0, 0},
-                                    {0.239f, 0.239f, 0.239f, 0.35f});
+  engine::Sprite& dis =
+      ui::picture(world, &menu, "DisSet", pictures::kWhite, {0, 0}, {0, 0}, ui::kDim);
   dis.full_screen = true;
   dis.object().set_active(false);
   c.DisSet = &dis.object();
 
   // Sound and vibration side by side under the button, then a column of three.
-  const engine::Vec2 rest{0, -170};
+  const engine::Vec2 rest{0, -180};
   c.Pos0 = &anchor(world, menu, "Pos0", rest);
-  c.Pos2 = &anchor(world, menu, "Pos2", {160, -170});
-  c.Pos1 = &anchor(world, menu, "Pos1", {50, -320});
-  c.Pos3 = &anchor(world, menu, "Pos3", {50, -450});
-  c.Pos4 = &anchor(world, menu, "Pos4", {50, -580});
-  c.Pos0_1 = &anchor(world, menu, "Pos0_1", {0, 20});
-  c.Pos0_2 = &anchor(world, menu, "Pos0_2", {0, -20});
+  c.Pos2 = &anchor(world, menu, "Pos2", {180, -180});
+  c.Pos1 = &anchor(world, menu, "Pos1", {60, -360});
+  c.Pos3 = &anchor(world, menu, "Pos3", {60, -530});
+  c.Pos4 = &anchor(world, menu, "Pos4", {60, -700});
+  c.Pos0_1 = &anchor(world, menu, "Pos0_1", {0, 18});
+  c.Pos0_2 = &anchor(world, menu, "Pos0_2", {0, -18});
   c.Pos5 = &anchor(world, menu, "Pos5", {0, 0});
 
   engine::Sprite& sound = folded(world, menu, "Item0", pictures::kRoundButton, kRound, rest, kDisc);
   auto& sound_toggle = sound.object().add<SoundOnOff>();
   engine::Button& sound_on =
-      press_area(world, sound.object(), "SoundOnBtn", pictures::kSoundOn, kIcon);
+      press_area(world, sound.object(), "SoundOnBtn", pictures::kSoundOn, kIconOn);
   engine::Button& sound_off =
-      press_area(world, sound.object(), "SoundOffBtn", pictures::kSoundOff, kIcon);
+      press_area(world, sound.object(), "SoundOffBtn", pictures::kSoundOff, kIconOff);
   sound_on.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
   sound_off.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
   sound_toggle.Btn_SoundOn = &sound_on.object();
@@ -105,11 +112,12 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   const char* names[2] = {"VibrateOnBtn", "VibrateOffBtn"};
   const char* faces[2] = {pictures::kVibrateOn, pictures::kVibrateOff};
   for (int i = 0; i < 2; ++i) {
-    engine::Sprite& disc = ui::picture(world, &vibrate, i == 0 ? "Item2_1" : "Item2_2",
-                                       pictures::kRoundButton, kRound, {0, 0}, kDisc);
+    engine::Sprite& disc =
+        ui::picture(world, &vibrate, i == 0 ? "Item2_1" : "Item2_2", pictures::kRoundButton, kRound,
+                    {0, 0}, i == 0 ? kDisc : kDiscOff);
     // Both start opaque: the menu fades only the icon of the setting, so the other one must
     // be seen at once when a tap swaps them.
-    press_area(world, disc.object(), names[i], faces[i], kIcon)
+    press_area(world, disc.object(), names[i], faces[i], i == 0 ? kIconOn : kIconOff)
         .bind(vibrate_toggle, &VibrateOnOff::VibrateOnOffReSet);
     icons[i] = &disc;
   }
@@ -136,7 +144,7 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
     const MenuEntry& e = extras[i];
     const std::string n = std::to_string(i + 1);
     engine::GameObject& at =
-        anchor(world, menu, ("PosExtra" + n).c_str(), {345, -320 - 130 * static_cast<float>(i)});
+        anchor(world, menu, ("PosExtra" + n).c_str(), {375, -360 - 170 * static_cast<float>(i)});
     engine::Sprite& item = folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton,
                                   kWidePill, rest, p.ColorDoor);
     ui::captioned_button(world, &item.object(), e.name, {}, kWidePill, {0, 0}, e.text_key,
@@ -149,8 +157,9 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   ui::button(world, &menu, "MenuBtn", pictures::kRoundButton, kRound, {0, 0}, {}, kDisc)
       .bind(c, &MenuSetController::BtnMenuClick);
   const engine::Color ink = ui::kInk;
-  c.Item5_1 = &ui::picture(world, &menu, "Item5_1", pictures::kMenuStroke, {70, 12}, {0, 20}, ink);
-  c.Item5_2 = &ui::picture(world, &menu, "Item5_2", pictures::kMenuStroke, {70, 12}, {0, -20}, ink);
+  const engine::Vec2 stroke{80, 15};
+  c.Item5_1 = &ui::picture(world, &menu, "Item5_1", pictures::kMenuStroke, stroke, {0, 18}, ink);
+  c.Item5_2 = &ui::picture(world, &menu, "Item5_2", pictures::kMenuStroke, stroke, {0, -18}, ink);
 
   menu.set_active(false);
   return menu;

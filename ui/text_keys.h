@@ -53,10 +53,15 @@ inline constexpr const char* kNoRecord = "ui_no_record";
 inline constexpr const char* kStageWord = "ui_stage_word";
 inline constexpr const char* kShareCopied = "ui_share_copied";
 inline constexpr const char* kGemVideo = "ui_gem_video";
+// The opening, the title and the attract mode.
+inline constexpr const char* kOpening1 = "op_1";
+inline constexpr const char* kOpening2 = "op_2";
+inline constexpr const char* kPlay = "ui_play";
+inline constexpr const char* kTagline = "ui_tagline";
+inline constexpr const char* kDemo = "ui_demo";
 
 // The shop.
-inline constexpr const char* kBuy = "ui_buy";
-inline constexpr const char* kPlay = "ui_play";
+inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
 
 inline constexpr std::array kAll{
     kLoading,      kFailMessage, kClearMessage, kReasonOutOfMoves,
@@ -69,7 +74,8 @@ inline constexpr std::array kAll{
     kTutorialText, kOk,          kRanking,      kAchievements,
     kShare,        kRate,        kClose,        kBoardStage,
     kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
-    kGemVideo,         kBuy,          kPlay,
+    kGemVideo,     kOpening1,    kOpening2,     kPlay,
+    kTagline,      kDemo,        kBuy,
 };
 
 }  // namespace numbox::text

@@ -6,6 +6,8 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
+#include "ui/pictures.h"
+#include "ui/window_entrance.h"
 
 namespace numbox::ui {
 
@@ -38,6 +40,14 @@ engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::s
   s.set_size(size);
   s.set_color(tint);
   return s;
+}
+
+engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name) {
+  engine::GameObject& root = node(world, parent, std::move(name));
+  root.add<engine::Widget>().set_color({0, 0, 0, 0});
+  root.add<WindowEntrance>();
+  picture(world, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, kDim).full_screen = true;
+  return root;
 }
 
 engine::Button& button(engine::World& world, engine::GameObject* parent, std::string name,

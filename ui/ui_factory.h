@@ -18,6 +18,8 @@ namespace numbox::ui {
 
 // Text on panels and the HUD.
 inline constexpr engine::Color kInk{0.239f, 0.239f, 0.239f, 1};
+// Over the board under a window or the open menu: dark enough that no number reads through.
+inline constexpr engine::Color kDim{0.18f, 0.16f, 0.15f, 0.62f};
 
 // An empty UI object under `parent`, kept at `anchor` + `offset` when `anchored`.
 engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::string name,
@@ -30,6 +32,10 @@ engine::Label& label(engine::World& world, engine::GameObject* parent, std::stri
 engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::string name,
                         std::string picture, engine::Vec2 size, engine::Vec2 offset,
                         engine::Color tint = {1, 1, 1, 1});
+
+// A window's root: a full-screen dimmer that hides the board behind it, an opacity for the
+// whole window, and its entrance. Its panel and contents go under it.
+engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name);
 
 // A picture that presses, with an optional caption; bind its on_click.
 engine::Button& button(engine::World& world, engine::GameObject* parent, std::string name,

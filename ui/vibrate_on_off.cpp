@@ -38,7 +38,7 @@ void VibrateOnOff::VibrateCheck() {
 void VibrateOnOff::VibrateOnOffReSet() {
   world().log().plain("진동온오프염");
   const GameManager* gm = GameManager::instance.get();
-  if (gm == nullptr || !gm->WindowOn) return;
+  if (needsOpenWindow && (gm == nullptr || !gm->WindowOn)) return;
   Vibratenum = Vibrates ? keys::kSettingOff : keys::kSettingOn;
   VibrateCheck();
 }

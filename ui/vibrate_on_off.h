@@ -21,6 +21,8 @@ class VibrateOnOff : public engine::Behaviour {
 
   engine::GameObject* Btn_VibrateOn = nullptr;
   engine::GameObject* Btn_VibrateOff = nullptr;
+  // The stage's toggle sits in windows and the menu; a screen without a board flips at once.
+  bool needsOpenWindow = true;
 
   bool vibrates() const { return Vibrates; }
   static constexpr float kFirstCheckDelay = 0.1f;

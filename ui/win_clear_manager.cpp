@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/rules/contact_rule.h"
 #include "engine/game_object.h"
+#include "engine/saturating.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -12,9 +13,9 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
+#include "ui/clear_grade.h"
 #include "ui/localization_manager.h"
 #include "ui/text_keys.h"
-#include "ui/clear_grade.h"
 
 namespace numbox {
 
@@ -199,7 +200,7 @@ void WinClearManager::PerfectUpdate() {
   }
   const int streak = EncryptedPlayerPrefs::GetInt(keys::kPerfectNum);
   if (!stored(w, keys::kReloadCount)) {
-    PerfectNum = streak + 1;
+    PerfectNum = engine::add_saturating(streak, 1);
     EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
     EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
     return;
@@ -210,7 +211,7 @@ void WinClearManager::PerfectUpdate() {
     PerfectNum = streak;
     if (streak == 0) EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 1);
   } else if (reload == 0) {
-    PerfectNum = streak + 1;
+    PerfectNum = engine::add_saturating(streak, 1);
     EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
   }
 }

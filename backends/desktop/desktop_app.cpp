@@ -79,7 +79,7 @@ class App {
  public:
   App(const Options& options, SdlWindow& window) : options_(options), window_(window) {}
 
-  int run(void (*register_game)(engine::World&)) {
+  int run(const std::function<void(engine::World&)>& register_game) {
     // The saved game opens (and is checked) while the renderer prepares its shaders and atlases.
     std::thread store([this] { prefs_ = open_prefs(options_, log_); });
     audio_ = std::make_unique<SdlAudio>();
@@ -101,6 +101,7 @@ class App {
     textures_ = std::make_unique<headless::FolderTextures>(assets_dir());
     platform_.textures = textures_.get();
     world_ = std::make_unique<engine::World>(platform_);
+    world_->random().seed(engine::Random::time_seed());
     update_geometry();
     input_.set_blocked(
         [this](engine::Vec2 p) { return engine::Button::top_at(*world_, p) != nullptr; });
@@ -243,7 +244,7 @@ class App {
 
 }  // namespace
 
-int run(const Options& options, void (*register_game)(engine::World&)) {
+int run(const Options& options, const std::function<void(engine::World&)>& register_game) {
   SDL_SetHint(SDL_HINT_APP_NAME, "numbox");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // The game says when the screen must stay awake (Device::keep_awake), not SDL.

@@ -1,6 +1,7 @@
 #pragma once
 // The game in a desktop window: SDL2, OpenGL ES 3.0, the mouse and touch screen as fingers, the
 // keyboard as swipes, and synthesised sound.
+#include <functional>
 #include <string>
 
 #include "engine/world.h"
@@ -14,5 +15,5 @@ struct Options {
   double screenshot_after = 1.0;  // --after SECONDS of game time
   int width = 540, height = 960;
 };
-int run(const Options& options, void (*register_game)(engine::World&));
+int run(const Options& options, const std::function<void(engine::World&)>& register_game);
 }  // namespace desktop

@@ -90,6 +90,8 @@ WindowAction TouchInput::handle(const SDL_Event& e) {
         queue_.back();
       } else if (key == SDL_SCANCODE_F11) {
         return WindowAction::ToggleFullScreen;
+      } else if (key == SDL_SCANCODE_F) {
+        queue_.letter('F');
       }
       break;
     }

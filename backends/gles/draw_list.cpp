@@ -269,6 +269,8 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
 
   bool background_drawn = false;
   for (const engine::Camera* c : cameras) {
+    const auto* mask = c->object().get<engine::MaskEffect>();
+    if (mask != nullptr && mask->enabled()) list.mask = mask->mat;
     CameraPass& pass = list.passes.emplace_back();
     pass.camera = c;
     pass.view = c->view_matrix();

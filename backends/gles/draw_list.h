@@ -2,11 +2,13 @@
 // What one frame draws, built from a World without touching GL: per camera (rising depth) its
 // matrices, the board meshes (opaque first, then see-through ones back to front) and the UI
 // quads in widget depth order. The GL side only replays it, so all choices are testable here.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/picture_atlas.h"
+#include "engine/mask_effect.h"
 #include "engine/math.h"
 #include "engine/mesh.h"
 
@@ -53,6 +55,8 @@ struct CameraPass {
 struct DrawList {
   engine::Color clear_color{1, 0.957f, 0.902f, 1};
   std::vector<CameraPass> passes;
+  // The mask pass over the finished image, when a camera that draws carries one.
+  std::optional<engine::MaskMaterial> mask;
 };
 
 struct DrawAtlases {

@@ -157,6 +157,9 @@ struct Renderer::State {
   GLint mesh_mvp = -1, mesh_model = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1,
         mesh_clamp = -1, mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1,
         mesh_inner = -1, mesh_eye = -1;
+  GLuint mask_program = 0;
+  GLint mask_edge = -1, mask_strength = -1, mask_inner = -1;
+  GLuint mask_vao = 0;
 
   struct Mesh {
     GLuint vao = 0, vbo = 0;
@@ -334,6 +337,21 @@ struct Renderer::State {
     draw_quads(engine::Mat4{});
   }
 
+  // Multiplies what is on screen by the mask: the finished image drawn through it.
+  void draw_mask(const engine::MaskMaterial& m) {
+    if (mask_program == 0) return;
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    glUseProgram(mask_program);
+    glUniform3f(mask_edge, m.edge.r, m.edge.g, m.edge.b);
+    glUniform1f(mask_strength, m.strength);
+    glUniform1f(mask_inner, m.inner);
+    glBindVertexArray(mask_vao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
   void draw_ui(const CameraPass& pass) {
     ui_vertices.clear();
     ui_runs.clear();
@@ -365,6 +383,8 @@ Renderer::~Renderer() {
   for (GLuint program : s.ui_programs) {
     if (program != 0) glDeleteProgram(program);
   }
+  if (s.mask_program != 0) glDeleteProgram(s.mask_program);
+  glDeleteVertexArrays(1, &s.mask_vao);
 }
 
 bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
@@ -386,6 +406,13 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.ui_textures[k] = glGetUniformLocation(s.ui_programs[k], "u_texture");
   }
   if (s.mesh_program == 0) complete = false;
+  s.mask_program = link(shaders::kMaskVertex, shaders::kMaskFragment, log);
+  if (s.mask_program != 0) {
+    s.mask_edge = glGetUniformLocation(s.mask_program, "u_edge");
+    s.mask_strength = glGetUniformLocation(s.mask_program, "u_strength");
+    s.mask_inner = glGetUniformLocation(s.mask_program, "u_inner");
+  }
+  glGenVertexArrays(1, &s.mask_vao);
   if (s.mesh_program != 0) {
     s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
     s.mesh_model = glGetUniformLocation(s.mesh_program, "u_model");
@@ -494,6 +521,7 @@ void Renderer::draw(const engine::World& world, int width, int height) {
     s.draw_meshes(pass);
     s.draw_ui(pass);
   }
+  if (list.mask) s.draw_mask(*list.mask);
 }
 
 }  // namespace gles

@@ -121,4 +121,28 @@ void main() {
 }
 )";
 
+// One triangle over the whole screen, made from the vertex number alone.
+const char* const kMaskVertex = R"(#version 300 es
+out vec2 v_at;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  v_at = p;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kMaskFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_at;
+uniform vec3 u_edge;
+uniform float u_strength;
+uniform float u_inner;
+out vec4 o_color;
+void main() {
+  float r = length(v_at);
+  float t = u_strength * smoothstep(u_inner, 1.42, r);
+  o_color = vec4(mix(vec3(1.0), u_edge, t), 1.0);
+}
+)";
+
 }  // namespace gles::shaders

@@ -9,5 +9,8 @@ extern const char* const kUiVertex;
 extern const char* const kUiPictureFragment;
 extern const char* const kUiGlyphFragment;
 extern const char* const kUiSolidFragment;
+// The full-screen mask pass: a multiplier over the finished image, clear in the middle.
+extern const char* const kMaskVertex;
+extern const char* const kMaskFragment;
 
 }  // namespace gles::shaders

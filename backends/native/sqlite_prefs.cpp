@@ -107,16 +107,17 @@ bool SqlitePreferenceStore::load() {
     return false;
   }
 
-  sqlite3_stmt* table = nullptr;
-  int found = sqlite3_prepare_v2(
-      db_, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'", -1, &table, nullptr);
-  if (found == SQLITE_OK) found = sqlite3_step(table);
-  sqlite3_finalize(table);
-  if (found == SQLITE_DONE) return true;  // a fresh file
-  if (found != SQLITE_ROW) {
+  std::string foreign;
+  const int schema = read_schema(foreign);
+  if (schema < 0) {
     fall_back(sqlite3_errmsg(db_));
     return false;
   }
+  if (!foreign.empty()) {
+    fall_back("not a numbox save: it holds " + foreign);
+    return false;
+  }
+  if (schema == 0) return true;  // a fresh file
 
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &rows, nullptr) !=
@@ -136,14 +137,15 @@ bool SqlitePreferenceStore::load() {
       continue;
     }
     const int kind = sqlite3_column_type(rows, 2);
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    const auto* key_text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    std::string key(key_text, std::size_t(sqlite3_column_bytes(rows, 0)));
     const auto* tag = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
     if (!read_value(rows, kind, tag, value)) {
       ++skipped;
+      damaged_.insert(std::move(key));
       continue;
     }
-    loaded.push_back(
-        {std::string(key, std::size_t(sqlite3_column_bytes(rows, 0))), std::move(value)});
+    loaded.push_back({std::move(key), std::move(value)});
   }
   sqlite3_finalize(rows);
   if (rc != SQLITE_DONE) {
@@ -156,6 +158,48 @@ bool SqlitePreferenceStore::load() {
                  " whose value does not match its type");
   }
   return true;
+}
+
+int SqlitePreferenceStore::read_schema(std::string& foreign) {
+  // Ours is the table prefs (key, type, value) and the index of its key, nothing else.
+  sqlite3_stmt* objects = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT type, name, tbl_name FROM sqlite_master", -1, &objects,
+                         nullptr) != SQLITE_OK) {
+    return -1;
+  }
+  auto text = [objects](int column) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(objects, column));
+    return std::string(t != nullptr ? t : "");
+  };
+  bool table = false;
+  int rc;
+  while ((rc = sqlite3_step(objects)) == SQLITE_ROW) {
+    const std::string type = text(0), name = text(1), owner = text(2);
+    if (type == "table" && name == "prefs") {
+      table = true;
+    } else if (!(type == "index" && owner == "prefs") && foreign.empty()) {
+      foreign = "the " + type + " \"" + name + "\"";
+    }
+  }
+  sqlite3_finalize(objects);
+  if (rc != SQLITE_DONE) return -1;
+  if (!table || !foreign.empty()) return foreign.empty() ? 0 : 1;
+
+  sqlite3_stmt* columns = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &columns, nullptr) != SQLITE_OK) {
+    return -1;
+  }
+  std::set<std::string> names;
+  while ((rc = sqlite3_step(columns)) == SQLITE_ROW) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(columns, 1));
+    names.insert(t != nullptr ? t : "");
+  }
+  sqlite3_finalize(columns);
+  if (rc != SQLITE_DONE) return -1;
+  if (names != std::set<std::string>{"key", "type", "value"}) {
+    foreign = "a table \"prefs\" of other columns";
+  }
+  return 1;
 }
 
 bool SqlitePreferenceStore::prepare_statements() {
@@ -236,6 +280,7 @@ void SqlitePreferenceStore::write_batch(std::span<const platform::PrefEntry> ent
     }
   }
   cache_.write_batch(entries);
+  for (const platform::PrefEntry& entry : entries) forget_damage(entry.key);
 }
 
 void SqlitePreferenceStore::delete_key(std::string_view key) {
@@ -246,6 +291,7 @@ void SqlitePreferenceStore::delete_key(std::string_view key) {
     }
   }
   cache_.delete_key(key);
+  forget_damage(key);
 }
 
 void SqlitePreferenceStore::delete_all() {
@@ -253,6 +299,15 @@ void SqlitePreferenceStore::delete_all() {
     report_write_failure("the removal of every entry", sqlite3_errmsg(db_));
   }
   cache_.delete_all();
+  damaged_.clear();
+}
+
+bool SqlitePreferenceStore::damaged(std::string_view key) const {
+  return damaged_.find(key) != damaged_.end();
+}
+
+void SqlitePreferenceStore::forget_damage(std::string_view key) {
+  if (const auto it = damaged_.find(key); it != damaged_.end()) damaged_.erase(it);
 }
 
 std::vector<platform::PrefEntry> SqlitePreferenceStore::entries() const {

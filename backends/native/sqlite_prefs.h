@@ -13,6 +13,7 @@
 //   run (on_disk() is then false). Entries whose value does not fit their type are skipped with a
 //   warning. A write the disk refuses is logged and kept in memory.
 #include <optional>
+#include <set>
 #include <string>
 
 #include "backends/native/memory_prefs.h"
@@ -36,6 +37,7 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
   void delete_key(std::string_view key) override;
   void delete_all() override;
   std::vector<platform::PrefEntry> entries() const override;
+  bool damaged(std::string_view key) const override;
 
   // False when the file could not be used and the entries live in memory only.
   bool on_disk() const { return db_ != nullptr; }
@@ -44,6 +46,9 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
  private:
   bool open();
   bool load();
+  // 0 for a file without tables, 1 with some (`foreign` then says what is not ours), -1 when the
+  // schema cannot be read.
+  int read_schema(std::string& foreign);
   bool prepare_statements();
   void close();
   // Gives up on the file for this run; its content stays as it was.
@@ -55,10 +60,12 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
   std::optional<std::string> write_entries(std::span<const platform::PrefEntry> entries);
   std::string roll_back();
   void report_write_failure(std::string_view what, std::string_view reason);
+  void forget_damage(std::string_view key);
 
   std::string path_;
   platform::Log& log_;
   MemoryPreferenceStore cache_;
+  std::set<std::string, std::less<>> damaged_;  // keys of rows skipped on load
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;

@@ -52,7 +52,8 @@ std::optional<platform::PrefValue> decode_value(const nlohmann::json& v) {
 
 }  // namespace
 
-bool decode_prefs(const std::string& text, Values& values, std::string& error) {
+bool decode_prefs(const std::string& text, Values& values, std::string& error,
+                  std::set<std::string, std::less<>>* damaged) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     error = "the saved preferences are not a JSON object";
@@ -64,6 +65,7 @@ bool decode_prefs(const std::string& text, Values& values, std::string& error) {
       values.insert_or_assign(key, std::move(*value));
     } else {
       ++bad;
+      if (damaged != nullptr) damaged->insert(key);
     }
   }
   if (bad > 0) {
@@ -78,7 +80,8 @@ TextSlotPreferenceStore::TextSlotPreferenceStore(TextSlot& slot, platform::Log& 
   const std::optional<std::string> text = slot_.read(kSlot);
   if (!text) return;
   std::string error;
-  if (decode_prefs(*text, values_, error)) return;
+  if (decode_prefs(*text, values_, error, &damaged_)) return;
+  unreadable_ = damaged_.empty();
   // Keep what was there for a person to look at; the first damaged copy is the telling one.
   if (!slot_.read(kDamagedSlot)) slot_.write(kDamagedSlot, *text);
   log_.error("preferences: " + error + "; the original text is kept under \"" +
@@ -90,12 +93,20 @@ const platform::PrefValue* TextSlotPreferenceStore::find(std::string_view key) c
   return it != values_.end() ? &it->second : nullptr;
 }
 
+bool TextSlotPreferenceStore::damaged(std::string_view key) const {
+  return unreadable_ || damaged_.find(key) != damaged_.end();
+}
+
 void TextSlotPreferenceStore::write_batch(std::span<const platform::PrefEntry> entries) {
-  for (const platform::PrefEntry& entry : entries) values_.insert_or_assign(entry.key, entry.value);
+  for (const platform::PrefEntry& entry : entries) {
+    values_.insert_or_assign(entry.key, entry.value);
+    if (const auto it = damaged_.find(entry.key); it != damaged_.end()) damaged_.erase(it);
+  }
   save();
 }
 
 void TextSlotPreferenceStore::delete_key(std::string_view key) {
+  if (const auto it = damaged_.find(key); it != damaged_.end()) damaged_.erase(it);
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
@@ -104,6 +115,8 @@ void TextSlotPreferenceStore::delete_key(std::string_view key) {
 
 void TextSlotPreferenceStore::delete_all() {
   values_.clear();
+  damaged_.clear();
+  unreadable_ = false;
   save();
 }
 

@@ -5,6 +5,7 @@
 // reported, never silently overwritten.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/log.h"
@@ -23,11 +24,11 @@ class TextSlot {
 
 // {"Key":{"i":3},"Other":{"f":0.5},"Name":{"s":"text"}}
 std::string encode_prefs(const std::map<std::string, platform::PrefValue, std::less<>>& values);
-// Entries of a damaged text are left out; false (and `error`) when the text is not such an object
-// or an entry was left out.
+// Entries of a damaged text are left out (their keys go to `damaged` when given); false (and
+// `error`) when the text is not such an object or an entry was left out.
 bool decode_prefs(const std::string& text,
                   std::map<std::string, platform::PrefValue, std::less<>>& values,
-                  std::string& error);
+                  std::string& error, std::set<std::string, std::less<>>* damaged = nullptr);
 
 class TextSlotPreferenceStore : public platform::PreferenceStore {
  public:
@@ -41,6 +42,8 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
   void delete_key(std::string_view key) override;
   void delete_all() override;
   std::vector<platform::PrefEntry> entries() const override;
+  // A key left out of a damaged text, or any key when the whole text was unreadable.
+  bool damaged(std::string_view key) const override;
 
  private:
   void save();
@@ -48,6 +51,8 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
   TextSlot& slot_;
   platform::Log& log_;
   std::map<std::string, platform::PrefValue, std::less<>> values_;
+  std::set<std::string, std::less<>> damaged_;
+  bool unreadable_ = false;
 };
 
 }  // namespace web

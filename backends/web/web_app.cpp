@@ -158,6 +158,24 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
   return EM_TRUE;
 }
 
+// clang-format off
+// The page's safe-area insets (notch, home bar) in canvas pixels: a probe element padded by them.
+EM_JS(double, page_safe_inset, (int edge), {
+  let probe = document.getElementById('numbox-safe-probe');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'numbox-safe-probe';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;' +
+        'padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+        'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const style = getComputedStyle(probe);
+  const side = ['paddingLeft', 'paddingRight', 'paddingTop', 'paddingBottom'][edge];
+  return (parseFloat(style[side]) || 0) * (window.devicePixelRatio || 1);
+});
+// clang-format on
+
 void resize_if_needed() {
   int w = 0, h = 0;
   emscripten_get_canvas_element_size(kCanvas, &w, &h);
@@ -166,6 +184,9 @@ void resize_if_needed() {
   g_app->height = h;
   g_app->world->set_screen_size({float(w), float(h)});
   g_app->touches.set_screen({float(w), float(h)});
+  // The insets change with the turn of the phone, as the size does.
+  g_app->world->set_safe_insets({float(page_safe_inset(0)), float(page_safe_inset(1)),
+                                 float(page_safe_inset(2)), float(page_safe_inset(3))});
   g_app->world->mark_dirty();
 }
 
@@ -256,6 +277,7 @@ void start(AppHooks hooks) {
   app.platform.app_services = &app.app_services;
   app.platform.textures = &app.textures;
   app.world = std::make_unique<engine::World>(app.platform);
+  app.world->random().seed(engine::Random::time_seed());
   app.touches.set_blocked(
       [](engine::Vec2 p) { return engine::Button::top_at(*g_app->world, p) != nullptr; });
   resize_if_needed();

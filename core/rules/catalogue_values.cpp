@@ -1,6 +1,7 @@
 #include "core/rules/catalogue_values.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -35,24 +36,32 @@ std::optional<int> parse_int(std::string_view text) {
   return static_cast<int>(value);
 }
 
-namespace {
-// The one split of a comma list; on failure it says where, if asked.
-std::optional<std::vector<int>> read_int_list(std::string_view text, ListFault* fault) {
-  std::vector<int> values;
+std::vector<std::string_view> split_pieces(std::string_view text) {
+  std::vector<std::string_view> pieces;
   std::size_t offset = 0;
   for (;;) {
     const auto comma = text.find(',', offset);
-    const auto piece =
-        text.substr(offset, comma == std::string_view::npos ? comma : comma - offset);
+    pieces.push_back(text.substr(offset, comma == std::string_view::npos ? comma : comma - offset));
+    if (comma == std::string_view::npos) return pieces;
+    offset = comma + 1;
+  }
+}
+
+namespace {
+// Every piece parsed; on failure it says where, if asked.
+std::optional<std::vector<int>> read_int_list(std::string_view text, ListFault* fault) {
+  std::vector<int> values;
+  std::size_t offset = 0;
+  for (const std::string_view piece : split_pieces(text)) {
     const auto value = parse_int(piece);
     if (!value) {
       if (fault) *fault = ListFault{values.size(), piece, text.substr(0, offset)};
       return std::nullopt;
     }
     values.push_back(*value);
-    if (comma == std::string_view::npos) return values;
-    offset = comma + 1;
+    offset += piece.size() + 1;
   }
+  return values;
 }
 }  // namespace
 
@@ -71,8 +80,9 @@ std::optional<std::string> scalar_text(const nlohmann::json& value) {
   if (value.is_number_integer()) return value.dump();
   if (value.is_number_float()) {
     // A float that holds a whole number renders like the integer it is.
+    // Only within the range of int64_t: casting a float beyond it is undefined.
     const double d = value.get<double>();
-    if (d == static_cast<double>(static_cast<std::int64_t>(d))) {
+    if (std::fabs(d) < 9.0e18 && d == std::trunc(d)) {
       return std::to_string(static_cast<std::int64_t>(d));
     }
     return value.dump();

@@ -12,6 +12,9 @@ namespace numbox::rules {
 // An optional sign and decimal digits, blanks around tolerated, within a signed 32-bit int.
 std::optional<int> parse_int(std::string_view text);
 
+// The pieces of a comma list, split at every ","; the one split the catalogue's readers use.
+std::vector<std::string_view> split_pieces(std::string_view text);
+
 // Split at every ","; every piece must parse, so an empty piece (",," or a trailing ",") fails.
 std::optional<std::vector<int>> parse_int_list(std::string_view text);
 

@@ -1,17 +1,16 @@
 #pragma once
 // The rule of a contact and of the move allowance: small pure functions that the stage's
 // behaviours and the stage tool's solver both call, so the two never drift apart.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "core/rules/box_kind.h"
+
 namespace numbox::rules {
 
 // The result code of a stage.
 enum class GameStep : int { None = 0, Cleared = 1, OutOfMoves = 2, Mismatch = 3 };
-
-enum class BoxKind { Player, Door, Plus, Minus, Floor };
-
-// A numbered box that is neither the player nor the door: Plus above 0, Minus at 0 or below.
-constexpr BoxKind kind_of_number(int number) {
-  return number > 0 ? BoxKind::Plus : BoxKind::Minus;
-}
 
 // The player's number after taking a box. 32-bit and wrapping, so no total is undefined.
 constexpr int take_box(int player, int box) {
@@ -25,10 +24,28 @@ constexpr GameStep door_result(int player, int door) {
 
 // The player may take exactly limit + bonus steps; the one after that fails the stage.
 constexpr bool out_of_moves(int moves, int limit, int bonus) {
-  return moves > limit + bonus;
+  return std::int64_t{moves} > std::int64_t{limit} + bonus;
 }
 constexpr bool at_last_move(int moves, int limit, int bonus) {
-  return moves == limit + bonus;
+  return std::int64_t{moves} == std::int64_t{limit} + bonus;
+}
+
+// The door, met by the step now under way after `moves` counted ones. The door decides on the
+// numbers; but a step past the allowance fails the stage once it is counted, so the door it
+// reaches never reads as a clear (nor pays as one) first.
+constexpr GameStep door_reached(int player, int door, int moves, int limit, int bonus) {
+  return out_of_moves(moves + 1, limit, bonus) ? GameStep::OutOfMoves : door_result(player, door);
+}
+
+// A completed step counted: the steps so far and the result it leaves. The step past the
+// allowance fails the stage, whatever it met on the way.
+struct Counted {
+  int moves;
+  GameStep result;
+};
+constexpr Counted count_step(int moves, int limit, int bonus, GameStep result) {
+  const int counted = moves + 1;
+  return {counted, out_of_moves(counted, limit, bonus) ? GameStep::OutOfMoves : result};
 }
 
 // The skip control appears once more than half the allowance is used (bonus steps aside).
@@ -38,7 +55,9 @@ constexpr bool skip_offered(int moves, int limit) {
 
 // A finished stage's score: stars count six, every move left over one.
 constexpr int stage_score(int limit, int stars, int moves) {
-  return limit + 6 * stars - moves;
+  // Wide sums, clamped: a catalogue's allowance at the top of int must not wrap.
+  return static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{limit} + 6 * std::int64_t{stars} - moves, INT_MIN, INT_MAX));
 }
 constexpr bool is_perfect_score(int score) {
   return score > 18;

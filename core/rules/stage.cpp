@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rules/catalogue_values.h"
+#include "core/rules/json_text.h"
 
 namespace numbox::rules {
 
@@ -64,28 +65,6 @@ std::optional<std::vector<int>> member_list(const json& record, const char* key,
   }
   return std::nullopt;
 }
-
-// Byte position of the first syntax error, found only once the plain parse has failed.
-struct ErrorPosition : nlohmann::json_sax<json> {
-  std::size_t position = 0;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t at, const std::string&,
-                   const nlohmann::detail::exception&) override {
-    position = at;
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -158,16 +137,13 @@ Catalogue read_catalogue(const json& document, std::string_view source) {
 }
 
 Catalogue read_catalogue_text(std::string_view text, std::string_view source) {
-  const json document = json::parse(text, nullptr, false);
-  if (document.is_discarded()) {
-    ErrorPosition where;
-    json::sax_parse(text, &where);
+  const JsonText read = parse_json_text(text);
+  if (!read.ok()) {
     Catalogue catalogue;
-    catalogue.error = std::string(source) + ": not JSON (syntax error at byte " +
-                      std::to_string(where.position) + ")";
+    catalogue.error = std::string(source) + ": " + read.error;
     return catalogue;
   }
-  return read_catalogue(document, source);
+  return read_catalogue(read.document, source);
 }
 
 }  // namespace numbox::rules

@@ -33,44 +33,43 @@ bool gives_star(const Stage& stage, int cell) {
   return false;
 }
 
-StepOutcome step(const Stage& stage, WalkState& state, Dir dir) {
-  if (state.result != GameStep::None || !walkable(stage)) return StepOutcome::Refused;
-  int col = stage.column_of(state.cell);
-  int row = stage.row_of(state.cell);
-  switch (dir) {
-    case Dir::Up:
-      ++row;
-      break;
-    case Dir::Down:
-      --row;
-      break;
-    case Dir::Left:
-      --col;
-      break;
-    case Dir::Right:
-      ++col;
-      break;
-  }
-  if (col < 0 || col >= stage.cols || row < 0 || row >= stage.rows) return StepOutcome::Refused;
-  const int cell = row * stage.cols + col;
+std::optional<int> neighbour(const Stage& stage, int cell, Dir dir) {
+  const auto to =
+      neighbour({stage.cols - 1, stage.rows - 1}, {stage.column_of(cell), stage.row_of(cell)}, dir);
+  if (!to) return std::nullopt;
+  return to->row * stage.cols + to->col;
+}
+
+StepOutcome enter(const Stage& stage, WalkState& state, int cell) {
   const std::uint64_t bit = std::uint64_t{1} << cell;
   state.cell = cell;
-
-  StepOutcome outcome = StepOutcome::Moved;
-  if (cell == stage.start) {
-    // The player's own box started here; there is nothing to touch.
-  } else if (cell == stage.end) {
-    state.result = door_result(state.number, stage.numbers[static_cast<std::size_t>(stage.end)]);
-    outcome = StepOutcome::Door;
-  } else if ((state.taken & bit) == 0) {
-    state.number = take_box(state.number, stage.numbers[static_cast<std::size_t>(cell)]);
-    state.taken |= bit;
-    if (gives_star(stage, cell)) ++state.stars;
-    outcome = StepOutcome::Took;
+  // The player's own box started here and a taken box is gone: there is nothing to touch.
+  if (cell == stage.start || (state.taken & bit) != 0) return StepOutcome::Moved;
+  const int number = stage.numbers[static_cast<std::size_t>(cell)];
+  const BoxKind kind = kind_of_cell(cell, stage.start, stage.end, number);
+  if (kind == BoxKind::Door) {
+    state.result = door_reached(state.number, number, state.moves, stage.move_chance, 0);
+    return StepOutcome::Door;
   }
+  const Taken taken = take(state.number, state.stars, number, gives_star(stage, cell));
+  state.number = taken.number;
+  state.stars = taken.stars;
+  state.taken |= bit;
+  return StepOutcome::Took;
+}
 
-  ++state.moves;
-  if (out_of_moves(state.moves, stage.move_chance, 0)) state.result = GameStep::OutOfMoves;
+void count(const Stage& stage, WalkState& state) {
+  const Counted counted = count_step(state.moves, stage.move_chance, 0, state.result);
+  state.moves = counted.moves;
+  state.result = counted.result;
+}
+
+StepOutcome step(const Stage& stage, WalkState& state, Dir dir) {
+  if (state.result != GameStep::None || !walkable(stage)) return StepOutcome::Refused;
+  const auto to = neighbour(stage, state.cell, dir);
+  if (!to) return StepOutcome::Refused;
+  const StepOutcome outcome = enter(stage, state, *to);
+  count(stage, state);
   return outcome;
 }
 

@@ -49,6 +49,46 @@ bool walkable(const Stage& stage);
 // The player on the start cell with its number; nothing taken.
 WalkState start_walk(const Stage& stage);
 
+// --- One step, in the halves the game lives through: the swipe finds the neighbour (or is
+// refused), the step enters its cell while under way, and the completed step is counted. ---
+
+struct Cell {
+  int col = 0;
+  int row = 0;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The cell a swipe leads to on a board from cell (0, 0) to `last`, or none past its edge
+// (refused, and not counted).
+constexpr std::optional<Cell> neighbour(Cell last, Cell from, Dir dir) {
+  Cell to = from;
+  switch (dir) {
+    case Dir::Up:
+      ++to.row;
+      break;
+    case Dir::Down:
+      --to.row;
+      break;
+    case Dir::Left:
+      --to.col;
+      break;
+    case Dir::Right:
+      ++to.col;
+      break;
+  }
+  if (to.col < 0 || to.col > last.col || to.row < 0 || to.row > last.row) return std::nullopt;
+  return to;
+}
+
+// A Plus or Minus box entered: its number added to the player's, its star collected.
+struct Taken {
+  int number;
+  int stars;
+};
+constexpr Taken take(int player, int stars, int box, bool star) {
+  return {take_box(player, box), star ? stars + 1 : stars};
+}
+
 enum class StepOutcome {
   Refused,  // off the board, the stage already over, or a stage the walk cannot play: not counted
   Moved,    // onto a cell with no box (the start, or a box already taken)
@@ -56,8 +96,14 @@ enum class StepOutcome {
   Door,     // the door reached; the result says how it ended
 };
 
-// One swipe. The contact happens during the step and the step is counted after it, so a door
-// reached on the step after the allowance still ends as OutOfMoves.
+// The halves on a walk: the neighbour of the player's cell; entering a cell (the box on it, or
+// nothing where the player started or a box was taken); counting the completed step.
+std::optional<int> neighbour(const Stage& stage, int cell, Dir dir);
+StepOutcome enter(const Stage& stage, WalkState& state, int cell);
+void count(const Stage& stage, WalkState& state);
+
+// One swipe: the three halves in turn. A stage already over, or one the walk cannot play,
+// refuses every swipe.
 StepOutcome step(const Stage& stage, WalkState& state, Dir dir);
 
 // A cell of the stage whose box hands a star to the player when taken.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/md5.h"
 #include "tests/support/scratch_dir.h"
@@ -19,11 +20,12 @@ struct Outcome {
   std::string out;
 };
 
-Outcome numbox(const std::string& args) {
+// `streams` says what is read: stdout by default, stderr with "2>&1 >/dev/null".
+Outcome numbox(const std::string& args, const char* streams = "2>/dev/null") {
   const char* bin = std::getenv("NUMBOX_BIN_DIR");
   const std::string exe = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
   Outcome r;
-  FILE* p = popen((exe + " " + args + " 2>/dev/null").c_str(), "r");
+  FILE* p = popen((exe + " " + args + " " + streams).c_str(), "r");
   if (p == nullptr) return r;
   char buffer[4096];
   for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) r.out.append(buffer, n);
@@ -52,8 +54,8 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
   std::string first;
   for (const char* fps : {"10", "60", "120"}) {
-    const Outcome r = numbox("--headless " + data_arg() + " --fps " + fps +
-                             " --play \"tap:TutoCloseBtn D L L U\"");
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --seed 3 --fps " +
+                             fps + " --play \"tap:TutoCloseBtn D L L U\"");
     ASSERT_EQ(r.status, 0) << fps;
     const nlohmann::json report = nlohmann::json::parse(r.out);
     EXPECT_EQ(report["scene"], "ProtoType");
@@ -80,8 +82,9 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
   const std::string script =
       "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
   for (const char* fps : {"10", "60", "144"}) {
-    const Outcome r =
-        numbox("--headless " + data_arg() + " --fps " + fps + " --play \"" + script + "\"");
+    // The seed a world starts from, so the check records' key choices are the stored ones.
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() +
+                             " --seed 1853189474 --fps " + fps + " --play \"" + script + "\"");
     ASSERT_EQ(r.status, 0) << fps;
     nlohmann::json state = nlohmann::json::parse(r.out);
     state.erase("log");
@@ -92,10 +95,10 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
 
 TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
   const std::string prefs = "--prefs " + data.file("save.db");
-  Outcome r = numbox("--headless " + data_arg() + " " + prefs +
+  Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs +
                      " --play \"tap:TutoCloseBtn D L L U tap:NextBtn\"");
   ASSERT_EQ(r.status, 0);
-  r = numbox("--headless " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
+  r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(nlohmann::json::parse(r.out)["currentStage"], 2);
 
@@ -108,17 +111,87 @@ TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
 
 TEST_F(Runner, AWrongScriptIsRefused) {
   const char* cases[] = {
-      "--headless --play \"U X\"",                // unknown step
-      "--headless --play \"wait:soon\"",          // a wait without seconds
-      "--headless --frobnicate",                  // unknown option
-      "--headless --fps 0 --play U",              // no frame rate
-      "--headless --play \"tap:NoSuchControl\"",  // no such control
-      "--headless --play \"tap:NextBtn\"",        // a control that is not visible now
+      "--headless --play \"U X\"",                            // unknown step
+      "--headless --play \"wait:soon\"",                      // a wait without seconds
+      "--headless --frobnicate",                              // unknown option
+      "--headless --fps 0 --play U",                          // no frame rate
+      "--headless --play \"tap:NoSuchControl\"",              // no such control
+      "--headless --scene ProtoType --play \"tap:NextBtn\"",  // not visible now
+      "--headless --scene Nowhere",                           // no such scene
+      "--headless --scene Start",                             // the first scene is no start
   };
   for (const char* args : cases) {
     const Outcome r = numbox(std::string(args) + " " + data_arg());
     EXPECT_EQ(r.status, 2) << args;
   }
+}
+
+// A step that cannot be played still gives the report, which says why, before the status 2.
+TEST_F(Runner, AStepThatCannotBePlayedReportsWhyAndExitsTwo) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"tap:TutoCloseBtn D tap:NoSuchControl L", "no visible control named \"NoSuchControl\""},
+      {"tap:TutoCloseBtn tap:NextBtn", "no visible control named \"NextBtn\""},
+  };
+  for (const auto& c : cases) {
+    const Outcome r =
+        numbox("--headless --scene ProtoType " + data_arg() + " --play \"" + c.script + "\"");
+    EXPECT_EQ(r.status, 2) << c.script;
+    const nlohmann::json report = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << c.script << ": " << r.out;
+    EXPECT_EQ(report.value("error", ""), c.error);
+    EXPECT_EQ(report["scene"], "ProtoType");
+  }
+  // What was played before the failing step is in the report.
+  const Outcome r =
+      numbox("--headless --scene ProtoType " + data_arg() + " --play \"tap:TutoCloseBtn D tap:X\"");
+  EXPECT_EQ(nlohmann::json::parse(r.out)["currentMoveCount"], 1);
+}
+
+TEST_F(Runner, AScriptWaitsAtMostAnHourOfGameTime) {
+  for (const char* script : {"wait:3600 wait:3600 wait:3600", "wait:3000 U wait:600.5"}) {
+    const Outcome r =
+        numbox("--headless --scene ProtoType " + data_arg() + " --play \"" + script + "\"");
+    EXPECT_EQ(r.status, 2) << script;
+    EXPECT_TRUE(r.out.empty()) << script << ": refused before it runs";
+  }
+}
+
+TEST_F(Runner, AMissingDataFolderIsOneLineNamingIt) {
+  const std::string missing = data.file("no-such-folder");
+  const Outcome r = numbox("--headless --data " + missing + " --play U", "2>&1 >/dev/null");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "numbox: the data folder \"" + missing + "\" does not exist\n");
+}
+
+// The random stage past the last one: a new sequence every launch, a fixed one with --seed.
+TEST_F(Runner, PastTheLastStageTheDrawIsSeededPerLaunchOrBySeed) {
+  const std::string shipped = "--headless --data " NUMBOX_DATA_DIR " --stage 100000 --play \"\"";
+  std::set<int> drawn;
+  for (int i = 0; i < 4; ++i) {
+    drawn.insert(nlohmann::json::parse(numbox(shipped).out)["SetStageNum"].get<int>());
+  }
+  EXPECT_GT(drawn.size(), 1u) << "four launches drew the same stage";
+  const auto seeded = [&](const char* seed) {
+    return nlohmann::json::parse(numbox(shipped + " --seed " + seed).out)["SetStageNum"];
+  };
+  EXPECT_EQ(seeded("7"), seeded("7"));
+  EXPECT_EQ(numbox("--headless --seed -1 --play \"\"").status, 2);
+}
+
+// Counters at the top of int stay there: a clear at the last stage number keeps that number.
+TEST_F(Runner, AClearAtTheTopStageNumberDoesNotWrap) {
+  const std::string prefs = "--prefs " + data.file("save.db");
+  Outcome r = numbox("--headless " + data_arg() + " " + prefs +
+                     " --stage 2147483647 --seed 1 --play \"D L L U tap:NextBtn\"");
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs + " --play \"wait:0.5\"");
+  ASSERT_EQ(r.status, 0);
+  const nlohmann::json report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["currentStage"], 2147483647);
+  EXPECT_EQ(report["prefs"]["Stage"], 2147483647);
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
 
+#include "backends/native/captured_log.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/rules/stage.h"
 #include "tests/support/stage_world.h"
 
 namespace {
@@ -82,6 +87,191 @@ TEST(SettingsFile, TheRunNeverLogsTheSecrets) {
     for (const std::string& k : numbox::settings().keys)
       EXPECT_EQ(l.text.find(k), std::string::npos) << l.text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string nested_arrays(std::size_t depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// A record the stage tool refuses for its shape is refused by the board builder too: one line,
+// nothing built.
+TEST(CatalogueErrors, AMisshapenRecordStopsTheBuildWithItsLine) {
+  const struct {
+    std::string record;
+    const char* fault;
+  } cases[] = {
+      {StageWorld::record(3, 1, 5, 2, 3, "1,2,3", "1,1,1"), "\"start\": cell 5 outside"},
+      {StageWorld::record(3, 1, 0, -1, 3, "1,2,3", "1,1,1"), "\"end\": cell -1 outside"},
+      {StageWorld::record(3, 1, 1, 1, 3, "1,2,3", "0,0,2"), "the same cell as \"start\""},
+      {StageWorld::record(3, 1, 0, 2, 3, "1,2,3,4", "1,1,1"), "\"boxnums\": 4 numbers"},
+      {StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,1"), "\"star\": 2 cells"},
+      {StageWorld::record(2, 6, 0, 2, 3, "1,2,3,4,5,6,7,8,9,10,11,12", "1,1,1"),
+       "\"mapsizey\": 6 rows"},
+      {StageWorld::record(2147483647, 1, 0, 2, 3, "1,2,3", "1,1,1"), "\"mapsizex\": a"},
+      {StageWorld::record(-2147483647 - 1, 1, 0, 2, 3, "1,2,3", "1,1,1"), "\"mapsizex\": -2147"},
+  };
+  for (const auto& c : cases) {
+    StageWorld s({c.record, c.record});
+    s.run(1.0);
+    EXPECT_TRUE(error_logged(s, "DBmap.json: stage 1: ")) << c.fault;
+    EXPECT_TRUE(error_logged(s, c.fault)) << c.fault;
+    EXPECT_TRUE(error_logged(s, "the board is not built")) << c.fault;
+    EXPECT_TRUE(s.world().find_with_tag("Player").empty()) << c.fault;
+    EXPECT_EQ(s.world().scene_name(), "ProtoType");
+  }
+  // A star on the start, the door or twice is the tool's concern only: such a board still builds.
+  StageWorld s({StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "0,2,2"),
+                StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "0,2,2")});
+  EXPECT_TRUE(s.ready());
+  EXPECT_FALSE(s.world().find_with_tag("Player").empty());
+}
+
+// Pieces of "boxnums" are counted from 1 in the game's lines, as in the tool's.
+TEST(CatalogueErrors, PiecesAreNumberedFromOne) {
+  const std::string r = StageWorld::record(3, 1, 0, 2, 3, "1,x,3", "1,1,1");
+  StageWorld s({r, r});
+  s.run(1.0);
+  EXPECT_TRUE(error_logged(s, "\"boxnums\": piece 2 is not an integer: \"x\""));
+}
+
+TEST(CatalogueErrors, DeepNestingAndHugeValuesAreRefusedWithoutEchoingThem) {
+  const std::string deep = nested_arrays(100000);
+  const struct {
+    std::string record;
+    const char* line;
+  } cases[] = {
+      {R"({"name":"1","mapsizex":)" + deep +
+           R"(,"mapsizey":1,"start":0,"end":2,"movechance":3,"boxnums":"1,2,3","star":"1,1,1"})",
+       "DBmap.json: nested deeper than 64 levels"},
+      {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":)" +
+           nested_arrays(30) + R"(,"boxnums":"1,2,3","star":"1,1,1"})",
+       "\"movechance\": not an integer: an array of 1"},
+      {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":1e300,"boxnums":"1,2,3","star":"1,1,1"})",
+       "\"movechance\": not an integer: 1e+300"},
+      {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":-9.3e18,"boxnums":"1,2,3","star":"1,1,1"})",
+       "\"movechance\": not an integer"},
+      {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":")" +
+           std::string(5000, '7') + R"(","boxnums":"1,2,3","star":"1,1,1"})",
+       "\"movechance\": not an integer: \"777"},
+  };
+  for (const auto& c : cases) {
+    StageWorld s({c.record, c.record});
+    s.run(1.0);
+    EXPECT_EQ(s.world().scene_name(), "ProtoType");
+    EXPECT_TRUE(error_logged(s, c.line)) << c.line;
+    for (const auto& l : s.host().log().lines()) {
+      if (l.text.rfind("Read Content : ", 0) == 0) continue;
+      EXPECT_LT(l.text.size(), 300u) << "a line carries a whole value";
+    }
+  }
+}
+
+// The catalogue read by the stage tool meets the same limit.
+TEST(CatalogueErrors, TheToolsReaderRefusesDeepNestingToo) {
+  const auto read = numbox::rules::read_catalogue_text(
+      R"({"map":[{},{"mapsizex":)" + nested_arrays(100000) + "}]}", "DBmap.json");
+  EXPECT_EQ(read.error.rfind("DBmap.json: nested deeper than 64 levels", 0), 0u) << read.error;
+  EXPECT_TRUE(numbox::rules::read_catalogue_text(
+                  R"({"map":[{"name":"[[[[","star":")" + std::string(100, '{') + "\"}]}", "x")
+                  .error.empty())
+      << "brackets inside strings do not nest";
+}
+
+// The settings text as shipped, with one value replaced.
+std::string shipped_settings() {
+  std::ifstream in(std::filesystem::path(NUMBOX_DATA_DIR) / "settings.json");
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+struct SettingsRestore {
+  ~SettingsRestore() {
+    headless::CapturedLog quiet;
+    numbox::load_settings(shipped_settings(), quiet);
+  }
+};
+
+TEST(SettingsFile, AValueOfTheWrongKindOrOutOfRangeKeepsItsOwnDefault) {
+  SettingsRestore restore;
+  const numbox::GameSettings defaults;
+  const struct {
+    const char* section;
+    const char* key;
+    nlohmann::json value;
+    std::function<bool(const numbox::GameSettings&)> at_default;
+  } cases[] = {
+      {"stage", "TotalStageNum", -3,
+       [&](auto& s) { return s.TotalStageNum == defaults.TotalStageNum; }},
+      {"stage", "TotalStageNum", 1.5,
+       [&](auto& s) { return s.TotalStageNum == defaults.TotalStageNum; }},
+      {"stage", "TotalStageNum", 18446744073709551615ull,
+       [&](auto& s) { return s.TotalStageNum == defaults.TotalStageNum; }},
+      {"stage", "SetupDelay", 200, [&](auto& s) { return s.SetupDelay == defaults.SetupDelay; }},
+      {"stage", "PMS", 1e308, [&](auto& s) { return s.PMS == defaults.PMS; }},
+      {"stage", "PMS", 0, [&](auto& s) { return s.PMS == defaults.PMS; }},
+      {"stage", "PMS", "fast", [&](auto& s) { return s.PMS == defaults.PMS; }},
+      {"stage", "CameraTilt", -90, [&](auto& s) { return s.CameraTilt == defaults.CameraTilt; }},
+      {"stage", "BoxVolume", 7, [&](auto& s) { return s.BoxVolume == defaults.BoxVolume; }},
+      {"result_window", "Star3ViewTime", 1e9,
+       [&](auto& s) { return s.Star3ViewTime == defaults.Star3ViewTime; }},
+      {"side_menu", "DisTime", -1, [&](auto& s) { return s.DisTime == defaults.DisTime; }},
+      {"palette", "TextColorPlayer", "3D3D3G",
+       [&](auto& s) { return s.palette.TextColorPlayer == defaults.palette.TextColorPlayer; }},
+      {"palette", "ColorDoor", 7,
+       [&](auto& s) { return s.palette.ColorDoor == defaults.palette.ColorDoor; }},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json doc = nlohmann::json::parse(shipped_settings());
+    doc[c.section][c.key] = c.value;
+    const std::string secret = "AnotherKeyOf20Chars" + std::to_string(&c - cases);
+    doc["protected_store"]["privateKey"] = secret.substr(secret.size() - 20);
+    doc["stage"]["m_fDuration"] = 0.5;  // a good value beside the bad one is still taken
+    headless::CapturedLog log;
+    EXPECT_FALSE(numbox::load_settings(doc.dump(), log)) << c.key;
+    const std::string key = std::string("\"") + c.section + "\".\"" + c.key + "\"";
+    ASSERT_EQ(log.lines().size(), 1u) << key;
+    EXPECT_EQ(log.lines()[0].text.rfind("settings.json: " + key + ": ", 0), 0u)
+        << log.lines()[0].text;
+    EXPECT_NE(log.lines()[0].text.find("default"), std::string::npos) << log.lines()[0].text;
+    EXPECT_TRUE(c.at_default(numbox::settings())) << key;
+    EXPECT_EQ(numbox::settings().m_fDuration, 0.5f) << key;
+    EXPECT_EQ(numbox::settings().privateKey, secret.substr(secret.size() - 20))
+        << key << ": the secrets went with it";
+  }
+}
+
+TEST(SettingsFile, MissingOrBadSecretsAreALoudErrorAndNeverEchoed) {
+  SettingsRestore restore;
+  const struct {
+    const char* name;
+    std::function<void(nlohmann::json&)> change;
+    const char* field;
+  } cases[] = {
+      {"no section", [](nlohmann::json& d) { d.erase("protected_store"); }, "\"protected_store\""},
+      {"not an object", [](nlohmann::json& d) { d["protected_store"] = 5; }, "\"protected_store\""},
+      {"short key", [](nlohmann::json& d) { d["protected_store"]["privateKey"] = "SHORTSECRET"; },
+       "\"privateKey\""},
+      {"four keys", [](nlohmann::json& d) { d["protected_store"]["keys"].erase(0); }, "\"keys\""},
+      {"deep", [](nlohmann::json& d) { d["protected_store"]["keys"][0] = nlohmann::json::array(); },
+       "\"keys\""},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json doc = nlohmann::json::parse(shipped_settings());
+    c.change(doc);
+    headless::CapturedLog log;
+    EXPECT_FALSE(numbox::load_settings(doc.dump(), log)) << c.name;
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, c.field)) << c.name;
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "cannot save")) << c.name;
+    for (const auto& l : log.lines()) EXPECT_EQ(l.text.find("SHORTSECRET"), std::string::npos);
+  }
+  // The section deeply nested is refused whole, as any such text is.
+  headless::CapturedLog log;
+  EXPECT_FALSE(
+      numbox::load_settings(R"({"protected_store":{"keys":)" + nested_arrays(100000) + "}}", log));
+  EXPECT_TRUE(log.contains(platform::LogLevel::Error, "settings.json: nested deeper than 64"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The contact rules: what the player's box takes, adds and collects, and how the door decides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/character_attribute.h"
 #include "core/character_ui.h"
 #include "core/game_manager.h"
 #include "core/player_controller.h"
 #include "core/swipe_simple_cst.h"
+#include "core/taken_pop.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
@@ -96,8 +99,13 @@ TEST(Contact, TheDoorDecidesOnTheNumbersAlone) {
     EXPECT_EQ(boxes_tagged(s.world(), "Door"), 1) << "the door stays";
     engine::GameObject& player = s.mover().object();
     EXPECT_FALSE(player.get<numbox::PlayerController>()->IconDum->active_self());
+    s.run(0.1);
+    EXPECT_TRUE(s.world().tweens().any_playing()) << "the player pulses as the window comes in";
     s.run(1.0);
-    EXPECT_TRUE(s.world().tweens().any_playing()) << "the player keeps pulsing";
+    EXPECT_FALSE(s.world().tweens().any_playing()) << "and rests under the standing window";
+    s.world().tweens().hold_layers(0);
+    s.run(0.3);
+    EXPECT_TRUE(s.world().tweens().any_playing()) << "the pulse goes on once let go";
   }
 }
 
@@ -158,6 +166,33 @@ TEST(Contact, TheDoorOneStepPastTheAllowanceOpensAsOutOfMoves) {
   s.run(0.5);
   EXPECT_EQ(s.gm().GameStep, 2);
   EXPECT_EQ(s.gm().PlayerNumber, 7) << "the numbers were right; the moves ran out";
+}
+
+}  // namespace
+
+namespace {
+
+// A taken box pops where it stood (a swell, then away) instead of just vanishing, and the pop
+// is gone a fifth of a second later; the box itself goes at once, as before.
+TEST(Contact, ATakenBoxPopsWhereItStoodThenGoes) {
+  StageWorld s(row("3,2,2,7"));
+  ASSERT_TRUE(s.ready());
+  const engine::Vec3 cell = boxes(s.world(), "Plus").front()->world_position();
+  s.host().swipe(StageWorld::Dir::Right);
+  float largest = 0;
+  bool seen = false;
+  for (int frame = 0; frame < 60; ++frame) {
+    s.host().frame(1.0f / 60);
+    if (engine::GameObject* pop = s.world().find(numbox::kTakenPop)) {
+      seen = true;
+      largest = std::max(largest, pop->local_scale().x);
+      EXPECT_NEAR(pop->world_position().x, cell.x, 1e-4f);
+    }
+  }
+  EXPECT_TRUE(seen);
+  EXPECT_GT(largest, 1.05f) << "it swells first";
+  EXPECT_EQ(s.world().find(numbox::kTakenPop), nullptr) << "and is gone";
+  EXPECT_EQ(s.gm().PlayerNumber, 5);
 }
 
 }  // namespace

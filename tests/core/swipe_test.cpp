@@ -66,15 +66,22 @@ TEST(StepMover, DragLengthAndDirection) {
 }
 
 TEST(StepMover, RefusedStepsAreLoggedButNotCounted) {
-  {
-    // On a 1 x 1 board every direction is an edge.
-    StageWorld one({StageWorld::record(1, 1, 0, 0, 3, "1", "0,0,0"),
-                    StageWorld::record(1, 1, 0, 0, 3, "1", "0,0,0")});
+  // On a board one column wide and two rows high, three directions are edges from either row.
+  const struct {
+    int start, end;
+    const char* steps;
+    std::vector<const char*> logged;
+  } columns[] = {
+      {0, 1, "DLR", {"Swipe Down", "Swipe Lefth", "Swipe Right"}},
+      {1, 0, "ULR", {"Swipe Up", "Swipe Lefth", "Swipe Right"}},
+  };
+  for (const auto& c : columns) {
+    const std::string r = StageWorld::record(1, 2, c.start, c.end, 3, "1,1", "0,0,0");
+    StageWorld one({r, r});
     ASSERT_TRUE(one.ready());
-    one.steps("UDLR");
-    EXPECT_EQ(one.gm().currentMoveCount, 0);
-    for (const char* line : {"Swipe Up", "Swipe Down", "Swipe Lefth", "Swipe Right"})
-      EXPECT_EQ(lines(one, line), 1) << line;
+    one.steps(c.steps);
+    EXPECT_EQ(one.gm().currentMoveCount, 0) << c.steps;
+    for (const char* line : c.logged) EXPECT_EQ(lines(one, line), 1) << line;
   }
 
   StageWorld edge(open_board());

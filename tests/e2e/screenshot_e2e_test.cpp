@@ -42,6 +42,8 @@ using engine::Vec3;
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kStep = 1.0 / 60.0;  // the binary's screenshot step
+// The window is started with --scene ProtoType; its twins go the same way.
+const numbox::StartPlan kStagePlan{"ProtoType", {}};
 
 bool on_path(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -111,7 +113,7 @@ headless::HostOptions host_options(const std::string& prefs, const std::string& 
 // A store after one earlier run that reached the stage; from stage 2 on, the tutorial is seen.
 void prepare_store(const std::string& prefs, const std::string& language, int stage) {
   headless::HeadlessHost host(host_options(prefs, language));
-  numbox::register_game(host.world());
+  numbox::register_game_with(host.world(), kStagePlan);
   host.world().load_scene(0);
   for (int i = 0; i < 60 * 30 && host.world().scene_name() != "ProtoType"; ++i) host.frame(kStep);
   ASSERT_EQ(host.world().scene_name(), "ProtoType");
@@ -185,10 +187,10 @@ Rect screen_rect(const engine::World& world, const engine::Widget& w) {
   Vec2 lo, hi;
   w.world_rect(lo, hi);
   if (const auto* label = dynamic_cast<const engine::Label*>(&w)) {
-    // Glyphs fill a band of one line height per line across the middle of the label.
+    // Glyphs fill a band of most of a line height per line across the middle of the label.
     const std::string text = label->plain_text();
     const float lines = 1.0f + float(std::count(text.begin(), text.end(), '\n'));
-    const float half = lines * label->font_size() * 0.5f * w.object().world_scale().y;
+    const float half = lines * label->font_size() * 0.42f * w.object().world_scale().y;
     const float mid = (lo.y + hi.y) * 0.5f;
     lo.y = mid - half;
     hi.y = mid + half;
@@ -301,7 +303,7 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
   }
   palette.push_back({0xFD / 255.0f, 0xE3 / 255.0f, 0xC8 / 255.0f, 1});  // the background's foot
 
-  std::map<std::string, int> seen;
+  std::map<std::string, int> seen, looked;  // looked: points no mark of the box covers
   for (const engine::MeshRenderer* box : boxes) {
     const engine::GameObject& o = box->object();
     const engine::Camera* camera = world.camera_for_layer(o.layer());
@@ -309,8 +311,9 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
     const Vec3 size = box->size * o.world_scale();
     const Vec3 centre = o.world_position();
     for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-      const Vec3 top{centre.x + corner.x * 0.3f * size.x, centre.y + size.y * 0.5f,
-                     centre.z + corner.y * 0.3f * size.z};
+      // Near the corners of the flat top, around the number and the marks.
+      const Vec3 top{centre.x + corner.x * 0.34f * size.x, centre.y + size.y * 0.5f,
+                     centre.z + corner.y * 0.34f * size.z};
       // Decals on the box (the face, the door mark, a star) hide its colour.
       bool hidden = false;
       for (const engine::MeshRenderer* m : world.find_all<engine::MeshRenderer>()) {
@@ -318,9 +321,10 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
           continue;
         const Vec3 p = m->object().world_position();
         const Vec3 s = m->size * m->object().world_scale();
-        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.05f;
+        const float half = std::max({s.x, s.y, s.z}) * 0.5f + 0.02f;
         hidden |= std::abs(top.x - p.x) < half && std::abs(top.z - p.z) < half;
       }
+      if (!hidden) ++looked[o.tag()];
       const Vec3 at = camera->world_to_screen(top);
       const Vec2 pixel{std::round(at.x), std::round(at.y)};
       // The whole board lies under the UI.
@@ -345,6 +349,8 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
   }
   for (const engine::MeshRenderer* box : boxes) {
     if (!board_in_view) break;
+    // A box whose top is all mark (the door's doorway) shows its colour only round the mark.
+    if (looked[box->object().tag()] == 0) continue;
     EXPECT_GT(seen[box->object().tag()], 0) << "no " << box->object().tag() << " box could be seen";
   }
 
@@ -376,13 +382,16 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
       }
     }
     const float ground = away.empty() ? 0 : *std::max_element(away.begin(), away.end());
+    // A dimmer lets through only its share of the text's contrast.
+    float share = 1;
+    for (const UiItem* v : veils) share *= 1 - opacity(*v->widget);
     // Small text is all edges and never quite reaches the ink: near it, not on it.
     const auto glyph =
         std::count_if(away.begin(), away.end(), [&](float d) { return d < 0.3f * ground; });
     const auto space =
         std::count_if(away.begin(), away.end(), [&](float d) { return d > 0.8f * ground; });
     const std::string what = "label " + label->object().name() + " \"" + label->plain_text() + "\"";
-    EXPECT_GT(ground, 0.2f) << what << " does not stand out from what is behind it";
+    EXPECT_GT(ground, 0.2f * share) << what << " does not stand out from what is behind it";
     EXPECT_GE(glyph, 4) << what << " shows no glyph in " << describe(label->color());
     EXPECT_GE(space, 4) << what << " is a block of one colour";
     ++labels;
@@ -403,12 +412,28 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
   prepare_store(dir.file("window.sqlite"), c.language, c.stage);
   prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
 
-  const int status =
-      run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--data",
-                   NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang", c.language,
-                   "--width", std::to_string(c.width), "--height", std::to_string(c.height),
-                   "--screenshot", png, "--after", "3"},
-                  log);
+  const int status = run_process({"xvfb-run",
+                                  "-a",
+                                  "-s",
+                                  "-screen 0 1280x1024x24",
+                                  NUMBOX_EXE,
+                                  "--scene",
+                                  "ProtoType",
+                                  "--data",
+                                  NUMBOX_DATA_DIR,
+                                  "--prefs",
+                                  dir.file("window.sqlite"),
+                                  "--lang",
+                                  c.language,
+                                  "--width",
+                                  std::to_string(c.width),
+                                  "--height",
+                                  std::to_string(c.height),
+                                  "--screenshot",
+                                  png,
+                                  "--after",
+                                  "3"},
+                                 log);
   ASSERT_EQ(status, 0) << read_file(log);
   Image image;
   ASSERT_TRUE(image.load(png)) << read_file(log);
@@ -419,7 +444,7 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
   headless::HeadlessHost twin(
       host_options(dir.file("twin.sqlite"), c.language, {float(c.width), float(c.height)}));
   engine::World& world = twin.world();
-  numbox::register_game(world);
+  numbox::register_game_with(world, kStagePlan);
   world.load_scene(0);
   while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
   ASSERT_EQ(world.scene_name(), "ProtoType");
@@ -448,7 +473,7 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
     const char* said;
   };
   const Bad cases[] = {
-      {"no data folder", true, false, "DBmap.json"},
+      {"no data folder", true, false, "the data folder \""},
       {"a save that is not a database", false, true, "prefs.sqlite (file is not a database)"},
   };
   for (const Bad& bad : cases) {
@@ -459,10 +484,10 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
     if (bad.save_damaged) std::ofstream(prefs, std::ios::binary) << damaged;
     const std::string data = bad.data_missing ? dir.file("missing") : NUMBOX_DATA_DIR;
     const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
-    const int status =
-        run_process({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--data", data,
-                     "--prefs", prefs, "--screenshot", png, "--after", "1"},
-                    log);
+    const int status = run_process(
+        {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--scene", "ProtoType",
+         "--data", data, "--prefs", prefs, "--screenshot", png, "--after", "1"},
+        log);
     const std::string said = read_file(log);
     EXPECT_EQ(status, 0) << said;
     Image image;
@@ -573,7 +598,7 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   // where the boxes end up does not hang on when.
   headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
   engine::World& world = twin.world();
-  numbox::register_game(world);
+  numbox::register_game_with(world, kStagePlan);
   world.load_scene(0);
   while (world.clock().unscaled_time < 3.0) twin.frame(kStep);
   ASSERT_EQ(world.scene_name(), "ProtoType");
@@ -590,18 +615,23 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   fcntl(fds[0], F_SETFD, FD_CLOEXEC);
   fcntl(fds[1], F_SETFD, FD_CLOEXEC);
   const std::string png = dir.file("shot.png");
-  const pid_t game =
-      spawn({NUMBOX_EXE, "--data", NUMBOX_DATA_DIR, "--prefs", dir.file("window.sqlite"), "--lang",
-             "en", "--screenshot", png, "--after", std::to_string(after)},
-            {"DISPLAY=" + display.name()}, fds[1]);
+  const pid_t game = spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR,
+                            "--prefs", dir.file("window.sqlite"), "--lang", "en", "--screenshot",
+                            png, "--after", std::to_string(after)},
+                           {"DISPLAY=" + display.name()}, fds[1]);
   close(fds[1]);
   ASSERT_GT(game, 0);
   Lines out(fds[0]);
   // The screen is ready to play when the game first has nothing left to do.
   const bool ready = out.until("first at rest at");
   if (ready) {
-    EXPECT_EQ(wait_exit(spawn(swipe_command(GetParam(), left), {"DISPLAY=" + display.name()}, -1)),
-              0);
+    // A loaded machine sometimes refuses xdotool its display connection before it has sent
+    // anything ("Failed creating new xdo instance"); only then is it worth a second go.
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
+      status = wait_exit(spawn(swipe_command(GetParam(), left), {"DISPLAY=" + display.name()}, -1));
+    }
+    EXPECT_EQ(status, 0);
     // The game's own line for the step (its spelling of left is its own).
     EXPECT_TRUE(out.until(left ? "Swipe Lefth" : "Swipe Right")) << out.seen();
   }
@@ -620,5 +650,47 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Swipe, ::testing::Values(Hand::ArrowKey, Hand:
                            return std::string(p.param == Hand::ArrowKey ? "arrow_key"
                                                                         : "mouse_drag");
                          });
+
+}  // namespace
+
+namespace {
+
+// Escape is the back key: on the stage it opens the paused window, whose dimmer darkens the edge
+// of the screen that the background otherwise leaves light.
+TEST(BackKey, EscapeOnTheStageShowsThePausedWindow) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
+  }
+  ScratchDir dir;
+  prepare_store(dir.file("window.sqlite"), "en", 2);
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  const std::string png = dir.file("shot.png");
+  const pid_t game =
+      spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
+             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "8"},
+            {"DISPLAY=" + display.name()}, fds[1]);
+  close(fds[1]);
+  ASSERT_GT(game, 0);
+  Lines out(fds[0]);
+  const bool ready = out.until("first at rest at");
+  if (ready) {
+    EXPECT_EQ(wait_exit(spawn({"xdotool", "search", "--sync", "--name", "^numbox$", "windowfocus",
+                               "--sync", "%1", "key", "Escape"},
+                              {"DISPLAY=" + display.name()}, -1)),
+              0);
+  }
+  out.drain();
+  ASSERT_EQ(wait_exit(game), 0) << out.seen();
+  ASSERT_TRUE(ready) << out.seen();
+  Image image;
+  ASSERT_TRUE(image.load(png)) << out.seen();
+  const Color edge = image.at(4, image.height / 2);
+  EXPECT_LT(edge.r, 0.8f) << "the edge is " << describe(edge) << ": no dimmer, no paused window";
+}
 
 }  // namespace

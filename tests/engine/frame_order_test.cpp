@@ -1,5 +1,5 @@
 // The order of one frame: physics steps, first-frame calls, per-frame calls, delayed calls and
-// sequences, tweens, then removals and the scene change.
+// sequences, tweens, late calls, then removals and the scene change.
 #include <gtest/gtest.h>
 
 #include "engine/tween.h"
@@ -14,6 +14,7 @@ class Busy : public Recorder {
  public:
   using Recorder::Recorder;
   void call() { note("delayed call"); }
+  void late_update(float) override { note("late_update"); }
   engine::Sequence steps() {
     co_await engine::next_frame();
     note("sequence");
@@ -43,8 +44,8 @@ TEST_F(BareWorld, OneFrameRunsItsStagesInOrder) {
   EXPECT_EQ(journal,
             (Journal{"old.fixed_update", "new.start", "old.update", "new.update",
                      "old.delayed call", "old.sequence", "tween start", "tween complete",
-                     "doomed.on_disable", "doomed.on_destroy", "old.on_disable", "old.on_destroy",
-                     "new.on_disable", "new.on_destroy", "scene build"}));
+                     "old.late_update", "doomed.on_disable", "doomed.on_destroy", "old.on_disable",
+                     "old.on_destroy", "new.on_disable", "new.on_destroy", "scene build"}));
 }
 
 TEST_F(BareWorld, ASceneWakesOnlyOnceAllOfItStands) {

@@ -105,19 +105,19 @@ TEST_F(OffscreenRender, BoxesShowInTheirColoursWhereTheBoardCameraPutsThem) {
 TEST_F(OffscreenRender, MaterialPicturesLieOnTheBoardTheRightWayUp) {
   ASSERT_TRUE(ok);
   draw("door_mark");
-  // Points of the 128-pixel door picture: its knob sits right of the middle, low on the door;
-  // turned upside down the same place would be deep green door.
+  // Points of the 128-pixel door picture: its deep knob sits right of the middle, low on the
+  // light leaf; turned upside down the same place would be leaf.
   const float size = 1.2f;
   auto seen = [&](float px, float py) {
     const engine::Vec3 local{(px / 128 - 0.5f) * size, 0, (0.5f - py / 128) * size};
     const engine::Vec3 s = scene.board->world_to_screen(scene.door_mark->world_position() + local);
     return gl.at(static_cast<int>(s.x), static_cast<int>(s.y));
   };
-  const Color knob = seen(80, 82), door = seen(50, 90), mirrored_knob = seen(80, 128 - 82);
-  const Color deep{0.18f, 0.49f, 0.2f, 1}, light{0.42f, 0.8f, 0.47f, 1};
-  EXPECT_TRUE(near(knob, light, 0.12f)) << describe(knob);
-  EXPECT_TRUE(near(door, deep, 0.1f)) << describe(door);
-  EXPECT_TRUE(near(mirrored_knob, deep, 0.1f)) << describe(mirrored_knob);
+  const Color knob = seen(94, 78), leaf = seen(50, 90), mirrored_knob = seen(94, 128 - 78);
+  const Color deep{0.18f, 0.49f, 0.2f, 1}, light{0.56f, 0.855f, 0.596f, 1};
+  EXPECT_TRUE(near(knob, deep, 0.1f)) << describe(knob);
+  EXPECT_TRUE(near(leaf, light, 0.1f)) << describe(leaf);
+  EXPECT_TRUE(near(mirrored_knob, light, 0.1f)) << describe(mirrored_knob);
   // Outside the door the picture is clear: the background shows through.
   EXPECT_TRUE(near(seen(8, 8), gles_test::kBackground, 0.12f)) << describe(seen(8, 8));
 }

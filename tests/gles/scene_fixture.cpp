@@ -33,7 +33,7 @@ SceneFixture::SceneFixture(engine::World& w) : world(w) {
   centre_box = &add_box(world, "Centre", {1, 0, 1}, kOrange);
   right_box = &add_box(world, "Right", {2.5f, 0, 1}, kBlue);
   upper_box = &add_box(world, "Upper", {1, 0, 2.5f}, kGreen);
-  hidden_box = &add_box(world, "Hidden", {-0.5f, 0, -0.5f}, kBlue);
+  hidden_box = &add_box(world, "Hidden", {2.5f, 0, 2.5f}, kBlue);
   hidden_box->set_active(false);
 
   door_mark = &world.create("DoorMark");

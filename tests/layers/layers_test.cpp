@@ -55,7 +55,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
 const std::set<std::string> kShared = {"engine/direction.h", "engine/utf8.h"};
 
 // Folders over every layer: they may include anything.
-const std::set<std::string> kTop = {"app", "tests", "bench"};
+const std::set<std::string> kTop = {"app", "tests", "bench", "fuzz"};
 
 // Folders whose files may include the window, GL or browser headers (bench/floor: the bare
 // programs the benches hold the game against).

@@ -10,9 +10,9 @@
 #include <sstream>
 
 #include "core/game_manager.h"
+#include "core/rules/solver.h"
 #include "core/rules/stage.h"
 #include "tests/support/stage_world.h"
-#include "tools/levels/solver.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/levels/solver.h"
+#include "core/rules/solver.h"
 
 #include <gtest/gtest.h>
 

@@ -104,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  bytes[i] = '\xa5';
                                write_bytes(path, bytes);
                              }},
+                      Damage{"AnotherProgramsTables",
+                             [](const std::string& path) {
+                               run_sql(path,
+                                       "CREATE TABLE scores (player TEXT, points INTEGER);"
+                                       "INSERT INTO scores VALUES ('x', 1);");
+                             }},
+                      Damage{"PrefsIsAView",
+                             [](const std::string& path) {
+                               run_sql(path,
+                                       "CREATE VIEW prefs AS SELECT 'OpenNum' AS key, 'int' AS "
+                                       "type, 3 AS value;");
+                             }},
+                      Damage{"OursBesideAnotherTable",
+                             [](const std::string& path) {
+                               make_store(path);
+                               run_sql(path, "CREATE TABLE notes (text TEXT);");
+                             }},
                       Damage{"ForeignTable",
                              [](const std::string& path) {
                                run_sql(path,
@@ -160,8 +177,16 @@ TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarning) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(store.get_int("good"), 5);
   EXPECT_EQ(store.get_float("float_from_int"), 3.0f);
+  // A skipped row is present but damaged, which a missing key is not.
+  EXPECT_TRUE(store.damaged("text_in_int"));
+  EXPECT_TRUE(store.damaged("unknown_type"));
+  EXPECT_FALSE(store.damaged("good"));
+  EXPECT_FALSE(store.damaged("never_stored"));
   // The store goes on writing to the same file.
   store.set_int("text_in_int", 6);
+  EXPECT_FALSE(store.damaged("text_in_int"));
+  store.delete_key("too_big");
+  EXPECT_FALSE(store.damaged("too_big"));
   SqlitePreferenceStore reopened(path, log);
   EXPECT_EQ(reopened.get_int("text_in_int"), 6);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/read_json.h"
 #include "play.h"
 #include "ui/localization_manager.h"
 #include "ui/text_keys.h"
@@ -54,16 +55,23 @@ TEST(TextFiles, BothHoldTheSameKeysAndEveryKeyTheCodeAsksFor) {
 TEST(Localization, TheDeviceLanguagePicksTheFile) {
   const auto ko = items_of(numbox::kKoreanTextFile);
   const auto en = items_of(numbox::kEnglishTextFile);
-  for (const char* language : {"ko", "en", "ja", ""}) {
+  // Korean is the language "ko" (or "kor"), with or without a region; "kok" is Konkani.
+  const struct {
+    const char* language;
+    bool korean;
+  } cases[] = {{"ko", true},      {"kor", true},     {"ko-KR", true}, {"KO_kr", true},
+               {"en", false},     {"ja", false},     {"", false},     {"kok", false},
+               {"kok-IN", false}, {"korean", false}, {"k", false}};
+  for (const auto& [language, korean] : cases) {
     testing_support::TestWorldOptions o;
     o.language = language;
     TestWorld w(o);
     ASSERT_TRUE(around::stage_ready(w)) << language;
-    const auto& expected = std::string(language) == "ko" ? ko : en;
+    const auto& expected = korean ? ko : en;
     EXPECT_EQ(LocalizationManager::G("lc_12"), expected.at("lc_12")) << language;
     EXPECT_EQ(LocalizationManager::G("s1"), expected.at("s1")) << language;
-    EXPECT_TRUE(w.logged(std::string(language) == "ko" ? "This system is in Korean. "
-                                                       : "This system is in English. "));
+    EXPECT_TRUE(w.logged(korean ? "This system is in Korean. " : "This system is in English. "))
+        << language;
     EXPECT_EQ(LocalizationManager::G("no such key"), "Localized text not found");
     EXPECT_EQ(LocalizationManager::G(""), "Localized text not found");
   }
@@ -95,8 +103,9 @@ TEST(Localization, AFileThatCannotBeUsedFallsBackAndTheGameStarts) {
        "localizedText_Quenby_en.json: is not a table of \"items\"", "일시 정지"},
       {"no items", std::string(R"({"texts":[]})"), valid_ko,
        "localizedText_Quenby_en.json: is not a table of \"items\"", "일시 정지"},
-      {"neither file usable: the keys stand", std::string("[]"), std::nullopt,
-       "localizedText_Quenby_kor.json: cannot be read; texts show their keys", "lc_13"},
+      {"neither file usable: the missing-text answer stands", std::string("[]"), std::nullopt,
+       "localizedText_Quenby_kor.json: cannot be read; every text shows",
+       "Localized text not found"},
   };
   for (const auto& c : cases) {
     ScratchDir dir;
@@ -126,7 +135,25 @@ TEST(Localization, ItemsWithoutTextsOrWithARepeatedKeyAreLeftOutWithAWarning) {
   EXPECT_EQ(LocalizationManager::G("a"), "first");
   EXPECT_EQ(LocalizationManager::G("b"), "Localized text not found");
   EXPECT_EQ(LocalizationManager::G("d"), "dee");
-  EXPECT_TRUE(w.log().contains(platform::LogLevel::Warning, "4 item(s)"));
+  EXPECT_TRUE(
+      w.log().contains(platform::LogLevel::Warning, "localizedText_Quenby_en.json: 4 item(s)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The first scene loads the catalogue twice (the text manager's load and the reader's own), each
+// with its "Read Content" line; the stage it opens reads the same document.
+TEST(Localization, TheFirstSceneLoadsTheCatalogueTwice) {
+  TestWorld w;
+  ASSERT_TRUE(around::stage_ready(w));
+  std::ifstream in(kData / "DBmap.json");
+  const std::string catalogue((std::istreambuf_iterator<char>(in)), {});
+  int reads = 0;
+  for (const auto& line : w.log().lines()) reads += line.text == "Read Content : " + catalogue;
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(w.world().find_all<numbox::ReadJson>().size(), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // Playing the shipped game in a test: from the first scene to a ready stage screen, swipes that
 // wait for their step, taps, and a look at the saved entries.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -121,5 +124,34 @@ inline constexpr const char* kPerfectStage1 = "D L L U";
 inline constexpr const char* kPerfectStage2 = "D L L U";
 // Stage 1 reached at the door with 3 instead of 5.
 inline constexpr const char* kMismatchStage1 = "L L";
+
+// The runner binary on a scratch catalogue and store: one run's report, or null when it did not
+// finish. Skips when the runner was not built.
+class RunnerRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* bin = std::getenv("NUMBOX_BIN_DIR");
+    exe_ = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
+    if (!std::filesystem::exists(exe_)) GTEST_SKIP() << "no runner at " << exe_;
+    known_stages(dir_);
+  }
+
+  nlohmann::json run_with(const std::string& options, const std::string& steps) {
+    const std::string cmd = exe_ + " --headless --scene ProtoType --data " + dir_.path().string() +
+                            " --prefs " + dir_.file("save.db") + " " + options + " --play \"" +
+                            steps + "\" 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return nullptr;
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+    const int status = pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << options << " " << steps;
+    return nlohmann::json::parse(out, nullptr, false);
+  }
+
+  std::string exe_;
+  ScratchDir dir_;
+};
 
 }  // namespace around

@@ -12,32 +12,11 @@
 
 namespace {
 
-class Runner : public ::testing::Test {
+class Runner : public around::RunnerRuns {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("NUMBOX_BIN_DIR");
-    exe_ = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
-    if (!std::filesystem::exists(exe_)) GTEST_SKIP() << "no runner at " << exe_;
-    around::known_stages(dir_);
-  }
-
-  // One run on the scratch catalogue and store; the report, or null when it did not finish.
   nlohmann::json run(const std::string& lang, const std::string& steps) {
-    const std::string cmd = exe_ + " --headless --data " + dir_.path().string() + " --prefs " +
-                            dir_.file("save.db") + " --lang " + lang + " --play \"" + steps +
-                            "\" 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return nullptr;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << steps;
-    return nlohmann::json::parse(out, nullptr, false);
+    return run_with("--lang " + lang, steps);
   }
-
-  std::string exe_;
-  ScratchDir dir_;
 };
 
 TEST_F(Runner, AFreshInstallClearsStageOneWithFourGemsAndTheNextRunFailsWithTwoMore) {

@@ -1,6 +1,14 @@
 // The first-run checker and the gem wallet.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "backends/native/captured_log.h"
+#include "core/game_settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "play.h"
@@ -10,6 +18,7 @@
 #include "save/saved_keys.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/stage_world.h"
+#include "ui/localization_manager.h"
 
 namespace {
 
@@ -64,6 +73,73 @@ TEST(AccountCkecker, LaterStartsCountUpAndKeepEverything) {
   ASSERT_TRUE(around::leave_for_next_stage(second, [] { around::gm()->goMain_manu(); }));
   EXPECT_EQ(second.prefs().get_int(keys::kOpenNum), 1);
   EXPECT_FALSE(second.prefs().has_key(keys::kBestStage));
+}
+
+// A start count that is stored but cannot be read is damage, not a fresh install: the save stays.
+TEST(AccountCkecker, ADamagedStartCountKeepsTheSaveAndSaysSo) {
+  ScratchDir dir;
+  testing_support::TestWorldOptions o;
+  o.prefs_file = dir.file("save.db");
+  {
+    TestWorld first(o);
+    ASSERT_TRUE(around::stage_ready(first));
+    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 16);
+    EncryptedPlayerPrefs::SetInt(keys::kCurStage, 6);
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(o.prefs_file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'x1' WHERE key = 'OpenNum'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  TestWorld second(o);
+  ASSERT_TRUE(around::stage_ready(second));
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 16);
+  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kCurStage), 6);
+  EXPECT_EQ(second.prefs().get_int(keys::kOpenNum), 1) << "the counter is written again";
+  EXPECT_TRUE(second.log().contains(platform::LogLevel::Error, "\"OpenNum\""));
+  EXPECT_FALSE(second.prefs().damaged(keys::kOpenNum));
+}
+
+// One bad value in the settings costs that value alone: the store's secrets still read the save.
+TEST(SettingsFile, ABadColourLeavesTheSaveReadable) {
+  ScratchDir save;
+  ScratchDir data;
+  for (const char* f : {"DBmap.json", numbox::kEnglishTextFile}) {
+    std::filesystem::copy_file(std::filesystem::path(NUMBOX_DATA_DIR) / f, data.file(f));
+  }
+  std::ifstream shipped_file(std::filesystem::path(NUMBOX_DATA_DIR) / "settings.json");
+  const std::string shipped((std::istreambuf_iterator<char>(shipped_file)), {});
+  // Secrets of this install's own, so only this file's can read the save.
+  nlohmann::json settings = nlohmann::json::parse(shipped);
+  settings["protected_store"]["privateKey"] = "ThisInstallsOwnKey20";
+  std::ofstream(data.file("settings.json")) << settings.dump();
+  testing_support::TestWorldOptions o;
+  o.prefs_file = save.file("save.db");
+  o.data_dir = data.path().string();
+  {
+    TestWorld first(o);
+    ASSERT_TRUE(around::stage_ready(first));
+    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 16);
+    EncryptedPlayerPrefs::SetInt(keys::kCurStage, 6);
+  }
+  headless::CapturedLog quiet;
+  numbox::load_settings(shipped, quiet);  // as a new process starts: not this install's secrets
+
+  settings["palette"]["TextColorPlayer"] = "3D3D3G";
+  std::ofstream(data.file("settings.json"), std::ios::trunc) << settings.dump();
+  {
+    TestWorld second(o);
+    ASSERT_TRUE(around::stage_ready(second));
+    EXPECT_TRUE(second.log().contains(platform::LogLevel::Error,
+                                      "settings.json: \"palette\".\"TextColorPlayer\""));
+    EXPECT_EQ(around::gm()->currentStage, 6);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 16);
+    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 17);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 17) << "and this run saves";
+  }
+  numbox::load_settings(shipped, quiet);
 }
 
 std::vector<std::string> corridor() {

@@ -14,27 +14,10 @@
 
 namespace {
 
-class ServicesRunner : public ::testing::Test {
+class ServicesRunner : public around::RunnerRuns {
  protected:
-  void SetUp() override {
-    const char* bin = std::getenv("NUMBOX_BIN_DIR");
-    exe_ = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
-    if (!std::filesystem::exists(exe_)) GTEST_SKIP() << "no runner at " << exe_;
-    around::known_stages(dir_);
-  }
-
   nlohmann::json run(const std::string& options, const std::string& steps) {
-    const std::string cmd = exe_ + " --headless --data " + dir_.path().string() + " --prefs " +
-                            dir_.file("save.db") + " " + options + " --play \"" + steps +
-                            "\" 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return nullptr;
-    std::string out;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    const int status = pclose(p);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << options << " " << steps;
-    return nlohmann::json::parse(out, nullptr, false);
+    return run_with(options, steps);
   }
 
   // Five stages, each cleared by four steps right.
@@ -52,9 +35,6 @@ class ServicesRunner : public ::testing::Test {
     settings["stage"]["TotalStageNum"] = 5;
     std::ofstream(dir_.file("settings.json")) << settings.dump();
   }
-
-  std::string exe_;
-  ScratchDir dir_;
 };
 
 TEST_F(ServicesRunner, TheSkipOnAFailedStageAdvancesWithoutAVideoButNotPastASkippedOne) {

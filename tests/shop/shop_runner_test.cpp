@@ -71,7 +71,8 @@ class ShopRunner : public ::testing::Test {
 };
 
 TEST_F(ShopRunner, AFreshInstallSeesSkinZeroInUseButForSaleAtZero) {
-  const nlohmann::json r = run("--lang en", std::string("tap:TutoCloseBtn ") + kToShop);
+  const nlohmann::json r =
+      run("--lang en --scene ProtoType", std::string("tap:TutoCloseBtn ") + kToShop);
   ASSERT_TRUE(r.is_object());
   EXPECT_EQ(r["scene"], "ShopScene");
   ASSERT_GE(r["shop"].size(), 10u);
@@ -128,7 +129,8 @@ TEST_F(ShopRunner, TooFewGemsOrALockedSkinChangeNothing) {
 
 TEST_F(ShopRunner, AnEntryScrolledOutOfSightCannotBeTapped) {
   const nlohmann::json r = run("--stage 200", std::string(kToShop) + "tap:ShopItem10", 2);
-  EXPECT_TRUE(r.is_discarded() || r.is_null());
+  ASSERT_TRUE(r.is_object());
+  EXPECT_NE(r["error"].get<std::string>().find("ShopItem10"), std::string::npos) << r["error"];
 }
 
 }  // namespace

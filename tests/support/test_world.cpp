@@ -19,7 +19,9 @@ headless::HostOptions host_options(const TestWorldOptions& o) {
 
 TestWorld::TestWorld(const TestWorldOptions& options) : HeadlessHost(host_options(options)) {
   if (options.register_game) {
-    numbox::register_game(world());
+    numbox::StartPlan plan;
+    plan.scene = options.first_scene;
+    numbox::register_game_with(world(), plan);
     world().load_scene(0);  // the first scene, as the app starts
   }
 }

@@ -15,6 +15,8 @@ struct TestWorldOptions {
   bool register_game = true;  // off: a bare world for runtime tests
   headless::AdsScript ads = headless::AdsScript::None;
   headless::ServicesMode services = headless::ServicesMode::Refuse;
+  // Where the first scene leads; "Opening" is the app's own way, through the title.
+  std::string first_scene = "ProtoType";
 };
 
 class TestWorld : public headless::HeadlessHost {

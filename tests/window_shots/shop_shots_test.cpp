@@ -100,7 +100,7 @@ TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
     engine::Vec3 p =
         w.world()
             .camera_for_layer(plus->layer())
-            ->world_to_screen(plus->world_position() + engine::Vec3{0.3f, 0.43f, 0.3f});
+            ->world_to_screen(plus->world_position() + engine::Vec3{0.3f, 0.16f, 0.28f});
     plus_looks.push_back(gl.at(static_cast<int>(p.x), static_cast<int>(p.y)));
     if (dir != nullptr) {
       window_shots::write_png(gl, 540, 960,

@@ -148,7 +148,7 @@ void write_shot(gles_test::OffscreenGl& gl, Sizes size, const std::string& stem)
 TEST(WindowShots, TheWindowsDrawOverTheBoard) {
   const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
   // One context for the run, as big as the biggest size; smaller ones draw into its corner.
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (Sizes size : kSizes) {
     for (const char* language : {"ko", "en"}) {
@@ -188,6 +188,64 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
     renderer.draw(g.w.world(), 540, 960);
     gl.read();
     write_shot(gl, {540, 960}, std::string(dir) + "/menu_" + language);
+  }
+}
+
+// Pictures for a look (with NUMBOX_AROUND_SHOTS=/some/dir): at phone, tall phone and desktop
+// sizes, the tutorial, the stage, the open side menu, frames of a swipe and every window.
+TEST(WindowShots, PicturesOfEveryScreen) {
+  const char* dir = std::getenv("NUMBOX_AROUND_SHOTS");
+  if (dir == nullptr) GTEST_SKIP() << "no NUMBOX_AROUND_SHOTS folder";
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
+  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  const Sizes sizes[] = {{540, 960}, {360, 640}, {390, 844}, {1080, 1920}, {1920, 1080}};
+  for (Sizes size : sizes) {
+    for (const char* language : {"ko", "en"}) {
+      const std::string stem = std::string(dir) + "/" + language + "_";
+      Game g;
+      g.w.world().set_screen_size(
+          {static_cast<float>(size.width), static_cast<float>(size.height)});
+      g.w.device().set_language(language);
+      gles::Renderer renderer;
+      ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
+      auto shot = [&](const std::string& what) {
+        renderer.draw(g.w.world(), size.width, size.height);
+        gl.read();
+        write_shot(gl, size, stem + what);
+      };
+      ASSERT_TRUE(stage_ready(g.w));
+      g.w.run(2.0);  // past the scene's fade
+      shot("tutorial");
+      tap(g.w, "TutoCloseBtn");
+      g.w.run(0.6);
+      shot("stage");
+      g.w.swipe(Dir::Down);
+      for (int f = 0; f < 8; ++f) {
+        g.w.run(1.0 / 60);
+        shot("swipe" + std::to_string(f));
+      }
+      g.w.run(0.5);
+      tap(g.w, "MenuBtn");
+      g.w.run(0.6);
+      shot("menu");
+      tap(g.w, "MenuBtn");
+      g.w.run(0.6);
+      shot("stage_after_a_step");
+    }
+    for (const char* language : {"ko", "en"}) {
+      for (Variant v : kVariants) {
+        Game g;
+        g.w.world().set_screen_size(
+            {static_cast<float>(size.width), static_cast<float>(size.height)});
+        g.w.device().set_language(language);
+        open_window(g.w, v);
+        gles::Renderer renderer;
+        ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
+        renderer.draw(g.w.world(), size.width, size.height);
+        gl.read();
+        write_shot(gl, size, std::string(dir) + "/" + language + "_" + name_of(v));
+      }
+    }
   }
 }
 

@@ -4,12 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rules/shape.h"
+#include "core/rules/solver.h"
 #include "core/rules/stage.h"
-#include "tools/levels/solver.h"
 
 namespace numbox::levels {
 
-// What keeps the game from building the stage as meant, each as "\"field\": what is wrong".
+// What keeps the game from building the stage as meant, each as "\"field\": what is wrong": the
+// game's shape check and the stars that cannot be collected.
 std::vector<std::string> shape_faults(const Stage& stage);
 
 // Why a stage that builds is unfair, in the same form: no clear, no perfect grade.

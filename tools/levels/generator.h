@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/rules/solver.h"
 #include "tools/levels/curve.h"
-#include "tools/levels/solver.h"
 
 namespace numbox::levels {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/solver.h"
 #include "tools/levels/picture.h"
-#include "tools/levels/solver.h"
 
 namespace numbox::levels {
 

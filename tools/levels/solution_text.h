@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tools/levels/solver.h"
+#include "core/rules/solver.h"
 
 namespace numbox::levels {
 

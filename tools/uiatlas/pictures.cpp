@@ -79,10 +79,22 @@ Rgba gem(P p) {
   return over(fill(rgb(1, 1, 1, 0.85f), capsule(p, {50, 30}, {58, 30}, 3)), c);
 }
 
+// One stroke of the menu button: each stroke is its own sprite, and the two cross when open.
 Rgba menu_stroke(P p) {
-  float d = 1e9f;
-  for (float y : {38.0f, 64.0f, 90.0f}) d = std::min(d, capsule(p, {28, y}, {100, y}, 8));
+  return fill(kWhite, capsule(p, {12, 12}, {116, 12}, 9));
+}
+
+// Two upright bars.
+Rgba pause_icon(P p) {
+  const float d =
+      std::min(rounded_rect(p, {34, 26}, {56, 102}, 6), rounded_rect(p, {72, 26}, {94, 102}, 6));
   return fill(kWhite, d);
+}
+
+// A play triangle against a bar: on to what comes next.
+Rgba skip_icon(P p) {
+  const std::vector<P> arrow{{30, 26}, {84, 64}, {30, 102}};
+  return fill(kWhite, std::min(polygon(p, arrow) - 4, rounded_rect(p, {88, 26}, {104, 102}, 5)));
 }
 
 Rgba cross(P p) {
@@ -133,19 +145,27 @@ Rgba vibrate_off(P p) {
   return fill(kWhite, std::min(std::max(phone(p), -gap), slash));
 }
 
+// A doorway outline wide enough to hold the door's number: an arch on posts over a sill.
+float arch(P p, float inset) {
+  const float w = 50 - inset, top = 50 + inset * 0.5f;
+  return std::min(rounded_rect(p, {64 - w, top}, {64 + w, 118 - inset}, 3),
+                  circle(p, {64, top}, w));
+}
 Rgba door_icon(P p) {
-  // An arched door in deep green with a knob in the box's green.
-  const float body = std::min(rounded_rect(p, {34, 52}, {94, 112}, 4), circle(p, {64, 52}, 30));
-  const float clipped = std::max(body, p.y - 112);
-  Rgba c = fill(hex(0x2E7D32), clipped);
-  return over(fill(hex(0x6BCB77), circle(p, {80, 82}, 6)), c);
+  // A lit leaf in a deep frame: the number stands on the leaf, the knob low on its right.
+  const float frame = std::max(arch(p, 0), -arch(p, 9));
+  const float sill = rounded_rect(p, {6, 112}, {122, 124}, 5);
+  const Rgba deep = hex(0x2E7D32);
+  Rgba c = fill(hex(0x8FDA98), arch(p, 8));
+  c = over(fill(deep, std::min(frame, sill)), c);
+  return over(fill(deep, circle(p, {94, 78}, 6)), c);
 }
 
+// A face along the top of the player's box: two eyes and a small smile, clear of the number below.
 Rgba player_icon(P p) {
-  // A face: two eyes and a smile in the ink colour.
-  float d = std::min(circle(p, {42, 52}, 10), circle(p, {86, 52}, 10));
-  float smile = ring(p, {64, 66}, 30, 6);
-  if (p.y < 72) smile = std::max(smile, 72 - p.y);
+  float d = std::min(circle(p, {38, 40}, 11), circle(p, {90, 40}, 11));
+  float smile = ring(p, {64, 44}, 20, 5.5f);
+  if (p.y < 54) smile = std::max(smile, 54 - p.y);
   d = std::min(d, smile);
   return fill(hex(0x3D3D3D), d);
 }
@@ -194,7 +214,9 @@ std::vector<Drawing> basic_pictures() {
        {0, 0, 0, 0},
        [](P p) { return star(p, hex(0xEADBC8), hex(0xD6BC9C)); }},
       {names::kGem, 128, 128, {0, 0, 0, 0}, gem},
-      {names::kMenuStroke, 128, 128, {0, 0, 0, 0}, menu_stroke},
+      {names::kMenuStroke, 128, 24, {0, 0, 0, 0}, menu_stroke},
+      {names::kPauseIcon, 128, 128, {0, 0, 0, 0}, pause_icon},
+      {names::kSkipIcon, 128, 128, {0, 0, 0, 0}, skip_icon},
       {names::kCross, 128, 128, {0, 0, 0, 0}, cross},
       {names::kSoundOn, 128, 128, {0, 0, 0, 0}, sound_on},
       {names::kSoundOff, 128, 128, {0, 0, 0, 0}, sound_off},

@@ -57,8 +57,13 @@ function watchErrors(page) {
   return errors;
 }
 
+// The page opens as the app does: the opening (a tap skips it), the loading screen, the title.
 async function stageReady(page) {
   await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
+  await waitFor(page, "s.scene === 'Opening'");
+  await tapControl(page, 'Opening');
+  await waitFor(page, "s.scene === 'OpennigScene'");
+  await tapControl(page, 'PlayBtn');
   await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Exact search of a stage as played: every walk within the allowance, merged by (cell, taken
-// boxes), which fix the player's number and stars.
+// boxes), which fix the player's number and stars. The stage tool and the attract mode share it.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,106 @@
+// The save: the bytes as the SQLite file of the desktop's store, read through the protected layer
+// and written to once; and as the browser's slot text. NUMBOX_FUZZ_SEED=DIR writes seeds of both
+// kinds there and exits.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "backends/native/captured_log.h"
+#include "backends/native/sqlite_prefs.h"
+#include "backends/web/text_slot_prefs.h"
+#include "core/game_settings.h"
+#include "engine/random.h"
+#include "fuzz/fuzz_world.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/saved_keys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& scratch() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("numbox-fuzz-" + std::to_string(getpid()));
+    fs::create_directories(d);
+    return d;
+  }();
+  return dir;
+}
+
+void use_shipped_secrets() {
+  std::ifstream in(fs::path(NUMBOX_DATA_DIR) / numbox::kSettingsFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  headless::CapturedLog quiet;
+  numbox::load_settings(text, quiet);
+  numbox::EncryptedPlayerPrefs::SetPrivateKey(numbox::settings().privateKey);
+  numbox::EncryptedPlayerPrefs::SetKeys(numbox::settings().keys);
+}
+
+void write_seeds(const fs::path& dir) {
+  fs::create_directories(dir);
+  headless::CapturedLog log;
+  engine::Random random;
+  std::map<std::string, platform::PrefValue, std::less<>> values;
+  {
+    headless::SqlitePreferenceStore store((dir / "save.db").string(), log);
+    numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
+    store.set_int(numbox::keys::kOpenNum, 3);
+    store.set_float(numbox::keys::kGamePlaySpeed, 1.0f);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 6);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave, 16);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::star_key(1), 3);
+    for (const auto& e : store.entries()) values.emplace(e.key, e.value);
+    numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
+  }
+  std::ofstream(dir / "slot.txt") << web::encode_prefs(values);
+}
+
+struct Setup {
+  Setup() {
+    use_shipped_secrets();
+    if (const char* seeds = std::getenv("NUMBOX_FUZZ_SEED")) {
+      write_seeds(seeds);
+      std::_Exit(0);  // before libFuzzer runs: this call only makes the seeds
+    }
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Setup setup;
+  const fs::path file = scratch() / "save.db";
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  headless::CapturedLog log;
+  engine::Random random;
+  {
+    headless::SqlitePreferenceStore store(file.string(), log);
+    numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
+    for (const auto& e : store.entries()) {
+      (void)numbox::EncryptedPlayerPrefs::GetInt(e.key);
+      (void)numbox::EncryptedPlayerPrefs::GetString(e.key);
+      (void)store.damaged(e.key);
+    }
+    (void)store.damaged(numbox::keys::kOpenNum);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 2);
+    numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
+  }
+
+  std::map<std::string, platform::PrefValue, std::less<>> values;
+  std::string error;
+  std::set<std::string, std::less<>> damaged;
+  web::decode_prefs(fuzz::text_of(data, size), values, error, &damaged);
+  // What decodes encodes again to the same entries.
+  std::map<std::string, platform::PrefValue, std::less<>> again;
+  if (!web::decode_prefs(web::encode_prefs(values), again, error)) __builtin_trap();
+  if (again.size() != values.size()) __builtin_trap();
+  return 0;
+}

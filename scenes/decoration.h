@@ -1,0 +1,52 @@
+#pragma once
+// Small scene components that dress a screen: a random decoration placer, the rise-in of a
+// background block, a timed self-removal and a panel shifted down by half the screen.
+#include <array>
+#include <string>
+
+#include "engine/behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace numbox {
+
+class BgProbMaker : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "BgProbMaker"; }
+  void start() override { MakeProb(); }
+  void MakeProb();
+
+  engine::GameObject* StartPoint = nullptr;
+  std::array<std::string, 6> Prob;  // Prob1 ... Prob6 as template paths; empty is unset
+  int firstRand = 0;
+};
+
+class BgStartMove : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "BgStartMove"; }
+  void start() override;
+  void StartMove();
+
+  engine::GameObject* block = nullptr;
+};
+
+class AutoDestroy : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "AutoDestroy"; }
+  void start() override;
+  void DestroySelf();
+
+  float fDurationTime = 1.0f;
+};
+
+class UIPositionner : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "UIPositionner"; }
+  void start() override;
+
+  engine::GameObject* pannals = nullptr;
+};
+
+}  // namespace numbox

@@ -1,0 +1,19 @@
+#pragma once
+// The back key (Escape on the desktop and the web): the screen's own step back where it has one
+// (the stage's paused window, the shop's way back to the stage), else quitting the app, which a
+// browser page leaves alone.
+#include <functional>
+
+#include "engine/behaviour.h"
+
+namespace numbox {
+
+class EscScript : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "EscScript"; }
+  void update(float dt) override;
+
+  std::function<void()> back;  // empty: quit
+};
+
+}  // namespace numbox

@@ -1,0 +1,14 @@
+#pragma once
+// Start-up screen setting: full-screen mode as it stands, and the app-services dependency check,
+// whose outcome is only logged.
+#include "engine/behaviour.h"
+
+namespace numbox {
+
+class FullScreenSet : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "FullScreenSet"; }
+  void start() override;
+};
+
+}  // namespace numbox

@@ -1,0 +1,27 @@
+#include "scenes/startup_manager.h"
+
+#include "core/start_loader.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "save/encrypted_player_prefs.h"
+#include "save/saved_keys.h"
+#include "ui/localization_manager.h"
+
+namespace numbox {
+
+void StartupManager::start() {
+  start_sequence(Run());
+}
+
+engine::Sequence StartupManager::Run() {
+  const StartLoader* work = world().find_first<StartLoader>();
+  co_await engine::wait_until([work] { return work == nullptr || work->done(); });
+  co_await engine::wait_until([] {
+    const LocalizationManager* texts = LocalizationManager::instance.get();
+    return texts == nullptr || texts->isReady;
+  });
+  if (stage) EncryptedPlayerPrefs::SetInt(keys::kCurStage, *stage);
+  world().load_scene(SceneName);
+}
+
+}  // namespace numbox

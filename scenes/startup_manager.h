@@ -1,0 +1,24 @@
+#pragma once
+// The start-up gate of the first scene: once the start-up work is done and the texts are ready,
+// it loads SceneName directly.
+#include <optional>
+#include <string>
+
+#include "engine/behaviour.h"
+
+namespace numbox {
+
+class StartupManager : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "StartupManager"; }
+  void start() override;
+
+  std::string SceneName = "Opening";
+  // Set by a run that plays one stage: the stage to play, saved before the scene loads.
+  std::optional<int> stage;
+
+ private:
+  engine::Sequence Run();
+};
+
+}  // namespace numbox

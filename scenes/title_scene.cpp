@@ -1,0 +1,120 @@
+#include "core/game_settings.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/mask_effect.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "engine/world.h"
+#include "scenes/decoration.h"
+#include "scenes/esc_script.h"
+#include "scenes/flow_scenes.h"
+#include "scenes/screen_parts.h"
+#include "scenes/title_screen.h"
+#include "ui/captioned_button.h"
+#include "ui/localization_ui_label.h"
+#include "ui/pictures.h"
+#include "ui/sound_on_off.h"
+#include "ui/text_keys.h"
+#include "ui/ui_factory.h"
+#include "ui/vibrate_on_off.h"
+
+namespace numbox {
+
+namespace {
+
+constexpr engine::Vec2 kToggle{160, 160};
+constexpr engine::Vec2 kToggleIcon{110, 110};
+
+// A round control with two faces, one shown per state of the setting.
+template <class Toggle>
+Toggle& toggle(engine::World& world, engine::GameObject& parent, const char* name, engine::Vec2 at,
+               const char* on_name, const char* on_icon, const char* off_name, const char* off_icon,
+               void (Toggle::*flip)()) {
+  engine::Sprite& disc = ui::picture(world, &parent, name, pictures::kRoundButton, kToggle, at);
+  auto& t = disc.object().add<Toggle>();
+  engine::Button& on = ui::button(world, &disc.object(), on_name, on_icon, kToggleIcon, {});
+  engine::Button& off = ui::button(world, &disc.object(), off_name, off_icon, kToggleIcon, {});
+  on.bind(t, flip);
+  off.bind(t, flip);
+  on.set_size(kToggle);
+  off.set_size(kToggle);
+  if constexpr (std::is_same_v<Toggle, SoundOnOff>) {
+    t.Btn_SoundOn = &on.object();
+    t.Btn_SoundOff = &off.object();
+  } else {
+    t.Btn_VibrateOn = &on.object();
+    t.Btn_VibrateOff = &off.object();
+    t.needsOpenWindow = false;
+  }
+  return t;
+}
+
+// Blocks rise ten units into places along the bottom and the top corners, behind the controls.
+void background(engine::World& world) {
+  engine::GameObject& eye = world.create("Bg Camera");
+  auto& camera = eye.add<engine::Camera>();
+  eye.set_local_position({0, 0, -20});
+  camera.orthographic_size = 8;
+  camera.culling_mask = 1u << 0;
+  camera.depth = 0;
+  camera.clear_color = true;
+  engine::GameObject& field = world.create("BgProbs");
+  const engine::Vec3 places[] = {{-3.7f, -7.0f, 0}, {-1.9f, -7.4f, 1}, {0.0f, -7.1f, 2},
+                                 {1.9f, -7.4f, 1},  {3.7f, -7.0f, 0},  {-3.9f, 7.0f, 1},
+                                 {3.9f, 7.2f, 1}};
+  int n = 0;
+  for (const engine::Vec3& at : places) {
+    engine::GameObject& start = world.create("StartPoint" + std::to_string(++n), &field);
+    start.set_local_position({at.x, at.y - 10, at.z});
+    auto& maker = start.add<BgProbMaker>();
+    maker.StartPoint = &start;
+    for (int i = 0; i < 6; ++i)
+      maker.Prob[static_cast<std::size_t>(i)] = "Bg/Prob" + std::to_string(i + 1);
+  }
+}
+
+}  // namespace
+
+void build_title_scene(engine::World& world) {
+  const Palette& p = settings().palette;
+  world.begin_build();
+  background(world);
+  // A soft vignette over the finished title.
+  screen_camera(world, 1, false).object().add<engine::MaskEffect>();
+  engine::GameObject& root = ui::node(world, nullptr, "UI Root");
+  auto& title = root.add<TitleScreen>();
+
+  const engine::Vec2 top{0.5f, 1};
+  engine::GameObject& head = ui::node(world, &root, "Head", {0, -520}, &top);
+  build_mark(world, head, {0, 0}, 1.0f);
+  localize(ui::label(world, &head, "Tagline", "", 56, {0, -290}, {900, 0}), text::kTagline);
+
+  const engine::Vec2 middle{0.5f, 0.5f};
+  engine::GameObject& centre = ui::node(world, &root, "Controls", {0, -180}, &middle);
+  ui::captioned_button(world, &centre, "PlayBtn", pictures::kButton, {520, 200}, {0, 0},
+                       text::kPlay, p.ColorDoor)
+      .bind(title, &TitleScreen::PlayGame);
+  ui::captioned_button(world, &centre, "ShopBtn", pictures::kButton, {400, 150}, {0, -220},
+                       text::kShop, p.ColorStar)
+      .bind(title, &TitleScreen::GoShopScene);
+  toggle<SoundOnOff>(world, centre, "SoundToggle", {-110, -430}, "SoundOnBtn", pictures::kSoundOn,
+                     "SoundOffBtn", pictures::kSoundOff, &SoundOnOff::SoundOnOffReSet);
+  toggle<VibrateOnOff>(world, centre, "VibrateToggle", {110, -430}, "VibrateOnBtn",
+                       pictures::kVibrateOn, "VibrateOffBtn", pictures::kVibrateOff,
+                       &VibrateOnOff::VibrateOnOffReSet);
+
+  // Room for the ranking, share and rate controls, above the bottom edge.
+  const engine::Vec2 bottom{0.5f, 0};
+  engine::GameObject& row = ui::node(world, &root, "ServiceRow", {0, 220}, &bottom);
+  row.add<ControlRow>();
+  title.ServiceRow = &row;
+  build_title_services(world, row);
+
+  root.add<EscScript>();
+  ui::stack(root, 0);
+  world.end_build();
+}
+
+}  // namespace numbox

@@ -1,0 +1,40 @@
+#pragma once
+// The title "OpennigScene": play, the shop, the sound and vibration toggles, and a row that the
+// online services fill with their controls.
+#include "engine/behaviour.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace numbox {
+
+class TitleScreen : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "TitleScreen"; }
+
+  void PlayGame();
+  void GoShopScene();
+
+  engine::GameObject* ServiceRow = nullptr;
+};
+
+// Lays its children out side by side, centred, `spacing` apart, as they come and go.
+class ControlRow : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "ControlRow"; }
+  void start() override { arrange(); }
+  void update(float) override;
+  void arrange();
+
+  float spacing = 200;
+
+ private:
+  std::size_t laid_out_ = 0;
+};
+
+// Where the services put their controls on the title: under `row`, each a button of about
+// 160 x 160 UI units; the row spaces them.
+void build_title_services(engine::World& world, engine::GameObject& row);
+
+}  // namespace numbox

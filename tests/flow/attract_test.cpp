@@ -1,0 +1,60 @@
+// The attract mode plays shipped stages through swipes of its own, one after another, leaves the
+// player's store as it found it, and gives way to the title at a tap.
+#include "core/game_manager.h"
+#include "platform/prefs.h"
+#include "save/saved_keys.h"
+#include "scenes/auto_move.h"
+#include "tests/flow/flow_world.h"
+
+namespace flow_tests {
+namespace {
+
+testing_support::TestWorldOptions attract() {
+  testing_support::TestWorldOptions o;
+  o.first_scene = "AutoMove";
+  return o;
+}
+
+TEST(AttractMode, ClearsThreeShippedStagesInARowAndWritesNothingOfThePlayers) {
+  TestWorld w(attract());
+  // Not a first run: the player's store has entries of its own.
+  w.prefs().set_int(numbox::keys::kOpenNum, 4);
+  ASSERT_TRUE(run_until_scene(w, "AutoMove"));
+  const std::vector<platform::PrefEntry> player = w.prefs().entries();
+
+  int clears = 0;
+  std::vector<int> stages;
+  for (double t = 0; t < 120 && clears < 3; t += 1.0 / w.fps) {
+    w.run(1.0 / w.fps);
+    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+    if (gm != nullptr && gm->GameStep == 1 &&
+        (stages.empty() || stages.back() != gm->SetStageNum)) {
+      stages.push_back(gm->SetStageNum);
+      ++clears;
+    }
+    ASSERT_NE(gm == nullptr ? 0 : gm->GameStep, 2) << "out of moves";
+    ASSERT_NE(gm == nullptr ? 0 : gm->GameStep, 3) << "a wrong number at the door";
+  }
+  ASSERT_EQ(clears, 3);
+  EXPECT_EQ(stages, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(w.world().scene_name(), "AutoMove");
+
+  // A tap anywhere: the title, and the player's store exactly as it was.
+  w.run(0.3);
+  // Looked at as the title comes in, before its own toggles note their settings.
+  w.finger().begin({100, 100});
+  w.run(1.0 / w.fps);
+  ASSERT_EQ(w.world().scene_name(), "OpennigScene");
+  EXPECT_EQ(w.world().platform().prefs, &w.prefs());
+  const std::vector<platform::PrefEntry> after = w.prefs().entries();
+  std::string said;
+  for (const auto& e : after) said += e.key + " ";
+  ASSERT_EQ(after.size(), player.size()) << said;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].key, player[i].key);
+    EXPECT_EQ(after[i].value, player[i].value) << after[i].key;
+  }
+}
+
+}  // namespace
+}  // namespace flow_tests

@@ -1,0 +1,152 @@
+// Every panel, control and text of the stage screen lies inside the safe frame (the screen less
+// a 16 dp margin and what the device covers) on a small phone, a tall phone, a big phone and a
+// landscape desktop, and every control is at least 48 dp across: the stage, its tutorial, the
+// opened side menu and each result window, in both languages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/character_ui.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/mesh.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/sprite.h"
+#include "tests/scenarios/play.h"
+
+namespace {
+
+using namespace around;
+
+struct Screen {
+  const char* name;
+  float width, height, pixels_per_dp;
+  engine::World::Insets insets;
+};
+constexpr Screen kScreens[] = {
+    {"360 x 640", 360, 640, 1, {}},
+    {"390 x 844 with a notch", 390, 844, 1, {0, 0, 47, 34}},
+    {"1080 x 1920", 1080, 1920, 3, {}},
+    {"1920 x 1080", 1920, 1080, 1, {}},
+};
+
+struct Frame {
+  engine::Vec2 min, max;  // UI units
+  float unit_per_dp;
+};
+
+Frame safe_frame(engine::World& w, const Screen& s) {
+  const float k = engine::ui_units_per_pixel(w);
+  const float margin = 16 * s.pixels_per_dp * k;
+  const float hw = engine::ui_width(w) * 0.5f, hh = engine::ui_height(w) * 0.5f;
+  return {{-hw + margin + s.insets.left * k, -hh + margin + s.insets.bottom * k},
+          {hw - margin - s.insets.right * k, hh - margin - s.insets.top * k},
+          s.pixels_per_dp * k};
+}
+
+bool inside(const Frame& f, engine::Vec2 min, engine::Vec2 max) {
+  const float slack = 0.5f;
+  return min.x >= f.min.x - slack && min.y >= f.min.y - slack && max.x <= f.max.x + slack &&
+         max.y <= f.max.y + slack;
+}
+
+// What a player sees now: every shown widget and the board's boxes.
+void check(TestWorld& w, const Screen& s, const std::string& when) {
+  const Frame f = safe_frame(w.world(), s);
+  int controls = 0;
+  for (const auto& o : w.world().objects()) {
+    if (!o->active_in_hierarchy() || o->layer() != engine::kUiLayer) continue;
+    for (const auto& b : o->behaviours()) {
+      auto* widget = dynamic_cast<engine::Widget*>(b.get());
+      if (widget == nullptr || widget->effective_alpha() <= 0.01f) continue;
+      if (auto* sprite = dynamic_cast<engine::Sprite*>(widget); sprite && sprite->full_screen) {
+        continue;
+      }
+      if (auto* label = dynamic_cast<engine::Label*>(widget); label && label->text().empty()) {
+        continue;
+      }
+      engine::Vec2 min, max;
+      widget->world_rect(min, max);
+      if (max.x - min.x <= 0 || max.y - min.y <= 0) continue;  // a group, not a picture
+      EXPECT_TRUE(inside(f, min, max))
+          << when << ": \"" << o->name() << "\" (" << widget->kind() << ") " << min.x << ","
+          << min.y << " .. " << max.x << "," << max.y << " outside " << f.min.x << "," << f.min.y
+          << " .. " << f.max.x << "," << f.max.y;
+      if (auto* button = dynamic_cast<engine::Button*>(widget); button && button->interactable) {
+        ++controls;
+        EXPECT_GE((max.x - min.x) / f.unit_per_dp, 48) << when << ": \"" << o->name() << "\"";
+        EXPECT_GE((max.y - min.y) / f.unit_per_dp, 48) << when << ": \"" << o->name() << "\"";
+      }
+    }
+  }
+  EXPECT_GT(controls, 0) << when;
+  // The board: each box's top corners, seen through the board's camera, in UI units.
+  const engine::Camera* ui = w.world().camera_for_layer(engine::kUiLayer);
+  for (auto* box : w.world().find_all<numbox::CharacterUI>()) {
+    if (!box->object().active_in_hierarchy()) continue;
+    const engine::Camera* board = w.world().camera_for_layer(box->object().layer());
+    const engine::Vec3 c = box->object().world_position();
+    for (float dx : {-0.5f, 0.5f}) {
+      for (float dz : {-0.5f, 0.5f}) {
+        const engine::Vec3 at =
+            ui->viewport_to_world(board->world_to_viewport(c + engine::Vec3{dx, 0, dz}));
+        EXPECT_TRUE(inside(f, {at.x, at.y}, {at.x, at.y}))
+            << when << ": a box's corner at " << at.x << "," << at.y;
+      }
+    }
+  }
+}
+
+void open_game(Game& g, const Screen& s, const char* language) {
+  g.w.world().set_screen_size({s.width, s.height});
+  g.w.world().set_safe_insets(s.insets);
+  g.w.device().set_language(language);
+  ASSERT_TRUE(stage_ready(g.w));
+  g.w.run(0.6);
+}
+
+TEST(SafeFrame, EveryPanelAndControlLiesInsideIt) {
+  struct Window {
+    const char* name;
+    const char* swipes;  // empty: the pause button
+  };
+  const Window windows[] = {{"cleared", kPerfectStage1},
+                            {"mismatch", kMismatchStage1},
+                            {"out of moves", "D U D U D U D U"},
+                            {"paused", ""}};
+  for (const Screen& s : kScreens) {
+    for (const char* language : {"ko", "en"}) {
+      const std::string at = std::string(s.name) + " " + language;
+      {
+        Game g;
+        open_game(g, s, language);
+        check(g.w, s, at + ", tutorial");
+        tap(g.w, "TutoCloseBtn");
+        g.w.run(0.6);
+        check(g.w, s, at + ", stage");
+        tap(g.w, "MenuBtn");
+        g.w.run(0.6);
+        check(g.w, s, at + ", side menu");
+      }
+      for (const Window& win : windows) {
+        Game g;
+        open_game(g, s, language);
+        tap(g.w, "TutoCloseBtn");
+        g.w.run(0.6);
+        if (*win.swipes != '\0') {
+          swipes(g.w, win.swipes);
+        } else {
+          tap(g.w, "PauseBtn");
+        }
+        g.w.run(3.0);
+        ASSERT_TRUE(gm()->WinObj->active_self()) << at << " " << win.name;
+        check(g.w, s, at + ", " + win.name);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Lays out the result window for the variant it opens as: the rows that variant shows, top to
+// bottom in one rhythm, and the panel as tall as they need. On a failure Retry is the main
+// action and the video skip steps down to the row of small buttons.
+#include "engine/behaviour.h"
+#include "engine/math.h"
+
+namespace numbox {
+
+class ResultLayout : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "ResultLayout"; }
+  // After the window's manager has chosen the variant (it is added after it).
+  void on_enable() override;
+
+  static constexpr engine::Vec2 kMain{640, 150};
+  static constexpr engine::Vec2 kSmall{270, 150};
+  static constexpr engine::Vec2 kSecond{540, 150};
+  static constexpr float kGap = 28, kPadding = 60, kWidth = 920, kSmallStep = 290;
+};
+
+}  // namespace numbox
