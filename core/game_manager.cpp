@@ -15,6 +15,7 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 
 namespace numbox {
 
@@ -26,9 +27,6 @@ constexpr engine::Color kConstructorColor{253, 188, 134, 1};
 
 void show(engine::GameObject* o, bool on) {
   if (o != nullptr) o->set_active(on);
-}
-platform::PreferenceStore& prefs(engine::World& w) {
-  return *w.platform().prefs;
 }
 }  // namespace
 
@@ -64,22 +62,23 @@ void GameManager::start() {
 }
 
 int GameManager::StoredStage(engine::World& world) {
-  if (!prefs(world).has_key(keys::kCurStage)) return 1;
-  const int stored = EncryptedPlayerPrefs::GetInt(keys::kCurStage);
+  SavedState saved = saves(world);
+  if (!saved.has(keys::kCurStage)) return 1;
+  const int stored = saved.get(keys::kCurStage);
   return stored > 1 ? stored : 1;
 }
 
 void GameManager::CheckCurStage() {
-  if (!prefs(world()).has_key(keys::kCurStage)) EncryptedPlayerPrefs::SetInt(keys::kStage, 1);
+  if (!saves(world()).has(keys::kCurStage)) saves(world()).set(keys::kStage, 1);
   currentStage = StoredStage(world());
 }
 
 void GameManager::CheckSelectTileId() {
-  if (prefs(world()).has_key(keys::kSelectTileID)) {
-    SelectTileId = EncryptedPlayerPrefs::GetInt(keys::kSelectTileID);
+  if (saves(world()).has(keys::kSelectTileID)) {
+    SelectTileId = saves(world()).get(keys::kSelectTileID);
   } else {
-    EncryptedPlayerPrefs::SetInt(keys::kSelectTileID, 0);
-    EncryptedPlayerPrefs::SetInt(keys::have_item_key(0), 0);
+    saves(world()).set(keys::kSelectTileID, 0);
+    saves(world()).set(keys::kHaveItem(0), 0);
     SelectTileId = 0;
   }
 }
@@ -99,7 +98,7 @@ void GameManager::CheckStageSetting() {
   LimtMoveCount = ReadJson::INSTANCE(world())->GetInt("map", SetStageNum, "movechance");
   checkMoveCountLabel();
   show(MapManager, true);
-  if (currentStage == 1 && !prefs(world()).has_key(keys::kTutoLevel)) ViewTutorial();
+  if (currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) ViewTutorial();
   show(MenuSet, true);
   setup_done_ = true;
 }
@@ -157,9 +156,8 @@ void GameManager::AddStar() {
 }
 
 void GameManager::SaveStar() {
-  TotalStarNum = EncryptedPlayerPrefs::GetInt(keys::kTotalStar);
-  EncryptedPlayerPrefs::SetInt(keys::kTotalStar,
-                               engine::add_saturating(TotalStarNum, StageStarNum));
+  TotalStarNum = saves(world()).get(keys::kTotalStar);
+  saves(world()).set(keys::kTotalStar, engine::add_saturating(TotalStarNum, StageStarNum));
 }
 
 void GameManager::ClearCheck() {
@@ -170,7 +168,7 @@ void GameManager::ClearCheck() {
 }
 
 void GameManager::VibrateCheck() {
-  if (EncryptedPlayerPrefs::GetInt(keys::kVibrateOn) == 0) {
+  if (saves(world()).get(keys::kVibrateOn) == 0) {
     if (auto* device = world().platform().device) device->vibrate();
   }
 }
@@ -200,9 +198,9 @@ void GameManager::ViewTutorial() {
 
 void GameManager::NextScene() {
   FadeOut();
-  EncryptedPlayerPrefs::SetInt(keys::star_key(currentStage), StageStarNum);
+  saves(world()).set(keys::kStar(currentStage), StageStarNum);
   StagePlus();
-  EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
+  saves(world()).set(keys::kReloadCount, 0);
   if (auto* device = world().platform().device) device->reclaim_memory();
   world().load_scene("ProtoType");
 }
@@ -210,17 +208,17 @@ void GameManager::NextScene() {
 void GameManager::ReloadScene() {
   const int rest = rules::stage_score(LimtMoveCount, StageStarNum, currentMoveCount);
   if (rules::is_perfect_score(rest)) {
-    EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 1);
+    saves(world()).set(keys::kReloadCount, 1);
   } else {
-    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
-    EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
+    saves(world()).set(keys::kPerfectNum, 0);
+    saves(world()).set(keys::kReloadCount, 0);
   }
   FadeOut();
   world().load_scene("ProtoType");
 }
 
 void GameManager::DataReset() {
-  prefs(world()).delete_all();
+  saves(world()).delete_all();
   ReloadScene();
 }
 
@@ -240,26 +238,26 @@ void GameManager::GoShopScene() {
 }
 
 void GameManager::StagePlus() {
-  if (EncryptedPlayerPrefs::GetInt(keys::kStage) < currentStage) {
-    EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
+  if (saves(world()).get(keys::kStage) < currentStage) {
+    saves(world()).set(keys::kStage, currentStage);
   }
-  EncryptedPlayerPrefs::SetInt(keys::kCurStage, engine::add_saturating(currentStage, 1));
+  saves(world()).set(keys::kCurStage, engine::add_saturating(currentStage, 1));
 }
 
 void GameManager::SaveGameStage() {
   if (StageCount < currentStage) {
-    EncryptedPlayerPrefs::SetInt(keys::kStage, currentStage);
-    if (BestStage < currentStage) EncryptedPlayerPrefs::SetInt(keys::kBestStage, currentStage);
+    saves(world()).set(keys::kStage, currentStage);
+    if (BestStage < currentStage) saves(world()).set(keys::kBestStage, currentStage);
     if (Achievement_Stage) Achievement_Stage(currentStage);
   }
-  EncryptedPlayerPrefs::SetInt(keys::kCurStage, currentStage);
+  saves(world()).set(keys::kCurStage, currentStage);
 }
 
 void GameManager::CheckStage() {
-  if (!prefs(world()).has_key(keys::kStage)) {
+  if (!saves(world()).has(keys::kStage)) {
     StageCount = 1;
   } else {
-    const int stored = EncryptedPlayerPrefs::GetInt(keys::kStage);
+    const int stored = saves(world()).get(keys::kStage);
     if (stored >= 2) StageCount = stored;
   }
 }

@@ -50,11 +50,11 @@ void write_seeds(const fs::path& dir) {
   {
     headless::SqlitePreferenceStore store((dir / "save.db").string(), log);
     numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
-    store.set_int(numbox::keys::kOpenNum, 3);
-    store.set_float(numbox::keys::kGamePlaySpeed, 1.0f);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 6);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave, 16);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::star_key(1), 3);
+    store.set_int(numbox::keys::kOpenNum.name, 3);
+    store.set_float(numbox::keys::kGamePlaySpeed.name, 1.0f);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage.name, 6);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave.name, 16);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kStar(1).name, 3);
     for (const auto& e : store.entries()) values.emplace(e.key, e.value);
     numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
   }
@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)numbox::EncryptedPlayerPrefs::GetString(e.key);
       (void)store.damaged(e.key);
     }
-    (void)store.damaged(numbox::keys::kOpenNum);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 2);
+    (void)store.damaged(numbox::keys::kOpenNum.name);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage.name, 2);
     numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
   }
 

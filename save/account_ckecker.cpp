@@ -9,6 +9,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 
 namespace numbox {
 
@@ -26,13 +27,13 @@ void AccountCkecker::start() {
 
 void AccountCkecker::checkOpenApp() {
   platform::PreferenceStore& prefs = *world().platform().prefs;
-  const platform::PrefValue* stored = prefs.find(keys::kOpenNum);
+  const platform::PrefValue* stored = prefs.find(keys::kOpenNum.name);
   if (const int* count = stored != nullptr ? std::get_if<int>(stored) : nullptr) {
     openNum = engine::add_saturating(*count, 1);
-  } else if (stored != nullptr || prefs.damaged(keys::kOpenNum)) {
+  } else if (stored != nullptr || prefs.damaged(keys::kOpenNum.name)) {
     // Present but unreadable is not a fresh install: the save stays, the count starts again.
     openNum = 1;
-    world().log().error(std::string("\"") + keys::kOpenNum +
+    world().log().error("\"" + std::string(keys::kOpenNum.name) +
                         "\": the stored start count cannot be read; the save is kept and the "
                         "count starts again at 1");
   } else {
@@ -40,32 +41,32 @@ void AccountCkecker::checkOpenApp() {
     prefs.delete_all();
     openNum = 1;
   }
-  prefs.set_int(keys::kOpenNum, openNum);
+  saves(world()).set(keys::kOpenNum, openNum);
   world().log().plain("OpenNum : " + std::to_string(openNum));
 }
 
 void AccountCkecker::checkGameSpeed() {
-  platform::PreferenceStore& prefs = *world().platform().prefs;
-  if (!prefs.has_key(keys::kGamePlaySpeed)) prefs.set_float(keys::kGamePlaySpeed, 1.0f);
+  SavedState saved = saves(world());
+  if (!saved.has(keys::kGamePlaySpeed)) saved.set(keys::kGamePlaySpeed, 1.0f);
 }
 
 void AccountCkecker::checkEventView() {
-  platform::PreferenceStore& prefs = *world().platform().prefs;
-  if (!prefs.has_key(keys::kEventView)) {
-    prefs.set_int(keys::kEventView, 0);
+  SavedState saved = saves(world());
+  if (!saved.has(keys::kEventView)) {
+    saved.set(keys::kEventView, 0);
     evnetView = 0;
   } else {
-    evnetView = prefs.get_int(keys::kEventView);
+    evnetView = saved.get(keys::kEventView);
   }
 }
 
 void AccountCkecker::googleLoginReset() {
-  world().platform().prefs->set_int(keys::kLoginGoogle, 0);
+  saves(world()).set(keys::kLoginGoogle, 0);
 }
 
 void AccountCkecker::AdChecker() {
-  platform::PreferenceStore& prefs = *world().platform().prefs;
-  prefs.set_int(keys::kAdCount, prefs.has_key(keys::kAdCount) ? 1 : 0);
+  SavedState saved = saves(world());
+  saved.set(keys::kAdCountPlain, saved.has(keys::kAdCountPlain) ? 1 : 0);
 }
 
 }  // namespace numbox

@@ -9,8 +9,8 @@
 #include "engine/ui/label.h"
 #include "engine/world.h"
 #include "platform/prefs.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 
 namespace numbox {
 
@@ -26,11 +26,11 @@ void GemSetController::start() {
 }
 
 void GemSetController::GetGemNum() {
-  if (world().platform().prefs->has_key(keys::kGemNumSave)) {
-    GemNum = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+  if (saves(world()).has(keys::kGemNumSave)) {
+    GemNum = saves(world()).get(keys::kGemNumSave);
   } else {
     GemNum = 1;  // a fresh install starts with one gem
-    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, GemNum);
+    saves(world()).set(keys::kGemNumSave, GemNum);
   }
   if (GemNumlbl != nullptr) GemNumlbl->set_text(std::to_string(GemNum));
 }
@@ -39,8 +39,8 @@ void GemSetController::SaveGemNum(int i) {
   // Not kept: a second change while one pulses starts another pulse.
   world().tweens().play(
       engine::Tween(object()).scale_to(kPulseScale, kPulseHalf).scale_to(1.0f, kPulseHalf));
-  const int balance = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
-  EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, engine::add_saturating(balance, i));
+  const int balance = saves(world()).get(keys::kGemNumSave);
+  saves(world()).set(keys::kGemNumSave, engine::add_saturating(balance, i));
   GetGemNum();
 }
 

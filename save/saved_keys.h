@@ -1,6 +1,8 @@
 #pragma once
 // Every key the game keeps in the preference store, with its type, the store it goes through and
-// what an absent key means. Code that reads or writes saved state names its key from here.
+// what an absent key means. A key's C++ type carries its value type and its store, so saved state
+// is read and written through saves(world) with these keys alone (save/saved_state.h), and the
+// table below is made of the very keys the code uses.
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,8 +11,82 @@ namespace numbox::keys {
 
 enum class Type { Int, Float, Text };
 // Plain: straight into the preference store. Protected: through EncryptedPlayerPrefs, which
-// writes a check record beside the value.
+// writes a check record beside the value. Both: one name written each way by different code.
 enum class Store { Plain, Protected, Both };
+
+template <class T>
+constexpr Type type_of();
+template <>
+constexpr Type type_of<int>() {
+  return Type::Int;
+}
+template <>
+constexpr Type type_of<float>() {
+  return Type::Float;
+}
+template <>
+constexpr Type type_of<std::string>() {
+  return Type::Text;
+}
+
+// A fixed key.
+template <class T, Store S>
+struct Key {
+  using value_type = T;
+  static constexpr Store store = S;
+  std::string_view name;
+};
+
+// One key of a per-item family.
+template <class T, Store S>
+struct ItemKey {
+  using value_type = T;
+  static constexpr Store store = S;
+  std::string name;
+};
+
+// Per-item keys append the number with no separator: Star12, HaveItem3.
+template <class T, Store S>
+struct KeyFamily {
+  std::string_view name;
+  ItemKey<T, S> operator()(int item) const { return {std::string(name) + std::to_string(item)}; }
+};
+
+template <class T>
+using Plain = Key<T, Store::Plain>;
+template <class T>
+using Protected = Key<T, Store::Protected>;
+
+inline constexpr Plain<int> kOpenNum{"OpenNum"};
+inline constexpr Plain<float> kGamePlaySpeed{"GamePlaySpeed"};
+inline constexpr Protected<int> kCurStage{"CurStage"};
+inline constexpr Protected<int> kStage{"Stage"};
+inline constexpr KeyFamily<int, Store::Protected> kStar{"Star"};  // + stage number
+inline constexpr Protected<int> kTotalStar{"TotalStar"};
+inline constexpr Protected<int> kBestStage{"BestStage"};
+inline constexpr Protected<int> kReloadCount{"ReloadCount"};
+inline constexpr Protected<int> kPerfectNum{"PerfectNum"};
+inline constexpr Protected<int> kBestPerfectNum{"BestPerfectNum"};
+inline constexpr Protected<int> kGemNumSave{"GemNumSave"};
+inline constexpr Protected<int> kSelectTileID{"SelectTileID"};
+inline constexpr KeyFamily<int, Store::Protected> kHaveItem{"HaveItem"};  // + tile id
+inline constexpr Protected<int> kSoundOn{"SoundOn"};
+inline constexpr Protected<int> kVibrateOn{"VibrateOn"};
+inline constexpr Protected<int> kTutoLevel{"TutoLevel"};
+// Written plainly when the ads controller starts and through the protected store by its cadence.
+inline constexpr Plain<int> kAdCountPlain{"AdCount"};
+inline constexpr Protected<int> kAdCount{"AdCount"};
+inline constexpr Plain<std::string> kNextSecneName{"NextSecneName"};
+// The game's own game services: "<score> <seconds>" per leaderboard (0 stage, 1 perfect
+// streak), and the unlock time per achievement stage.
+inline constexpr KeyFamily<std::string, Store::Protected> kLocalBoard{"LocalBoard"};
+inline constexpr KeyFamily<std::string, Store::Protected> kLocalAchievement{"LocalAchievement"};
+inline constexpr Plain<int> kEventView{"EventView"};
+inline constexpr Plain<int> kLoginGoogle{"Login_Google"};
+
+// On/off settings are stored inverted: 0 is on.
+inline constexpr int kSettingOn = 0;
+inline constexpr int kSettingOff = 1;
 
 struct SavedKey {
   std::string_view name;
@@ -19,66 +95,40 @@ struct SavedKey {
   std::string_view when_absent;
 };
 
-inline constexpr const char* kOpenNum = "OpenNum";
-inline constexpr const char* kGamePlaySpeed = "GamePlaySpeed";
-inline constexpr const char* kCurStage = "CurStage";
-inline constexpr const char* kStage = "Stage";
-inline constexpr const char* kStarPrefix = "Star";  // + stage number
-inline constexpr const char* kTotalStar = "TotalStar";
-inline constexpr const char* kBestStage = "BestStage";
-inline constexpr const char* kReloadCount = "ReloadCount";
-inline constexpr const char* kPerfectNum = "PerfectNum";
-inline constexpr const char* kBestPerfectNum = "BestPerfectNum";
-inline constexpr const char* kGemNumSave = "GemNumSave";
-inline constexpr const char* kSelectTileID = "SelectTileID";
-inline constexpr const char* kHaveItemPrefix = "HaveItem";  // + tile id
-inline constexpr const char* kSoundOn = "SoundOn";
-inline constexpr const char* kVibrateOn = "VibrateOn";
-inline constexpr const char* kTutoLevel = "TutoLevel";
-inline constexpr const char* kAdCount = "AdCount";
-inline constexpr const char* kNextSecneName = "NextSecneName";
-// The game's own game services: "<score> <seconds>" per leaderboard (0 stage, 1 perfect
-// streak), and the unlock time per achievement stage.
-inline constexpr const char* kLocalBoardPrefix = "LocalBoard";              // + board number
-inline constexpr const char* kLocalAchievementPrefix = "LocalAchievement";  // + stage number
-inline constexpr const char* kEventView = "EventView";
-inline constexpr const char* kLoginGoogle = "Login_Google";
-
-// Per-item keys append the number with no separator: Star12, HaveItem3.
-inline std::string star_key(int stage) {
-  return kStarPrefix + std::to_string(stage);
+template <class K>
+constexpr SavedKey row(const K& key, std::string_view when_absent) {
+  return {key.name, type_of<typename K::value_type>(), K::store, when_absent};
 }
-inline std::string have_item_key(int tile_id) {
-  return kHaveItemPrefix + std::to_string(tile_id);
+template <class T, Store S>
+constexpr SavedKey row(const KeyFamily<T, S>& family, std::string_view when_absent) {
+  return {family.name, type_of<T>(), S, when_absent};
 }
 
-// On/off settings are stored inverted: 0 is on.
-inline constexpr int kSettingOn = 0;
-inline constexpr int kSettingOff = 1;
+static_assert(kAdCountPlain.name == kAdCount.name);
 
 inline constexpr std::array<SavedKey, 22> kTable{{
-    {kOpenNum, Type::Int, Store::Plain, "first run: the whole store is wiped, then 1 is written"},
-    {kGamePlaySpeed, Type::Float, Store::Plain, "1.0 is written"},
-    {kCurStage, Type::Int, Store::Protected, "stage 1 is played and Stage = 1 is written"},
-    {kStage, Type::Int, Store::Protected, "read as 0"},
-    {kStarPrefix, Type::Int, Store::Protected, "never read"},
-    {kTotalStar, Type::Int, Store::Protected, "read as 0"},
-    {kBestStage, Type::Int, Store::Protected, "never read"},
-    {kReloadCount, Type::Int, Store::Protected, "a perfect clear extends the streak"},
-    {kPerfectNum, Type::Int, Store::Protected, "a perfect clear starts the streak at 1"},
-    {kBestPerfectNum, Type::Int, Store::Protected, "taken from PerfectNum"},
-    {kGemNumSave, Type::Int, Store::Protected, "1 is written: a fresh install has one gem"},
-    {kSelectTileID, Type::Int, Store::Protected, "0 is written, with HaveItem0 = 0"},
-    {kHaveItemPrefix, Type::Int, Store::Protected, "the skin is not owned"},
-    {kSoundOn, Type::Int, Store::Protected, "read as 0 (on) and 0 is written"},
-    {kVibrateOn, Type::Int, Store::Protected, "read as 0 (on) and 0 is written"},
-    {kTutoLevel, Type::Int, Store::Protected, "the tutorial shows when stage 1 starts"},
-    {kAdCount, Type::Int, Store::Both, "plain: 0 is written; protected: read as 0"},
-    {kNextSecneName, Type::Text, Store::Plain, "read as the empty text"},
-    {kLocalBoardPrefix, Type::Text, Store::Protected, "the board has no record"},
-    {kLocalAchievementPrefix, Type::Text, Store::Protected, "the achievement is locked"},
-    {kEventView, Type::Int, Store::Plain, "read as 0: the opening leads to the title"},
-    {kLoginGoogle, Type::Int, Store::Plain, "never read"},
+    row(kOpenNum, "first run: the whole store is wiped, then 1 is written"),
+    row(kGamePlaySpeed, "1.0 is written"),
+    row(kCurStage, "stage 1 is played and Stage = 1 is written"),
+    row(kStage, "read as 0"),
+    row(kStar, "never read"),
+    row(kTotalStar, "read as 0"),
+    row(kBestStage, "never read"),
+    row(kReloadCount, "a perfect clear extends the streak"),
+    row(kPerfectNum, "a perfect clear starts the streak at 1"),
+    row(kBestPerfectNum, "taken from PerfectNum"),
+    row(kGemNumSave, "1 is written: a fresh install has one gem"),
+    row(kSelectTileID, "0 is written, with HaveItem0 = 0"),
+    row(kHaveItem, "the skin is not owned"),
+    row(kSoundOn, "read as 0 (on) and 0 is written"),
+    row(kVibrateOn, "read as 0 (on) and 0 is written"),
+    row(kTutoLevel, "the tutorial shows when stage 1 starts"),
+    {kAdCount.name, Type::Int, Store::Both, "plain: 0 is written; protected: read as 0"},
+    row(kNextSecneName, "read as the empty text"),
+    row(kLocalBoard, "the board has no record"),
+    row(kLocalAchievement, "the achievement is locked"),
+    row(kEventView, "read as 0: the opening leads to the title"),
+    row(kLoginGoogle, "never read"),
 }};
 
 }  // namespace numbox::keys

@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "scenes/esc_script.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/overlay_prefs.h"
@@ -52,8 +53,8 @@ void AutoMove::awake() {
   p.prefs = run_.store.get();
   EncryptedPlayerPrefs::Bind(p.prefs, &world().random(), &world().log());
   // The stage the show is at, its tutorial seen, as this store alone knows.
-  EncryptedPlayerPrefs::SetInt(keys::kCurStage, run_.stage);
-  EncryptedPlayerPrefs::SetInt(keys::kTutoLevel, 1);
+  saves(world()).set(keys::kCurStage, run_.stage);
+  saves(world()).set(keys::kTutoLevel, 1);
 }
 
 void AutoMove::restore() {

@@ -6,6 +6,7 @@
 #include "platform/prefs.h"
 #include "save/account_ckecker.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "scenes/scene_controller.h"
 #include "ui/localization_manager.h"
 
@@ -27,15 +28,14 @@ void GotoScene::OnText2() {
 void GotoScene::CheckEvent() {
   // The first scene's checker is gone by now; what it kept is in the plain store.
   const AccountCkecker* checker = AccountCkecker::instance.get();
-  const int event =
-      checker != nullptr ? checker->evnetView : world().platform().prefs->get_int(keys::kEventView);
+  const int event = checker != nullptr ? checker->evnetView : saves(world()).get(keys::kEventView);
   nextSecneName = event != 0 ? "AutoMove" : "OpennigScene";
 }
 
 void GotoScene::CallLoadScene() {
   if (called_) return;
   called_ = true;
-  world().platform().prefs->set_string(keys::kNextSecneName, nextSecneName);
+  saves(world()).set(keys::kNextSecneName, nextSecneName);
   LoadScene(nextSecneName);
 }
 

@@ -8,13 +8,14 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "ui/localization_manager.h"
 #include "ui/text_keys.h"
 
 namespace numbox {
 
 std::string requested_scene(engine::World& world) {
-  std::string name = world.platform().prefs->get_string(keys::kNextSecneName);
+  std::string name = saves(world).get(keys::kNextSecneName);
   if (world.scenes().find(name) == nullptr || name == world.scene_name()) {
     world.log().warning("LoadingScene: \"" + name + "\" names no scene to load; the title follows");
     name = "OpennigScene";

@@ -3,8 +3,8 @@
 #include "core/start_loader.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "ui/localization_manager.h"
 
 namespace numbox {
@@ -20,7 +20,7 @@ engine::Sequence StartupManager::Run() {
     const LocalizationManager* texts = LocalizationManager::instance.get();
     return texts == nullptr || texts->isReady;
   });
-  if (stage) EncryptedPlayerPrefs::SetInt(keys::kCurStage, *stage);
+  if (stage) saves(world()).set(keys::kCurStage, *stage);
   world().load_scene(SceneName);
 }
 

@@ -14,11 +14,10 @@
 #include "scenes/title_screen.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
+#include "ui/on_off_toggle.h"
 #include "ui/pictures.h"
-#include "ui/sound_on_off.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
-#include "ui/vibrate_on_off.h"
 
 namespace numbox {
 
@@ -40,14 +39,9 @@ Toggle& toggle(engine::World& world, engine::GameObject& parent, const char* nam
   off.bind(t, flip);
   on.set_size(kToggle);
   off.set_size(kToggle);
-  if constexpr (std::is_same_v<Toggle, SoundOnOff>) {
-    t.Btn_SoundOn = &on.object();
-    t.Btn_SoundOff = &off.object();
-  } else {
-    t.Btn_VibrateOn = &on.object();
-    t.Btn_VibrateOff = &off.object();
-    t.needsOpenWindow = false;
-  }
+  t.OnControl = &on.object();
+  t.OffControl = &off.object();
+  t.needsOpenWindow = false;
   return t;
 }
 

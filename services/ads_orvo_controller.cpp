@@ -5,8 +5,8 @@
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "services/board_hold.h"
 
 namespace numbox {
@@ -27,17 +27,17 @@ void AdsOrvoController::start() {
     a->initialize(orvoadsgameId, false);
   }
   // Plain, behind the protected store's back: until the first cadence write it reads as 0 there.
-  platform::PreferenceStore& prefs = *world().platform().prefs;
-  if (prefs.has_key(keys::kAdCount)) {
-    adcount = prefs.get_int(keys::kAdCount);
+  SavedState saved = saves(world());
+  if (saved.has(keys::kAdCountPlain)) {
+    adcount = saved.get(keys::kAdCountPlain);
   } else {
     adcount = 0;
-    prefs.set_int(keys::kAdCount, 0);
+    saved.set(keys::kAdCountPlain, 0);
   }
 }
 
 void AdsOrvoController::AdCheck() {
-  const int c = EncryptedPlayerPrefs::GetInt(keys::kAdCount);
+  const int c = saves(world()).get(keys::kAdCount);
   adcount = c;
   const GameManager* gm = GameManager::instance.get();
   if (gm == nullptr || gm->currentStage < XadLevel) {
@@ -45,11 +45,11 @@ void AdsOrvoController::AdCheck() {
     return;
   }
   if (c < adviewcount) {
-    EncryptedPlayerPrefs::SetInt(keys::kAdCount, c + 1);
+    saves(world()).set(keys::kAdCount, c + 1);
     adcount = c + 1;
     return;
   }
-  EncryptedPlayerPrefs::SetInt(keys::kAdCount, 0);
+  saves(world()).set(keys::kAdCount, 0);
   adcount = 0;
   invoke(&AdsOrvoController::ShowInterstitialAd, kInterstitialDelay);
 }

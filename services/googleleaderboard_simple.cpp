@@ -8,8 +8,8 @@
 #include "platform/game_services.h"
 #include "platform/log.h"
 #include "platform/sharing.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "services/gpgs_ids.h"
 
 namespace numbox {
@@ -21,9 +21,9 @@ constexpr const char* kShareSubject = "Amazing Game";
 constexpr const char* kShareText = "I play this new cool game - ";
 
 // The stage being played; off the stage screen, the one it would play next.
-int stage_now() {
+int stage_now(engine::World& world) {
   if (const GameManager* gm = GameManager::instance.get()) return gm->currentStage;
-  const int stored = EncryptedPlayerPrefs::GetInt(keys::kCurStage);
+  const int stored = saves(world).get(keys::kCurStage);
   return stored > 1 ? stored : 1;
 }
 }  // namespace
@@ -52,8 +52,8 @@ void GoogleleaderboardSimple::AuthenticateHandler(bool success) {
     return;
   }
   world().log().plain("Login");
-  SendBoard(stage_now(), ID_leaderBoard_Stage);
-  SendBoard(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), ID_leaderBoard_Perfect);
+  SendBoard(stage_now(world()), ID_leaderBoard_Stage);
+  SendBoard(saves(world()).get(keys::kBestPerfectNum), ID_leaderBoard_Perfect);
   ShowBoard();
 }
 

@@ -8,8 +8,8 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "platform/device.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "services/gpgs_ids.h"
 
 namespace numbox {
@@ -49,12 +49,12 @@ std::string date_text(long long seconds) {
   return buf;
 }
 
-std::string LocalGameServices::board_key(const std::string& board) {
-  return keys::kLocalBoardPrefix + std::to_string(board == GPGSIds::leaderboard_level() ? 0 : 1);
+LocalGameServices::Record LocalGameServices::board_key(const std::string& board) {
+  return keys::kLocalBoard(board == GPGSIds::leaderboard_level() ? 0 : 1);
 }
 
-std::string LocalGameServices::achievement_key(int stage) {
-  return keys::kLocalAchievementPrefix + std::to_string(stage);
+LocalGameServices::Record LocalGameServices::achievement_key(int stage) {
+  return keys::kLocalAchievement(stage);
 }
 
 void LocalGameServices::answer(Done done, bool ok) {
@@ -78,8 +78,8 @@ std::string LocalGameServices::user_picture() const {
 
 LocalGameServices::Best LocalGameServices::best(const std::string& board) const {
   Best b;
-  if (!EncryptedPlayerPrefs::HasKey(board_key(board))) return b;
-  const std::string text = EncryptedPlayerPrefs::GetString(board_key(board));
+  if (!saves(world_).has(board_key(board))) return b;
+  const std::string text = saves(world_).get(board_key(board));
   b.has = parse_best(text, b.score, b.seconds);
   return b;
 }
@@ -91,8 +91,8 @@ void LocalGameServices::report_score(const std::string& board, long long score, 
     last_scores_[board] = score;
     const Best old = best(board);
     if (!old.has || score > old.score) {
-      EncryptedPlayerPrefs::SetString(board_key(board),
-                                      std::to_string(score) + " " + std::to_string(now(world_)));
+      saves(world_).set(board_key(board),
+                        std::to_string(score) + " " + std::to_string(now(world_)));
     }
   }
   answer(std::move(done), known);
@@ -102,8 +102,8 @@ void LocalGameServices::report_progress(const std::string& achievement, double p
   const int stage = GPGSIds::stage_of_achievement(achievement);
   const bool known = stage != 0;
   // Only a full report unlocks; an unlocked one keeps its first date.
-  if (known && percent >= 100.0 && !EncryptedPlayerPrefs::HasKey(achievement_key(stage))) {
-    EncryptedPlayerPrefs::SetString(achievement_key(stage), std::to_string(now(world_)));
+  if (known && percent >= 100.0 && !saves(world_).has(achievement_key(stage))) {
+    saves(world_).set(achievement_key(stage), std::to_string(now(world_)));
   }
   answer(std::move(done), known);
 }
@@ -111,8 +111,8 @@ void LocalGameServices::report_progress(const std::string& achievement, double p
 std::vector<std::string> LocalGameServices::unlocked() const {
   std::vector<std::string> ids;
   for (int stage : kAchievementStages) {
-    if (EncryptedPlayerPrefs::HasKey(achievement_key(stage)) &&
-        !EncryptedPlayerPrefs::GetString(achievement_key(stage)).empty()) {
+    if (saves(world_).has(achievement_key(stage)) &&
+        !saves(world_).get(achievement_key(stage)).empty()) {
       ids.push_back(*GPGSIds::achievement_for_stage(stage));
     }
   }
@@ -136,7 +136,7 @@ void LocalGameServices::show_achievements() {
   for (int stage : kAchievementStages) {
     AchievementCell c;
     c.stage = stage;
-    const std::string when = EncryptedPlayerPrefs::GetString(achievement_key(stage));
+    const std::string when = saves(world_).get(achievement_key(stage));
     long long seconds = 0;
     const auto r = std::from_chars(when.data(), when.data() + when.size(), seconds);
     c.unlocked = !when.empty() && r.ec == std::errc();

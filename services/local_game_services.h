@@ -9,9 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/answer_queue.h"
 #include "engine/behaviour.h"
+#include "platform/answer_queue.h"
 #include "platform/game_services.h"
+#include "save/saved_keys.h"
 #include "services/board_records.h"
 
 namespace engine {
@@ -52,8 +53,9 @@ class LocalGameServices : public platform::GameServices {
   const std::map<std::string, long long>& last_scores() const { return last_scores_; }
 
   // Keys of the records: one per leaderboard and one per achievement stage.
-  static std::string board_key(const std::string& board);
-  static std::string achievement_key(int stage);
+  using Record = keys::ItemKey<std::string, keys::Store::Protected>;
+  static Record board_key(const std::string& board);
+  static Record achievement_key(int stage);
 
  private:
   void answer(Done done, bool ok);

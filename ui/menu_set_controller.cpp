@@ -6,8 +6,8 @@
 #include "engine/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 
 namespace numbox {
 
@@ -49,8 +49,8 @@ void MenuSetController::BtnMenuClick() {
 
 engine::Sprite* MenuSetController::VibrateIcon() const {
   // Read once for each test, as the setting may be anything a damaged store holds.
-  if (EncryptedPlayerPrefs::GetInt(keys::kVibrateOn) == keys::kSettingOn) return Item2_1;
-  if (EncryptedPlayerPrefs::GetInt(keys::kVibrateOn) == keys::kSettingOff) return Item2_2;
+  if (saves(world()).get(keys::kVibrateOn) == keys::kSettingOn) return Item2_1;
+  if (saves(world()).get(keys::kVibrateOn) == keys::kSettingOff) return Item2_2;
   return nullptr;
 }
 

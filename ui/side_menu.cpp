@@ -9,11 +9,10 @@
 #include "engine/world.h"
 #include "ui/captioned_button.h"
 #include "ui/menu_set_controller.h"
+#include "ui/on_off_toggle.h"
 #include "ui/pictures.h"
-#include "ui/sound_on_off.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
-#include "ui/vibrate_on_off.h"
 
 namespace numbox {
 
@@ -94,8 +93,8 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
       press_area(world, sound.object(), "SoundOffBtn", pictures::kSoundOff, kIconOff);
   sound_on.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
   sound_off.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
-  sound_toggle.Btn_SoundOn = &sound_on.object();
-  sound_toggle.Btn_SoundOff = &sound_off.object();
+  sound_toggle.OnControl = &sound_on.object();
+  sound_toggle.OffControl = &sound_off.object();
   c.Item0 = &sound;
 
   engine::Sprite& retry = folded(world, menu, "Item1", pictures::kButton, kPill, rest, p.ColorPlus);
@@ -121,8 +120,8 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
         .bind(vibrate_toggle, &VibrateOnOff::VibrateOnOffReSet);
     icons[i] = &disc;
   }
-  vibrate_toggle.Btn_VibrateOn = &icons[0]->object();
-  vibrate_toggle.Btn_VibrateOff = &icons[1]->object();
+  vibrate_toggle.OnControl = &icons[0]->object();
+  vibrate_toggle.OffControl = &icons[1]->object();
   c.Item2 = &vibrate;
   c.Item2_1 = icons[0];
   c.Item2_2 = icons[1];

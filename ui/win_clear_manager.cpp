@@ -10,9 +10,9 @@
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "ui/clear_grade.h"
 #include "ui/localization_manager.h"
 #include "ui/text_keys.h"
@@ -31,9 +31,6 @@ void say(engine::Label* l, const std::string& text) {
 }
 void set_window_on() {
   if (GameManager* gm = GameManager::instance.get()) gm->WindowOn = true;
-}
-bool stored(engine::World& w, const char* key) {
-  return w.platform().prefs->has_key(key);
 }
 }  // namespace
 
@@ -73,8 +70,8 @@ void WinClearManager::on_enable() {
 void WinClearManager::EndStreak() {
   // A failure ends the streak, and the retry that follows may not extend it.
   PerfectNum = 0;
-  EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
-  EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 1);
+  saves(world()).set(keys::kPerfectNum, 0);
+  saves(world()).set(keys::kReloadCount, 1);
 }
 
 void WinClearManager::WindReset() {
@@ -192,49 +189,49 @@ void WinClearManager::ClearRankLabelView() {
 
 void WinClearManager::PerfectUpdate() {
   engine::World& w = world();
-  if (!stored(w, keys::kPerfectNum)) {
+  if (!saves(w).has(keys::kPerfectNum)) {
     PerfectNum = 1;
-    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 1);
-    EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, 1);
+    saves(world()).set(keys::kPerfectNum, 1);
+    saves(world()).set(keys::kBestPerfectNum, 1);
     return;
   }
-  const int streak = EncryptedPlayerPrefs::GetInt(keys::kPerfectNum);
-  if (!stored(w, keys::kReloadCount)) {
+  const int streak = saves(world()).get(keys::kPerfectNum);
+  if (!saves(w).has(keys::kReloadCount)) {
     PerfectNum = engine::add_saturating(streak, 1);
-    EncryptedPlayerPrefs::SetInt(keys::kReloadCount, 0);
-    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
+    saves(world()).set(keys::kReloadCount, 0);
+    saves(world()).set(keys::kPerfectNum, PerfectNum);
     return;
   }
-  const int reload = EncryptedPlayerPrefs::GetInt(keys::kReloadCount);
+  const int reload = saves(world()).get(keys::kReloadCount);
   if (reload == 1) {
     // After a retry or a failure the streak holds, or starts at 1 when it had ended.
     PerfectNum = streak;
-    if (streak == 0) EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 1);
+    if (streak == 0) saves(world()).set(keys::kPerfectNum, 1);
   } else if (reload == 0) {
     PerfectNum = engine::add_saturating(streak, 1);
-    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, PerfectNum);
+    saves(world()).set(keys::kPerfectNum, PerfectNum);
   }
 }
 
 void WinClearManager::PerfectReset() {
   PerfectNum = 0;
-  EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 0);
+  saves(world()).set(keys::kPerfectNum, 0);
   say(Num_Perfect, "0");
 }
 
 void WinClearManager::BestPerfectCheck() {
   show(PerfectNumSet, true);
-  const int streak = EncryptedPlayerPrefs::GetInt(keys::kPerfectNum);
+  const int streak = saves(world()).get(keys::kPerfectNum);
   say(Num_Perfect, std::to_string(streak));
-  if (stored(world(), keys::kBestPerfectNum)) {
-    BestPerfectNum = EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum);
+  if (saves(world()).has(keys::kBestPerfectNum)) {
+    BestPerfectNum = saves(world()).get(keys::kBestPerfectNum);
     if (BestPerfectNum < PerfectNum) {
       BestPerfectNum = PerfectNum;
-      EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, PerfectNum);
+      saves(world()).set(keys::kBestPerfectNum, PerfectNum);
     }
   } else {
     BestPerfectNum = streak;
-    EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, streak);
+    saves(world()).set(keys::kBestPerfectNum, streak);
   }
   say(Num_BestPerfect, std::to_string(BestPerfectNum));
 }

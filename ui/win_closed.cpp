@@ -1,14 +1,14 @@
 #include "ui/win_closed.h"
 
 #include "core/game_manager.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "ui/menu_set_controller.h"
 
 namespace numbox {
 
 void WinClosed::CloseWin() {
-  EncryptedPlayerPrefs::SetInt(keys::kTutoLevel, 1);
+  saves(world()).set(keys::kTutoLevel, 1);
   if (GameManager* gm = GameManager::instance.get()) gm->CloseWin();
   MenuSetController* menu = MenuSetController::instance.get();
   if (menu != nullptr && menu->MenuOn) menu->MenuClose();

@@ -107,9 +107,10 @@ Saved read_save(const std::string& path) {
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt(e.key, -12345), *plain)
         << e.key << " no longer verifies";
   }
-  if (store.has_key(keys::kCurStage)) s.cur_stage = EncryptedPlayerPrefs::GetInt(keys::kCurStage);
-  s.star1 = EncryptedPlayerPrefs::GetInt(keys::star_key(1), -1);
-  s.gems = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave, -1);
+  if (store.has_key(keys::kCurStage.name))
+    s.cur_stage = EncryptedPlayerPrefs::GetInt(keys::kCurStage.name);
+  s.star1 = EncryptedPlayerPrefs::GetInt(keys::kStar(1).name, -1);
+  s.gems = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave.name, -1);
   EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
   return s;
 }

@@ -12,7 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
-#include "save/encrypted_player_prefs.h"
+#include "save/saved_state.h"
 #include "tests/support/stage_world.h"
 
 namespace {
@@ -113,7 +113,7 @@ TEST(Contact, VibratesOncePerContactUnlessSwitchedOff) {
   StageWorld s(row("3,2,2,7"));
   s.steps("R");
   EXPECT_EQ(s.host().device().vibrations(), 1);
-  numbox::EncryptedPlayerPrefs::SetInt("VibrateOn", 1);
+  s.saved().set(numbox::keys::kVibrateOn, 1);
   s.steps("R");
   EXPECT_EQ(s.host().device().vibrations(), 1);
 }

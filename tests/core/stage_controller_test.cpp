@@ -8,14 +8,14 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "save/encrypted_player_prefs.h"
+#include "save/saved_state.h"
 #include "tests/support/stage_world.h"
 
 namespace {
 
-using numbox::EncryptedPlayerPrefs;
 using testing_support::StageWorld;
 using testing_support::StageWorldOptions;
+namespace keys = numbox::keys;
 
 // A 3 x 1 corridor of zeros with 2 steps allowed: the door at the far end is never the answer.
 std::vector<std::string> corridor(int stages = 2) {
@@ -58,7 +58,7 @@ TEST(StageController, TheFirstStageShowsTheTutorialUntilItIsClosed) {
   s.host().play_finger();
   EXPECT_FALSE(s.gm().WindowOn);
   EXPECT_EQ(s.world().find("TutoCloseBtn"), nullptr);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("TutoLevel"), 1);
+  EXPECT_EQ(s.saved().get(keys::kTutoLevel), 1);
   s.steps("R");
   EXPECT_EQ(s.gm().currentMoveCount, 1);
 }
@@ -72,9 +72,9 @@ TEST(StageController, NextStageSavesProgressAndRetryReplaysTheStage) {
   ASSERT_TRUE(s.host().tap("NextBtn"));
   s.host().play_finger();
   s.run(1.0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("CurStage"), 2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Star1"), 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("ReloadCount", -1), 0);
+  EXPECT_EQ(s.saved().get(keys::kCurStage), 2);
+  EXPECT_EQ(s.saved().get(keys::kStar(1)), 1);
+  EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), 0);
   EXPECT_EQ(s.gm().currentStage, 2);
   EXPECT_EQ(s.gm().currentStageLabel->text(), "2");
   EXPECT_EQ(s.gm().currentMoveCount, 0);
@@ -84,7 +84,7 @@ TEST(StageController, NextStageSavesProgressAndRetryReplaysTheStage) {
   s.host().play_finger();
   s.run(1.0);
   EXPECT_EQ(s.gm().currentStage, 2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("PerfectNum", -1), 0)
+  EXPECT_EQ(s.saved().get(keys::kPerfectNum, -1), 0)
       << "a retry that is not perfect ends the streak";
 }
 

@@ -28,7 +28,7 @@
 #include "engine/mesh.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
-#include "save/encrypted_player_prefs.h"
+#include "save/saved_state.h"
 #include "scenes/game_registry.h"
 #include "tests/support/scratch_dir.h"
 
@@ -118,8 +118,9 @@ void prepare_store(const std::string& prefs, const std::string& language, int st
   for (int i = 0; i < 60 * 30 && host.world().scene_name() != "ProtoType"; ++i) host.frame(kStep);
   ASSERT_EQ(host.world().scene_name(), "ProtoType");
   if (stage > 1) {
-    numbox::EncryptedPlayerPrefs::SetInt("CurStage", stage);
-    numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+    numbox::SavedState saved = numbox::saves(host.world());
+    saved.set(numbox::keys::kCurStage, stage);
+    saved.set(numbox::keys::kTutoLevel, 1);
   }
 }
 

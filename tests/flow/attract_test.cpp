@@ -18,7 +18,7 @@ testing_support::TestWorldOptions attract() {
 TEST(AttractMode, ClearsThreeShippedStagesInARowAndWritesNothingOfThePlayers) {
   TestWorld w(attract());
   // Not a first run: the player's store has entries of its own.
-  w.prefs().set_int(numbox::keys::kOpenNum, 4);
+  w.saved().set(numbox::keys::kOpenNum, 4);
   ASSERT_TRUE(run_until_scene(w, "AutoMove"));
   const std::vector<platform::PrefEntry> player = w.prefs().entries();
 

@@ -52,7 +52,7 @@ class Loading : public ::testing::Test {
 
   void enter_loader(const std::string& target, float load_seconds) {
     w.world().scenes().set_load_seconds("Target", load_seconds);
-    w.prefs().set_string(numbox::keys::kNextSecneName, target);
+    w.saved().set(numbox::keys::kNextSecneName, target);
     w.world().load_scene("Loader");
     w.run(1.0 / 60);
   }

@@ -36,10 +36,9 @@ TEST(Opening, FreshInstallRunsOpeningLoadingAndTitleOnTheLanguagesTimings) {
 
     w.run(c.loading - (now(w) - t0) - 0.05);
     EXPECT_EQ(w.world().scene_name(), "Opening");
-    EXPECT_FALSE(w.prefs().has_key(numbox::keys::kNextSecneName));
+    EXPECT_FALSE(w.saved().has(numbox::keys::kNextSecneName));
     w.run(0.1);
-    EXPECT_EQ(w.prefs().get_string(numbox::keys::kNextSecneName), "OpennigScene")
-        << "in the plain store";
+    EXPECT_EQ(w.saved().get(numbox::keys::kNextSecneName), "OpennigScene") << "in the plain store";
     EXPECT_EQ(numbox::SceneController::previousScene, "Opening");
     EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME, 1.0f);
     ASSERT_TRUE(run_until_scene(w, "LoadingScene", 1.0));
@@ -69,7 +68,7 @@ TEST(Opening, ATapOnceTheTextsAreReadySkipsToTheLoadingScene) {
   const double t0 = now(w);
   w.run(0.5);
   tap(w, "Opening");
-  EXPECT_EQ(w.prefs().get_string(numbox::keys::kNextSecneName), "OpennigScene");
+  EXPECT_EQ(w.saved().get(numbox::keys::kNextSecneName), "OpennigScene");
   ASSERT_TRUE(run_until_scene(w, "LoadingScene", 1.0));
   EXPECT_LT(now(w) - t0, 2.0);
   ASSERT_TRUE(run_until_scene(w, "OpennigScene", 3.0));
@@ -86,12 +85,12 @@ TEST(Opening, AStoredEventLeadsTheOpeningToTheAttractMode) {
   for (const auto& c : cases) {
     TestWorld w(real_flow("en"));
     // An earlier run left its counter and the event switch.
-    w.prefs().set_int(numbox::keys::kOpenNum, 3);
-    w.prefs().set_int(numbox::keys::kEventView, c.event);
+    w.saved().set(numbox::keys::kOpenNum, 3);
+    w.saved().set(numbox::keys::kEventView, c.event);
     ASSERT_TRUE(run_until_scene(w, "Opening"));
     w.run(0.2);
     tap(w, "Opening");
-    EXPECT_EQ(w.prefs().get_string(numbox::keys::kNextSecneName), c.next) << c.event;
+    EXPECT_EQ(w.saved().get(numbox::keys::kNextSecneName), c.next) << c.event;
   }
 }
 
@@ -108,7 +107,7 @@ TEST(Opening, HomeOnTheStageReturnsThroughTheFirstSceneToTheOpening) {
   w.run(0.05);
   EXPECT_EQ(w.world().scene_name(), "Start");
   ASSERT_TRUE(run_until_scene(w, "Opening", 5.0));
-  EXPECT_EQ(w.prefs().get_int(numbox::keys::kOpenNum), 2) << "the first scene's start ran again";
+  EXPECT_EQ(w.saved().get(numbox::keys::kOpenNum), 2) << "the first scene's start ran again";
 }
 
 }  // namespace

@@ -14,12 +14,10 @@
 #include "save/saved_keys.h"
 #include "tests/support/stage_world.h"
 #include "ui/menu_set_controller.h"
-#include "ui/sound_on_off.h"
-#include "ui/vibrate_on_off.h"
+#include "ui/on_off_toggle.h"
 
 namespace {
 
-using numbox::EncryptedPlayerPrefs;
 using numbox::MenuSetController;
 using testing_support::StageWorld;
 namespace keys = numbox::keys;
@@ -122,9 +120,9 @@ TEST(SideMenu, TheStoredSettingChoosesWhichVibrationIconFades) {
     StageWorld s(corridor());
     MenuSetController& m = *MenuSetController::instance.get();
     if (c.plain) {
-      s.host().prefs().set_int(keys::kVibrateOn, c.value);
+      s.host().prefs().set_int(keys::kVibrateOn.name, c.value);
     } else {
-      EncryptedPlayerPrefs::SetInt(keys::kVibrateOn, c.value);
+      s.saved().set(keys::kVibrateOn, c.value);
     }
     m.Item2_1->set_alpha(0);
     m.Item2_2->set_alpha(0);
@@ -159,28 +157,28 @@ TEST(Toggles, TheStoredSettingIsAppliedAndRewrittenAsZeroOrOne) {
   };
   for (const auto& c : cases) {
     StageWorld s(corridor());
-    for (const char* key : {keys::kSoundOn, keys::kVibrateOn}) {
-      EncryptedPlayerPrefs::DeleteKey(key);
-      if (c.stored && c.plain) s.host().prefs().set_int(key, *c.stored);
-      if (c.stored && !c.plain) EncryptedPlayerPrefs::SetInt(key, *c.stored);
+    for (const keys::Protected<int>& key : {keys::kSoundOn, keys::kVibrateOn}) {
+      s.saved().remove(key);
+      if (c.stored && c.plain) s.host().prefs().set_int(key.name, *c.stored);
+      if (c.stored && !c.plain) s.saved().set(key, *c.stored);
     }
     engine::GameObject *sound_on, *sound_off, *vibrate_on, *vibrate_off;
     auto& sound = make_toggle<numbox::SoundOnOff>(s.world(), sound_on, sound_off);
-    sound.Btn_SoundOn = sound_on, sound.Btn_SoundOff = sound_off;
+    sound.OnControl = sound_on, sound.OffControl = sound_off;
     auto& vibrate = make_toggle<numbox::VibrateOnOff>(s.world(), vibrate_on, vibrate_off);
-    vibrate.Btn_VibrateOn = vibrate_on, vibrate.Btn_VibrateOff = vibrate_off;
+    vibrate.OnControl = vibrate_on, vibrate.OffControl = vibrate_off;
 
     s.run(0.05);  // sound at once, vibration not yet
     EXPECT_EQ(sound.sounds(), c.on) << c.name;
     EXPECT_EQ(s.host().device().audio_paused(), !c.on) << c.name;
     EXPECT_EQ(sound_on->active_self(), c.on) << c.name;
     EXPECT_EQ(sound_off->active_self(), !c.on) << c.name;
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kSoundOn, -1), c.on ? 0 : 1) << c.name;
+    EXPECT_EQ(s.saved().get(keys::kSoundOn, -1), c.on ? 0 : 1) << c.name;
     s.run(0.1);
     EXPECT_EQ(vibrate.vibrates(), c.on) << c.name;
     EXPECT_EQ(vibrate_on->active_self(), c.on) << c.name;
     EXPECT_EQ(vibrate_off->active_self(), !c.on) << c.name;
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn, -1), c.on ? 0 : 1) << c.name;
+    EXPECT_EQ(s.saved().get(keys::kVibrateOn, -1), c.on ? 0 : 1) << c.name;
   }
 }
 
@@ -190,10 +188,10 @@ TEST(Toggles, SoundFlipsOnEveryTapAndTwoTapsComeBack) {
   ASSERT_TRUE(sound.sounds());
   sound.SoundOnOffReSet();
   EXPECT_TRUE(s.host().device().audio_paused());
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kSoundOn), 1);
+  EXPECT_EQ(s.saved().get(keys::kSoundOn), 1);
   sound.SoundOnOffReSet();
   EXPECT_FALSE(s.host().device().audio_paused());
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kSoundOn, -1), 0);
+  EXPECT_EQ(s.saved().get(keys::kSoundOn, -1), 0);
 }
 
 }  // namespace

@@ -87,10 +87,6 @@ inline bool tap_for_next_stage(TestWorld& w, const std::string& name) {
   });
 }
 
-inline bool stored(TestWorld& w, const std::string& key) {
-  return w.prefs().has_key(key);
-}
-
 // Three stages whose answers the tests know, with the shipped settings and texts, so the
 // flows stay put whatever the shipped catalogue holds.
 inline testing_support::TestWorldOptions known_stages(const ScratchDir& dir) {

@@ -13,14 +13,13 @@
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
-#include "ui/text_keys.h"
 #include "tests/support/stage_world.h"
 #include "ui/clear_grade.h"
+#include "ui/text_keys.h"
 #include "ui/win_clear_manager.h"
 
 namespace {
 
-using numbox::EncryptedPlayerPrefs;
 using testing_support::StageWorld;
 namespace keys = numbox::keys;
 namespace text = numbox::text;
@@ -79,10 +78,10 @@ TEST(ResultWindow, AClearedStageRevealsStarsOnTheirOwnDelaysThenGradeThenStreak)
   StageWorld s(corridor());
   ASSERT_TRUE(s.ready());
   s.run(0.1);
-  const int gems = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+  const int gems = s.saved().get(keys::kGemNumSave);
   numbox::WinClearManager& w = window(s);
   finish(s, 1, 2, 10, 6);  // score 16
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), gems + 3) << "paid as it opens";
+  EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems + 3) << "paid as it opens";
   EXPECT_EQ(w.WinTitle->text(), "Stage clear!");
   EXPECT_TRUE(shown(w.ClearSet));
   EXPECT_FALSE(shown(w.FailSet));
@@ -110,7 +109,7 @@ TEST(ResultWindow, AClearedStageRevealsStarsOnTheirOwnDelaysThenGradeThenStreak)
   }
   EXPECT_EQ(w.ClearRankLabel->text(), "Great!");
   EXPECT_EQ(w.Num_Perfect->text(), "0");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum, -1), 0);
+  EXPECT_EQ(s.saved().get(keys::kPerfectNum, -1), 0);
 }
 
 TEST(ResultWindow, AStarPopsFromOneToAboveAndSettlesBack) {
@@ -143,8 +142,8 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
   for (const auto& c : cases) {
     StageWorld s(corridor());
     s.run(0.1);
-    EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 5);
-    const int gems = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+    s.saved().set(keys::kPerfectNum, 5);
+    const int gems = s.saved().get(keys::kGemNumSave);
     numbox::WinClearManager& w = window(s);
     s.gm().PlayerNumber = -4;
     s.gm().ClearNumber = 9;
@@ -158,10 +157,10 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
       EXPECT_EQ(w.Num_P->text(), "-4");
       EXPECT_EQ(w.Num_D->text(), "9");
     }
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), gems + 1);
+    EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems + 1);
     EXPECT_EQ(w.RewardGiftGemNumlbl->text(), "x 1 gem bonus");
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum, -1), 0);
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kReloadCount, -1), 1);
+    EXPECT_EQ(s.saved().get(keys::kPerfectNum, -1), 0);
+    EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), 1);
     const auto names = controls(s);
     EXPECT_TRUE(has(names, "SkipVideoBtn") && has(names, "RetryBtn") && has(names, "HomeBtn"));
     EXPECT_FALSE(has(names, "NextBtn"));
@@ -169,23 +168,23 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
     // Every opening pays again.
     s.gm().WinClose();
     s.gm().WinOpen();
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), gems + 2);
+    EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems + 2);
   }
 }
 
 TEST(ResultWindow, ThePausedVariantPaysNothingAndLeavesTheStreak) {
   StageWorld s(corridor());
   s.run(0.1);
-  EncryptedPlayerPrefs::SetInt(keys::kPerfectNum, 4);
-  const int gems = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+  s.saved().set(keys::kPerfectNum, 4);
+  const int gems = s.saved().get(keys::kGemNumSave);
   numbox::WinClearManager& w = window(s);
   finish(s, 0, 0, 10, 0);
   s.run(2.0);
   EXPECT_EQ(w.WinTitle->text(), "Paused");
   EXPECT_TRUE(shown(w.PauseSet));
   EXPECT_FALSE(shown(w.PlayRewardSet));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), gems);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 4);
+  EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems);
+  EXPECT_EQ(s.saved().get(keys::kPerfectNum), 4);
   const auto names = controls(s);
   EXPECT_TRUE(has(names, "CloseBtn") && has(names, "RetryBtn") && has(names, "ShopBtn"));
   EXPECT_FALSE(has(names, "NextBtn") || has(names, "SkipVideoBtn"));
@@ -215,28 +214,28 @@ TEST(ResultWindow, APerfectClearKeepsTheStreakByHowTheStageWasReached) {
   for (const auto& c : cases) {
     StageWorld s(corridor());
     s.run(0.1);
-    auto put = [&](const char* key, std::optional<int> v) {
-      EncryptedPlayerPrefs::DeleteKey(key);
-      if (v) EncryptedPlayerPrefs::SetInt(key, *v);
+    auto put = [&](const keys::Protected<int>& key, std::optional<int> v) {
+      s.saved().remove(key);
+      if (v) s.saved().set(key, *v);
     };
     put(keys::kPerfectNum, c.streak);
     put(keys::kReloadCount, c.reload);
     put(keys::kBestPerfectNum, c.best);
     // Changed behind the store's back: the check record no longer matches.
-    if (c.tampered_streak) s.host().prefs().set_int(keys::kPerfectNum, *c.streak - 1);
+    if (c.tampered_streak) s.host().prefs().set_int(keys::kPerfectNum.name, *c.streak - 1);
     numbox::WinClearManager& w = window(s);
     finish(s, 1, 3, 10, 6);  // score 22
     s.run(3.0);
     EXPECT_EQ(w.ClearRankLabel->text(), "Perfect!") << c.name;
     EXPECT_EQ(w.PerfectNum, c.field) << c.name;
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), c.stored) << c.name;
+    EXPECT_EQ(s.saved().get(keys::kPerfectNum), c.stored) << c.name;
     EXPECT_EQ(w.Num_Perfect->text(), std::to_string(c.shown)) << c.name;
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), c.best_after) << c.name;
+    EXPECT_EQ(s.saved().get(keys::kBestPerfectNum), c.best_after) << c.name;
     EXPECT_EQ(w.Num_BestPerfect->text(), std::to_string(c.best_after)) << c.name;
     if (c.reload_after) {
-      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kReloadCount, -1), *c.reload_after) << c.name;
+      EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), *c.reload_after) << c.name;
     } else {
-      EXPECT_FALSE(s.host().prefs().has_key(keys::kReloadCount)) << c.name;
+      EXPECT_FALSE(s.host().prefs().has_key(keys::kReloadCount.name)) << c.name;
     }
   }
 }

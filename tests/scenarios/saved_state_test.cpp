@@ -23,7 +23,6 @@
 namespace {
 
 using around::TestWorld;
-using numbox::EncryptedPlayerPrefs;
 using numbox::GemSetController;
 namespace keys = numbox::keys;
 
@@ -43,11 +42,11 @@ TEST(AccountCkecker, AFreshInstallWipesWhatWasThereAndCountsFromOne) {
   TestWorld w;
   // Left by an earlier install, or written before the checker ran.
   w.prefs().set_int("Stage", 9);
-  EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 50);
+  w.saved().set(keys::kGemNumSave, 50);
   first_frames(w);
-  EXPECT_EQ(keys_of(w), (std::vector<std::string>{keys::kGamePlaySpeed, keys::kOpenNum}));
-  EXPECT_EQ(w.prefs().get_int(keys::kOpenNum), 1);
-  EXPECT_EQ(w.prefs().get_float(keys::kGamePlaySpeed), 1.0f);
+  EXPECT_EQ(keys_of(w), (std::vector<std::string>{"GamePlaySpeed", "OpenNum"}));
+  EXPECT_EQ(w.saved().get(keys::kOpenNum), 1);
+  EXPECT_EQ(w.saved().get(keys::kGamePlaySpeed), 1.0f);
   EXPECT_TRUE(w.logged("OpenNum : 1"));
 }
 
@@ -60,19 +59,19 @@ TEST(AccountCkecker, LaterStartsCountUpAndKeepEverything) {
     ASSERT_TRUE(around::stage_ready(first));
   }
   TestWorld second(o);
-  second.prefs().set_float(keys::kGamePlaySpeed, 2.5f);
+  second.saved().set(keys::kGamePlaySpeed, 2.5f);
   first_frames(second);
-  EXPECT_EQ(second.prefs().get_int(keys::kOpenNum), 2);
-  EXPECT_TRUE(second.prefs().has_key(keys::kSelectTileID)) << "nothing wiped";
-  EXPECT_EQ(second.prefs().get_float(keys::kGamePlaySpeed), 2.5f) << "written only when absent";
+  EXPECT_EQ(second.saved().get(keys::kOpenNum), 2);
+  EXPECT_TRUE(second.prefs().has_key(keys::kSelectTileID.name)) << "nothing wiped";
+  EXPECT_EQ(second.saved().get(keys::kGamePlaySpeed), 2.5f) << "written only when absent";
 
   // Without the counter the next start is a first run again.
   ASSERT_TRUE(around::stage_ready(second));
-  EncryptedPlayerPrefs::SetInt(keys::kBestStage, 4);
-  second.prefs().delete_key(keys::kOpenNum);
+  second.saved().set(keys::kBestStage, 4);
+  second.saved().remove(keys::kOpenNum);
   ASSERT_TRUE(around::leave_for_next_stage(second, [] { around::gm()->goMain_manu(); }));
-  EXPECT_EQ(second.prefs().get_int(keys::kOpenNum), 1);
-  EXPECT_FALSE(second.prefs().has_key(keys::kBestStage));
+  EXPECT_EQ(second.saved().get(keys::kOpenNum), 1);
+  EXPECT_FALSE(second.prefs().has_key(keys::kBestStage.name));
 }
 
 // A start count that is stored but cannot be read is damage, not a fresh install: the save stays.
@@ -83,8 +82,8 @@ TEST(AccountCkecker, ADamagedStartCountKeepsTheSaveAndSaysSo) {
   {
     TestWorld first(o);
     ASSERT_TRUE(around::stage_ready(first));
-    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 16);
-    EncryptedPlayerPrefs::SetInt(keys::kCurStage, 6);
+    first.saved().set(keys::kGemNumSave, 16);
+    first.saved().set(keys::kCurStage, 6);
   }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(o.prefs_file.c_str(), &db), SQLITE_OK);
@@ -95,11 +94,11 @@ TEST(AccountCkecker, ADamagedStartCountKeepsTheSaveAndSaysSo) {
 
   TestWorld second(o);
   ASSERT_TRUE(around::stage_ready(second));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 16);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kCurStage), 6);
-  EXPECT_EQ(second.prefs().get_int(keys::kOpenNum), 1) << "the counter is written again";
+  EXPECT_EQ(second.saved().get(keys::kGemNumSave), 16);
+  EXPECT_EQ(second.saved().get(keys::kCurStage), 6);
+  EXPECT_EQ(second.saved().get(keys::kOpenNum), 1) << "the counter is written again";
   EXPECT_TRUE(second.log().contains(platform::LogLevel::Error, "\"OpenNum\""));
-  EXPECT_FALSE(second.prefs().damaged(keys::kOpenNum));
+  EXPECT_FALSE(second.prefs().damaged(keys::kOpenNum.name));
 }
 
 // One bad value in the settings costs that value alone: the store's secrets still read the save.
@@ -121,8 +120,8 @@ TEST(SettingsFile, ABadColourLeavesTheSaveReadable) {
   {
     TestWorld first(o);
     ASSERT_TRUE(around::stage_ready(first));
-    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 16);
-    EncryptedPlayerPrefs::SetInt(keys::kCurStage, 6);
+    first.saved().set(keys::kGemNumSave, 16);
+    first.saved().set(keys::kCurStage, 6);
   }
   headless::CapturedLog quiet;
   numbox::load_settings(shipped, quiet);  // as a new process starts: not this install's secrets
@@ -135,9 +134,9 @@ TEST(SettingsFile, ABadColourLeavesTheSaveReadable) {
     EXPECT_TRUE(second.log().contains(platform::LogLevel::Error,
                                       "settings.json: \"palette\".\"TextColorPlayer\""));
     EXPECT_EQ(around::gm()->currentStage, 6);
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 16);
-    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 17);
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 17) << "and this run saves";
+    EXPECT_EQ(second.saved().get(keys::kGemNumSave), 16);
+    second.saved().set(keys::kGemNumSave, 17);
+    EXPECT_EQ(second.saved().get(keys::kGemNumSave), 17) << "and this run saves";
   }
   numbox::load_settings(shipped, quiet);
 }
@@ -152,17 +151,17 @@ TEST(GemWallet, AFreshInstallShowsOneGemOnceTheScreenHasStarted) {
   testing_support::StageWorld s(corridor());
   GemSetController& wallet = *GemSetController::instance.get();
   EXPECT_EQ(wallet.GemNumlbl->text(), "1");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 1);
+  EXPECT_EQ(s.saved().get(keys::kGemNumSave), 1);
 }
 
 TEST(GemWallet, EveryChangePulsesAndLandsOnTheStoredBalance) {
   testing_support::StageWorld s(corridor());
   GemSetController& wallet = *GemSetController::instance.get();
   engine::GameObject& face = wallet.object();
-  EncryptedPlayerPrefs::SetInt(keys::kGemNumSave, 5);
+  s.saved().set(keys::kGemNumSave, 5);
   wallet.SaveGemNum(-5);
   EXPECT_EQ(wallet.GemNumlbl->text(), "0");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave, -1), 0);
+  EXPECT_EQ(s.saved().get(keys::kGemNumSave, -1), 0);
   s.run(0.1);
   EXPECT_NEAR(face.local_scale().x, 1.2f, 0.02f) << "a debit pulses too";
   s.run(0.15);
@@ -171,15 +170,15 @@ TEST(GemWallet, EveryChangePulsesAndLandsOnTheStoredBalance) {
   // A credit and a purchase in one frame: each reads what the other wrote.
   wallet.SaveGemNum(3);
   wallet.SaveGemNum(-2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 1);
+  EXPECT_EQ(s.saved().get(keys::kGemNumSave), 1);
   EXPECT_EQ(wallet.GemNum, 1);
 
   // Edited outside the game: reads as 0, and the next credit counts from there.
-  s.host().prefs().set_int(keys::kGemNumSave, 999);
+  s.host().prefs().set_int(keys::kGemNumSave.name, 999);
   wallet.GetGemNum();
   EXPECT_EQ(wallet.GemNumlbl->text(), "0");
   wallet.SaveGemNum(3);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 3);
+  EXPECT_EQ(s.saved().get(keys::kGemNumSave), 3);
   EXPECT_EQ(wallet.GemNumlbl->text(), "3");
 }
 

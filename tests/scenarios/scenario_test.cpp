@@ -12,18 +12,13 @@
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
 #include "ui/menu_set_controller.h"
-#include "ui/vibrate_on_off.h"
+#include "ui/on_off_toggle.h"
 #include "ui/win_clear_manager.h"
 
 namespace {
 
 using namespace around;
-using numbox::EncryptedPlayerPrefs;
 namespace keys = numbox::keys;
-
-int stored_int(TestWorld& w, const std::string& key) {
-  return w.prefs().get_int(key, -100);
-}
 
 numbox::WinClearManager& window() {
   return *gm()->WinObj->get<numbox::WinClearManager>();
@@ -53,14 +48,14 @@ TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
   Game g;
   TestWorld& w = g.w;
   past_the_tutorial(w);
-  EXPECT_EQ(stored_int(w, keys::kOpenNum), 1);
-  EXPECT_EQ(w.prefs().get_float(keys::kGamePlaySpeed), 1.0f);
+  EXPECT_EQ(w.saved().get(keys::kOpenNum, -100), 1);
+  EXPECT_EQ(w.saved().get(keys::kGamePlaySpeed), 1.0f);
   EXPECT_EQ(numbox::GemSetController::instance->GemNumlbl->text(), "1");
 
   swipes(w, kPerfectStage1);
   ASSERT_EQ(gm()->GameStep, 1);
   w.run(0.05);  // the credit lands as the window opens, before any star
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 4);
+  EXPECT_EQ(w.saved().get(keys::kGemNumSave), 4);
   EXPECT_EQ(numbox::GemSetController::instance->GemNumlbl->text(), "4");
   EXPECT_EQ(window().RewardGiftGemNumlbl->text(), "x 3 gem bonus");
   EXPECT_FALSE(window().SpritStar1->active_self());
@@ -83,9 +78,9 @@ TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
   past_the_tutorial(w);
   play_out(w, kMismatchStage1);
   ASSERT_EQ(gm()->GameStep, 3);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum, -1), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kReloadCount, -1), 1);
+  EXPECT_EQ(w.saved().get(keys::kGemNumSave), 2);
+  EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
+  EXPECT_EQ(w.saved().get(keys::kReloadCount, -1), 1);
   EXPECT_EQ(window().RewardGiftGemNumlbl->text(), "x 1 gem bonus");
   EXPECT_EQ(window().Num_P->text(), "3");
   EXPECT_EQ(window().Num_D->text(), "5");
@@ -94,7 +89,7 @@ TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
 
   ASSERT_TRUE(tap_for_next_stage(w, "SkipVideoBtn"));
   EXPECT_EQ(gm()->currentStage, 2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 2) << "a skip pays nothing";
+  EXPECT_EQ(w.saved().get(keys::kGemNumSave), 2) << "a skip pays nothing";
 }
 
 TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
@@ -107,11 +102,11 @@ TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
   ASSERT_FALSE(gm()->WindowOn) << "past stage 1 the menu starts folded";
   play_out(w, kPerfectStage2);
   ASSERT_EQ(gm()->GameStep, 1);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), 2);
+  EXPECT_EQ(w.saved().get(keys::kPerfectNum), 2);
+  EXPECT_EQ(w.saved().get(keys::kBestPerfectNum), 2);
   EXPECT_EQ(window().Num_Perfect->text(), "2");
   EXPECT_EQ(window().Num_BestPerfect->text(), "2");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 7);
+  EXPECT_EQ(w.saved().get(keys::kGemNumSave), 7);
 }
 
 TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
@@ -122,15 +117,15 @@ TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
   w.run(0.5);
   play_out(w, kPerfectStage2);
-  ASSERT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 2);
+  ASSERT_EQ(w.saved().get(keys::kPerfectNum), 2);
 
   ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));  // score 21 at the retry
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kReloadCount), 1);
+  EXPECT_EQ(w.saved().get(keys::kReloadCount), 1);
   w.run(0.5);
   play_out(w, kPerfectStage2);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum), 2) << "kept, not extended";
+  EXPECT_EQ(w.saved().get(keys::kPerfectNum), 2) << "kept, not extended";
   EXPECT_EQ(window().Num_Perfect->text(), "2");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), 2);
+  EXPECT_EQ(w.saved().get(keys::kBestPerfectNum), 2);
 
   // Stage 3, paused at once and retried: score 8, the streak ends.
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
@@ -139,8 +134,8 @@ TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
   EXPECT_EQ(window().WinTitle->text(), "Paused");
   EXPECT_TRUE(has_control(w, "CloseBtn"));
   ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kPerfectNum, -1), 0);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestPerfectNum), 2);
+  EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
+  EXPECT_EQ(w.saved().get(keys::kBestPerfectNum), 2);
 }
 
 TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
@@ -161,7 +156,7 @@ TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
   EXPECT_FALSE(menu.MenuOn) << "closing the tutorial folds the menu";
   EXPECT_FALSE(menu.DisSet->active_self());
   EXPECT_FALSE(has_control(w, "MenuRetryBtn"));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kTutoLevel), 1);
+  EXPECT_EQ(w.saved().get(keys::kTutoLevel), 1);
   swipe(w, Dir::Down);
   EXPECT_EQ(gm()->currentMoveCount, 1);
 
@@ -183,11 +178,11 @@ TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
   TestWorld& w = g.w;
   past_the_tutorial(w);
   numbox::VibrateOnOff& toggle = *w.world().find_first<numbox::VibrateOnOff>();
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn, -1), 0);
+  EXPECT_EQ(w.saved().get(keys::kVibrateOn, -1), 0);
 
   toggle.VibrateOnOffReSet();  // nothing open
   EXPECT_TRUE(w.logged("진동온오프염"));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn, -1), 0);
+  EXPECT_EQ(w.saved().get(keys::kVibrateOn, -1), 0);
   EXPECT_TRUE(toggle.vibrates());
 
   swipe(w, Dir::Down);
@@ -198,7 +193,7 @@ TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
   w.run(0.5);
   ASSERT_TRUE(gm()->WindowOn);
   tap(w, "VibrateOnBtn");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kVibrateOn), 1);
+  EXPECT_EQ(w.saved().get(keys::kVibrateOn), 1);
   EXPECT_FALSE(toggle.vibrates());
   EXPECT_TRUE(has_control(w, "VibrateOffBtn")) << "the off icon is seen at once";
   EXPECT_FALSE(has_control(w, "VibrateOnBtn"));
@@ -222,13 +217,13 @@ TEST(Scenario, ADataResetStartsOverAsAFreshInstall) {
   w.run(0.5);
   EXPECT_EQ(gm()->currentStage, 1);
   EXPECT_NE(w.world().find("TutoCloseBtn"), nullptr) << "the tutorial comes back";
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kGemNumSave), 1);
-  EXPECT_FALSE(stored(w, keys::kOpenNum));
-  EXPECT_FALSE(stored(w, keys::kBestPerfectNum));
+  EXPECT_EQ(w.saved().get(keys::kGemNumSave), 1);
+  EXPECT_FALSE(w.saved().has(keys::kOpenNum));
+  EXPECT_FALSE(w.saved().has(keys::kBestPerfectNum));
 
   // The next visit to the first scene takes the first-run path again.
   ASSERT_TRUE(leave_for_next_stage(w, [] { gm()->goMain_manu(); }));
-  EXPECT_EQ(stored_int(w, keys::kOpenNum), 1);
+  EXPECT_EQ(w.saved().get(keys::kOpenNum, -100), 1);
 }
 
 // Every entry a session leaves in the store belongs to a key of the key table.

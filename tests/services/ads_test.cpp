@@ -12,11 +12,10 @@ namespace {
 
 using namespace services_test;
 using numbox::AdsOrvoController;
-using numbox::EncryptedPlayerPrefs;
 namespace keys = numbox::keys;
 
-int ad_count() {
-  return EncryptedPlayerPrefs::GetInt(keys::kAdCount);
+int ad_count(StageWorld& s) {
+  return s.saved().get(keys::kAdCount);
 }
 
 // Retries the stage (a counted start) and waits for the new screen and its due interstitial.
@@ -38,18 +37,18 @@ TEST(AdCadence, EveryThirdCountedStartRequestsAnInterstitialWhetherOrNotItCanSho
     SCOPED_TRACE(c.name);
     StageWorld s(line_stages(4), at(3, c.ads));  // XadLevel 3, adviewcount 2 in the settings
     ASSERT_TRUE(s.ready());
-    EXPECT_EQ(ad_count(), 1);  // this screen's own start
+    EXPECT_EQ(ad_count(s), 1);  // this screen's own start
     retry(s);
-    EXPECT_EQ(ad_count(), 2);
+    EXPECT_EQ(ad_count(s), 2);
     EXPECT_TRUE(placements(s).empty());
     retry(s);
-    EXPECT_EQ(ad_count(), 0);
+    EXPECT_EQ(ad_count(s), 0);
     EXPECT_EQ(placements(s), c.shown_at_due);
     s.run(1.0);  // a dropped one never comes later
     EXPECT_EQ(placements(s), c.shown_at_due);
     retry(s);
     retry(s);
-    EXPECT_EQ(ad_count(), 2);
+    EXPECT_EQ(ad_count(s), 2);
     EXPECT_EQ(placements(s), c.shown_at_due);
     EXPECT_FALSE(gm()->WindowOn);  // the finished video let the board go
   }
@@ -58,19 +57,19 @@ TEST(AdCadence, EveryThirdCountedStartRequestsAnInterstitialWhetherOrNotItCanSho
 TEST(AdCadence, StartsBelowTheFirstAdStageNeitherCountNorReset) {
   StageWorld s(line_stages(4), at(2));
   ASSERT_TRUE(s.ready());
-  EXPECT_FALSE(EncryptedPlayerPrefs::HasKey(keys::kAdCount) && ad_count() != 0);
-  EncryptedPlayerPrefs::SetInt(keys::kAdCount, 2);
+  EXPECT_FALSE(s.saved().has(keys::kAdCount) && ad_count(s) != 0);
+  s.saved().set(keys::kAdCount, 2);
   retry(s);
-  EXPECT_EQ(ad_count(), 2);
+  EXPECT_EQ(ad_count(s), 2);
   EXPECT_EQ(AdsOrvoController::instance->adcount, 0);
 }
 
 TEST(AdCadence, ATamperedCounterCountsFromZero) {
   StageWorld s(line_stages(4), at(3));
   ASSERT_TRUE(s.ready());
-  s.host().prefs().set_int(keys::kAdCount, 2);  // behind the protected store's back
+  s.host().prefs().set_int(keys::kAdCount.name, 2);  // behind the protected store's back
   retry(s);
-  EXPECT_EQ(ad_count(), 1);
+  EXPECT_EQ(ad_count(s), 1);
 }
 
 TEST(AdCadence, ASecondControllerOnTheScreenRemovesItself) {
@@ -114,7 +113,7 @@ TEST(StageSkip, OnlyAFinishedVideoSkipsAndItSkipsOnceAtNormalSpeed) {
       ASSERT_TRUE(next_screen(s, before));
       s.run(2.0);
       EXPECT_EQ(gm()->currentStage, 3);
-      EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kCurStage), 3);  // advanced once, not twice
+      EXPECT_EQ(s.saved().get(keys::kCurStage), 3);  // advanced once, not twice
       EXPECT_EQ(s.world().clock().speed, 1.0f);
     } else {
       EXPECT_EQ(numbox::GameManager::instance.object_id(), before);

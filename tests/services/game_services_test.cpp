@@ -16,7 +16,6 @@
 namespace {
 
 using namespace services_test;
-using numbox::EncryptedPlayerPrefs;
 using numbox::GoogleleaderboardSimple;
 namespace keys = numbox::keys;
 
@@ -56,14 +55,14 @@ TEST(Achievements, AClearOpeningItsWindowKeepsTheStageAndReportsItsAchievement) 
   const auto& p = s.host().game_services().progress();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].achievement, "placeholder_ach010");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kBestStage), 10);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt(keys::kStage), 10);
+  EXPECT_EQ(s.saved().get(keys::kBestStage), 10);
+  EXPECT_EQ(s.saved().get(keys::kStage), 10);
 }
 
 TEST(Ranking, SignedInBothScoresGoThenTheBoardOpens) {
   StageWorld s(line_stages(8), at(7, AdsScript::None, ServicesMode::Accept));
   ASSERT_TRUE(s.ready());
-  EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, 4);
+  s.saved().set(keys::kBestPerfectNum, 4);
   ranking().RankButtonClick();
   EXPECT_TRUE(s.host().game_services().scores().empty());  // the answer comes later
   s.run(0.1);
@@ -135,7 +134,7 @@ TEST(LocalServices, TheBoardKeepsTheBestWithItsDateAndTheRankingScreenShowsIt) {
   StageWorld s(line_stages(8), at(6, AdsScript::None, ServicesMode::Local));
   ASSERT_TRUE(s.ready());
   s.host().device().set_now_seconds(1798761600 + 86400 * 40);  // 2027-02-10
-  EncryptedPlayerPrefs::SetInt(keys::kBestPerfectNum, 2);
+  s.saved().set(keys::kBestPerfectNum, 2);
   ranking().RankButtonClick();
   s.run(0.1);
   const auto best = local(s).best("placeholder_lb_stg");
@@ -189,13 +188,13 @@ TEST(LocalServices, TheAchievementGridShowsAllWithTheLockedOnesDimmed) {
 TEST(LocalServices, ADamagedRecordReadsAsNoRecordAndIsReplacedWhole) {
   StageWorld s(line_stages(4), at(3, AdsScript::None, ServicesMode::Local));
   ASSERT_TRUE(s.ready());
-  const std::string key = numbox::LocalGameServices::board_key("placeholder_lb_stg");
+  const auto key = numbox::LocalGameServices::board_key("placeholder_lb_stg");
   for (const char* damaged : {"", "12", "x 5", "12 ", "99999999999999999999999 1"}) {
     SCOPED_TRACE(damaged);
-    EncryptedPlayerPrefs::SetString(key, damaged);
+    s.saved().set(key, std::string(damaged));
     EXPECT_FALSE(local(s).best("placeholder_lb_stg").has);
   }
-  s.host().prefs().set_string(key, "50 1");  // edited outside the game: fails its check
+  s.host().prefs().set_string(key.name, "50 1");  // edited outside the game: fails its check
   EXPECT_FALSE(local(s).best("placeholder_lb_stg").has);
   ranking().SendBoard(3, "placeholder_lb_stg");
   EXPECT_EQ(local(s).best("placeholder_lb_stg").score, 3);

@@ -14,7 +14,6 @@
 namespace {
 
 using namespace services_test;
-using numbox::EncryptedPlayerPrefs;
 using numbox::OrvoAdsPlacement;
 namespace keys = numbox::keys;
 
@@ -27,8 +26,8 @@ bool visible(StageWorld& s, const std::string& control) {
   return std::find(names.begin(), names.end(), control) != names.end();
 }
 
-int gems() {
-  return EncryptedPlayerPrefs::GetInt(keys::kGemNumSave);
+int gems(StageWorld& s) {
+  return s.saved().get(keys::kGemNumSave);
 }
 
 TEST(GemVideo, AFinishedOrFailedVideoPaysAndEveryResultHidesTheControl) {
@@ -45,11 +44,11 @@ TEST(GemVideo, AFinishedOrFailedVideoPaysAndEveryResultHidesTheControl) {
     ASSERT_TRUE(s.ready());
     s.run(0.1);
     ASSERT_TRUE(visible(s, "AdGemBtn"));
-    const int before = gems();
+    const int before = gems(s);
     ASSERT_TRUE(s.host().tap("AdGemBtn"));
     s.host().play_finger();
     s.run(0.5);
-    EXPECT_EQ(gems() - before, c.paid);
+    EXPECT_EQ(gems(s) - before, c.paid);
     EXPECT_FALSE(visible(s, "AdGemBtn"));
     EXPECT_FALSE(gm()->WindowOn);
     if (*c.logged != 0) {

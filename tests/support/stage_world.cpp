@@ -7,7 +7,6 @@
 
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
-#include "save/encrypted_player_prefs.h"
 #include "ui/menu_set_controller.h"
 
 namespace testing_support {
@@ -57,8 +56,8 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
   world_ = std::make_unique<TestWorld>(o);
   world_->fps = fps_;
   frames_until(*world_, fps_, [&] { return world().scene_name() == "ProtoType"; });
-  numbox::EncryptedPlayerPrefs::SetInt("CurStage", options.stage);
-  if (options.tutorial_seen) numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+  saved().set(numbox::keys::kCurStage, options.stage);
+  if (options.tutorial_seen) saved().set(numbox::keys::kTutoLevel, 1);
   ready_ = frames_until(*world_, fps_, [] {
     const numbox::GameManager* gm = numbox::GameManager::instance.get();
     return gm != nullptr && gm->setup_done();

@@ -34,6 +34,7 @@ class StageWorld {
 
   TestWorld& host() { return *world_; }
   engine::World& world() { return world_->world(); }
+  numbox::SavedState saved() { return world_->saved(); }
   numbox::GameManager& gm();
   numbox::SwipeSimpleCST& mover();
   // Whether the stage screen finished its setup (false: it stopped, see the log).

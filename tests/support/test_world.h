@@ -4,6 +4,7 @@
 #include <string>
 
 #include "backends/headless/headless_host.h"
+#include "save/saved_state.h"
 
 namespace testing_support {
 
@@ -26,6 +27,8 @@ class TestWorld : public headless::HeadlessHost {
   // Runs frames at `fps` for `seconds` of game time.
   void run(double seconds, double frames_per_second = 60) { advance(seconds, frames_per_second); }
   bool logged(const std::string& text) const;
+  // The saved state as the game reads it, by typed keys.
+  numbox::SavedState saved() { return numbox::saves(world()); }
 };
 
 }  // namespace testing_support
