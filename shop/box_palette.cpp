@@ -1,12 +1,11 @@
 #include "shop/box_palette.h"
 
 #include "core/game_manager.h"
-#include "save/encrypted_player_prefs.h"
-#include "save/saved_keys.h"
+#include "save/saved_state.h"
 
 namespace numbox {
 
-Palette box_palette() {
+Palette box_palette(const engine::World&) {
   const GameManager* gm = GameManager::instance.get();
   if (gm == nullptr) return settings().palette;
   Palette p;
@@ -24,8 +23,8 @@ Palette box_palette() {
   return p;
 }
 
-int selected_skin() {
-  return EncryptedPlayerPrefs::GetInt(keys::kSelectTileID);
+int selected_skin(engine::World& world) {
+  return saves(world).get(keys::kSelectTileID);
 }
 
 }  // namespace numbox

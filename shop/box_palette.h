@@ -9,9 +9,9 @@ class World;
 
 namespace numbox {
 
-Palette box_palette();
+Palette box_palette(const engine::World& world);
 
 // The skin in use, as the protected store holds it (0 when missing or failing its check).
-int selected_skin();
+int selected_skin(engine::World& world);
 
 }  // namespace numbox

@@ -9,9 +9,9 @@
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "shop/read_json_tileset.h"
 #include "shop/shop_controller.h"
 #include "ui/localization_manager.h"
@@ -29,8 +29,8 @@ void show(engine::Widget* w, bool on) {
 void set_text(engine::Label* l, const std::string& t) {
   if (l != nullptr) l->set_text(t);
 }
-bool owns(int id) {
-  return EncryptedPlayerPrefs::GetInt(keys::have_item_key(id)) == 1;
+bool owns(engine::World& world, int id) {
+  return saves(world).get(keys::kHaveItem(id)) == 1;
 }
 }  // namespace
 
@@ -51,13 +51,13 @@ void ShopItemScript::SetInfo(int id) {
     show(DeemBtn, false);
     if (m_sprIcon != nullptr) m_sprIcon->set_color({1, 1, 1, 1});
     // A record that fails its check reads 0: not owned, and written 0 below.
-    if (world().platform().prefs->has_key(keys::have_item_key(id)) && owns(id)) {
+    if (saves(world()).has(keys::kHaveItem(id)) && owns(world(), id)) {
       set_text(m_lblCost, "");
       show(m_lblCost, false);
-      if (id == EncryptedPlayerPrefs::GetInt(keys::kSelectTileID)) show(m_sprFrame, true);
+      if (id == saves(world()).get(keys::kSelectTileID)) show(m_sprFrame, true);
       return;
     }
-    EncryptedPlayerPrefs::SetInt(keys::have_item_key(id), 0);
+    saves(world()).set(keys::kHaveItem(id), 0);
     show(m_lblCost, true);
     return;
   }
@@ -84,20 +84,20 @@ void ShopItemScript::SetSelected(bool bSelected) {
 
 void ShopItemScript::SelectID(int id) {
   world().log().plain(std::to_string(id) + "선택되었습니다.");
-  if (owns(id)) {
-    EncryptedPlayerPrefs::SetInt(keys::kSelectTileID, id);
+  if (owns(world(), id)) {
+    saves(world()).set(keys::kSelectTileID, id);
     show(BuyBtn, false);
   }
   ThisID = id;
 }
 
 void ShopItemScript::BuySelectItem() {
-  if (EncryptedPlayerPrefs::GetInt(keys::kGemNumSave) < Cost) {
+  if (saves(world()).get(keys::kGemNumSave) < Cost) {
     ShakeBuyButton();  // and nothing else: no gem and no entry changes
     return;
   }
-  EncryptedPlayerPrefs::SetInt(keys::have_item_key(ThisID), 1);
-  EncryptedPlayerPrefs::SetInt(keys::kSelectTileID, ThisID);
+  saves(world()).set(keys::kHaveItem(ThisID), 1);
+  saves(world()).set(keys::kSelectTileID, ThisID);
   show(BuyBtn, false);
   set_text(m_lblCost, "");
   show(m_lblCost, false);
@@ -105,8 +105,7 @@ void ShopItemScript::BuySelectItem() {
     wallet->SaveGemNum(-Cost);
   } else {
     // No wallet on show: the balance still pays.
-    EncryptedPlayerPrefs::SetInt(keys::kGemNumSave,
-                                 EncryptedPlayerPrefs::GetInt(keys::kGemNumSave) - Cost);
+    saves(world()).set(keys::kGemNumSave, saves(world()).get(keys::kGemNumSave) - Cost);
   }
 }
 
@@ -127,7 +126,7 @@ bool ShopItemScript::locked() const {
 }
 
 bool ShopItemScript::owned() const {
-  return !locked() && owns(listed_id_);
+  return !locked() && owns(world(), listed_id_);
 }
 
 bool ShopItemScript::frame_shown() const {

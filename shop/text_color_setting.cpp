@@ -30,7 +30,7 @@ void paint(engine::GameObject& o, const NumberColors& c) {
 
 void TextColorSetting::start() {
   // Skins from 2 on are dark enough under the numbers to take the light floor colour.
-  if (selected_skin() <= 1) {
+  if (selected_skin(world()) <= 1) {
     BasicColorSet();
   } else {
     WhiteSet();
@@ -38,17 +38,17 @@ void TextColorSetting::start() {
 }
 
 void TextColorSetting::BasicColorSet() {
-  const Palette p = box_palette();
+  const Palette p = box_palette(world());
   paint(object(), {p.TextColorPlayer, p.TextColorDoor, p.TextColorPlus, p.TextColorMinus});
 }
 
 void TextColorSetting::WhiteSet() {
-  const Palette p = box_palette();
+  const Palette p = box_palette(world());
   paint(object(), {p.TextColorPlayer, p.TextColorDoor, p.ColorFloor, p.ColorFloor});
 }
 
 void TextColorSetting::BlackSet() {
-  const Palette p = box_palette();
+  const Palette p = box_palette(world());
   paint(object(), {p.TextColorPlayer, p.TextColorDoor, p.ColorWall, p.ColorWall});
 }
 

@@ -11,7 +11,7 @@
 namespace numbox {
 
 void VornShaderColorSet::SetTexture() {
-  const int id = selected_skin();
+  const int id = selected_skin(world());
   engine::MeshRenderer* m = cubeRender;
   if (m == nullptr) return;
   const std::string& tag = object().tag();
@@ -22,7 +22,7 @@ void VornShaderColorSet::SetTexture() {
     m->set_main_texture(textures != nullptr && textures->exists(path) ? path : std::string());
   } else {
     m->set_main_texture({});
-    const Palette p = box_palette();
+    const Palette p = box_palette(world());
     if (tag == "Player") {
       anotherColor = p.ColorPlayer;
     } else if (tag == "Door") {

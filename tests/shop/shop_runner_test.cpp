@@ -37,12 +37,12 @@ class ShopRunner : public ::testing::Test {
     headless::CapturedLog log;
     ASSERT_TRUE(numbox::load_settings(text, log));
     headless::SqlitePreferenceStore store(dir_.file("save.db"), log);
-    store.set_int(numbox::keys::kOpenNum, 1);  // not a fresh install, or the store is wiped
+    store.set_int(numbox::keys::kOpenNum.name, 1);  // not a fresh install, or the store is wiped
     engine::Random random(1);
     numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
     numbox::EncryptedPlayerPrefs::SetPrivateKey(numbox::settings().privateKey);
     numbox::EncryptedPlayerPrefs::SetKeys(numbox::settings().keys);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave, gems);
+    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave.name, gems);
     numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
   }
 

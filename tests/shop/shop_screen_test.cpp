@@ -13,9 +13,8 @@
 
 namespace {
 
-using numbox::EncryptedPlayerPrefs;
-using numbox::keys::have_item_key;
 using numbox::keys::kGemNumSave;
+using numbox::keys::kHaveItem;
 using numbox::keys::kSelectTileID;
 using shop_tests::ShopWorld;
 
@@ -42,7 +41,7 @@ TEST(ShopScreen, ASkinOpensOnceTheStageIsPastItsLevel) {
     EXPECT_EQ(wood.m_sprIcon->color(), icon);
     EXPECT_EQ(wood.m_sprIcon->picture(), "shop_wood");
     // Listing an open skin without a record writes it as not owned; a locked one writes none.
-    EXPECT_EQ(s.w.prefs().has_key(have_item_key(1)), !c.locked) << c.stage;
+    EXPECT_EQ(s.w.saved().has(kHaveItem(1)), !c.locked) << c.stage;
     const auto controls = numbox::visible_controls(s.w.world());
     EXPECT_EQ(listed(controls, "ShopItem1"), !c.locked) << c.stage;
   }
@@ -74,12 +73,12 @@ TEST(ShopScreen, AFreshInstallUsesSkinZeroButOwnsNothing) {
   EXPECT_EQ(plain.lbl_BuyBtn->text(), "Buy");
   EXPECT_EQ(s.log_count("0선택되었습니다."), 1);
   EXPECT_EQ(s.log_count("0레벨에 오픈가격은0입니다."), 1);
-  EXPECT_EQ(ShopWorld::stored(kSelectTileID), 0);
-  EXPECT_EQ(ShopWorld::stored(have_item_key(0)), 0) << "not bought by a tap";
+  EXPECT_EQ(s.stored(kSelectTileID), 0);
+  EXPECT_EQ(s.stored(kHaveItem(0)), 0) << "not bought by a tap";
 
   ASSERT_TRUE(s.tap("BuyBtn"));
   EXPECT_TRUE(plain.owned());
-  EXPECT_EQ(ShopWorld::stored(kGemNumSave), 1) << "skin 0 costs nothing";
+  EXPECT_EQ(s.stored(kGemNumSave), 1) << "skin 0 costs nothing";
 }
 
 TEST(ShopScreen, BuyingPaysWhenTheBalanceCoversThePrice) {
@@ -96,16 +95,16 @@ TEST(ShopScreen, BuyingPaysWhenTheBalanceCoversThePrice) {
     ASSERT_TRUE(s.tap_item(2));
     ASSERT_TRUE(s.tap("BuyBtn"));
     s.w.run(0.5);
-    EXPECT_EQ(ShopWorld::stored(kGemNumSave), c.bought ? c.gems - 12 : c.gems) << c.gems;
-    EXPECT_EQ(ShopWorld::stored(have_item_key(2)), c.bought ? 1 : 0) << c.gems;
-    EXPECT_EQ(ShopWorld::stored(kSelectTileID), c.bought ? 2 : 0) << c.gems;
+    EXPECT_EQ(s.stored(kGemNumSave), c.bought ? c.gems - 12 : c.gems) << c.gems;
+    EXPECT_EQ(s.stored(kHaveItem(2)), c.bought ? 1 : 0) << c.gems;
+    EXPECT_EQ(s.stored(kSelectTileID), c.bought ? 2 : 0) << c.gems;
     EXPECT_EQ(stone.owned(), c.bought) << c.gems;
     EXPECT_TRUE(stone.frame_shown()) << c.gems;
     EXPECT_EQ(stone.BuyBtn->active_self(), !c.bought) << c.gems;
     EXPECT_EQ(stone.m_lblCost->object().active_self(), !c.bought) << c.gems;
     const numbox::GemSetController* wallet = numbox::GemSetController::instance.get();
     ASSERT_NE(wallet, nullptr);
-    EXPECT_EQ(wallet->GemNumlbl->text(), std::to_string(ShopWorld::stored(kGemNumSave)));
+    EXPECT_EQ(wallet->GemNumlbl->text(), std::to_string(s.stored(kGemNumSave)));
     EXPECT_EQ(stone.BuyBtn->local_position().x, 0) << "a shake ends where it began";
   }
 }
@@ -133,9 +132,9 @@ TEST(ShopScreen, TappingTheCurrentEntryAgainOnlyLogsThePriceAgain) {
 }
 
 TEST(ShopScreen, AnOwnedSelectionShowsItsFrameUntilAnotherEntryIsTapped) {
-  ShopWorld s(21, 30, [](testing_support::TestWorld&) {
-    EncryptedPlayerPrefs::SetInt(have_item_key(1), 1);
-    EncryptedPlayerPrefs::SetInt(kSelectTileID, 1);
+  ShopWorld s(21, 30, [](testing_support::TestWorld& w) {
+    w.saved().set(kHaveItem(1), 1);
+    w.saved().set(kSelectTileID, 1);
   });
   ASSERT_TRUE(s.ready);
   EXPECT_TRUE(s.item(1).owned());
@@ -145,16 +144,16 @@ TEST(ShopScreen, AnOwnedSelectionShowsItsFrameUntilAnotherEntryIsTapped) {
   ASSERT_TRUE(s.tap_item(3));  // for sale, not bought
   EXPECT_FALSE(s.item(1).frame_shown());
   EXPECT_TRUE(s.item(3).frame_shown());
-  EXPECT_EQ(ShopWorld::stored(kSelectTileID), 1) << "the stored selection stays";
+  EXPECT_EQ(s.stored(kSelectTileID), 1) << "the stored selection stays";
 
   ASSERT_TRUE(s.tap_item(1));  // owned: in use at once, no buy button
-  EXPECT_EQ(ShopWorld::stored(kSelectTileID), 1);
+  EXPECT_EQ(s.stored(kSelectTileID), 1);
   EXPECT_FALSE(s.item(1).BuyBtn->active_self());
   EXPECT_FALSE(s.item(3).frame_shown());
 }
 
 TEST(ShopScreen, ATamperedOwnershipRecordReadsAsNotOwnedAndIsWrittenZero) {
-  const std::string key = have_item_key(2);
+  const std::string key = kHaveItem(2).name;
   // Written around the protected store, as an edit of the saved file would: no check record.
   ShopWorld s(21, 30, [&](testing_support::TestWorld& w) { w.prefs().set_int(key, 1); });
   ASSERT_TRUE(s.ready);
@@ -236,9 +235,7 @@ TEST(ShopScreen, ThePlayButtonAndTheBackKeyReturnToTheStage) {
 }
 
 TEST(ShopScreen, TheReportListsEveryEntry) {
-  ShopWorld s(21, 30, [](testing_support::TestWorld&) {
-    EncryptedPlayerPrefs::SetInt(have_item_key(1), 1);
-  });
+  ShopWorld s(21, 30, [](testing_support::TestWorld& w) { w.saved().set(kHaveItem(1), 1); });
   ASSERT_TRUE(s.ready);
   ASSERT_TRUE(s.tap_item(2));
   const nlohmann::json shop = numbox::state_report(s.w.world())["shop"];

@@ -6,7 +6,6 @@
 
 #include "engine/ui/grid.h"
 #include "engine/ui/scroll_view.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
 #include "shop/shop_controller.h"
 #include "shop/shop_item_script.h"
@@ -21,8 +20,8 @@ struct ShopWorld {
       : w(options) {
     ready = around::stage_ready(w);
     if (!ready) return;
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, stage);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave, gems);
+    w.saved().set(numbox::keys::kCurStage, stage);
+    w.saved().set(numbox::keys::kGemNumSave, gems);
     if (before) before(w);
     w.world().load_scene("ShopScene");
     ready = around::run_until(w, [&] {
@@ -49,7 +48,10 @@ struct ShopWorld {
     w.play_finger();
     return ok;
   }
-  static int stored(const std::string& key) { return numbox::EncryptedPlayerPrefs::GetInt(key); }
+  template <class Key>
+  int stored(const Key& key) {
+    return w.saved().get(key);
+  }
   int log_count(const std::string& text) {
     int n = 0;
     for (const auto& l : w.log().lines()) n += l.text == text;

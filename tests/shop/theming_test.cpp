@@ -15,7 +15,6 @@
 
 namespace {
 
-using numbox::EncryptedPlayerPrefs;
 using numbox::keys::kSelectTileID;
 
 // The shipped game with a texture resource for skin 2 only, on the stage screen in `skin`.
@@ -23,8 +22,8 @@ struct Dressed {
   explicit Dressed(int skin) : w(options()) {
     ready = around::stage_ready(w);
     if (!ready) return;
-    EncryptedPlayerPrefs::SetInt(kSelectTileID, skin);
-    EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 2);  // a board with every kind
+    w.saved().set(kSelectTileID, skin);
+    w.saved().set(numbox::keys::kCurStage, 2);  // a board with every kind
     ready = around::leave_for_next_stage(w, [&] { w.world().load_scene("ProtoType"); });
     w.run(0.5);  // the number labels come 0.1 s after their boxes
   }
@@ -73,7 +72,7 @@ TEST(Theming, EveryKindTakesItsCellAndItsColourOrTheSkinTexture) {
   for (const Case& c : cases) {
     Dressed d(c.skin);
     ASSERT_TRUE(d.ready) << c.skin;
-    const numbox::Palette p = numbox::box_palette();
+    const numbox::Palette p = numbox::box_palette(d.w.world());
     const engine::Color fills[4] = {p.ColorPlayer, p.ColorDoor, p.ColorPlus, p.ColorMinus};
     for (int k = 0; k < 4; ++k) {
       const engine::Material& m = d.material(kTags[k]);
@@ -90,7 +89,7 @@ TEST(Theming, LaterSkinsWritePlusAndMinusNumbersInTheFloorColour) {
   for (int skin : {0, 1, 2}) {
     Dressed d(skin);
     ASSERT_TRUE(d.ready) << skin;
-    const numbox::Palette p = numbox::box_palette();
+    const numbox::Palette p = numbox::box_palette(d.w.world());
     const bool basic = skin <= 1;
     EXPECT_EQ(d.number("Player"), p.TextColorPlayer) << skin;
     EXPECT_EQ(d.number("Door"), p.TextColorDoor) << skin;
@@ -117,7 +116,7 @@ TEST(Theming, AFloorOrAnUnknownKindKeepsItsOffset) {
     Dressed plain(0);
     ASSERT_TRUE(plain.ready);
     const Piece floor(plain, "Floor"), odd(plain, "Wall");
-    EXPECT_EQ(floor.mesh->material().color, numbox::box_palette().ColorFloor);
+    EXPECT_EQ(floor.mesh->material().color, numbox::box_palette(plain.w.world()).ColorFloor);
     EXPECT_EQ(odd.mesh->material().color, (engine::Color{253, 188, 134, 1})) << "the fallback";
     for (const Piece* piece : {&floor, &odd}) {
       EXPECT_EQ(piece->mesh->material().texture, "");

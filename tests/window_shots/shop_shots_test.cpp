@@ -39,9 +39,9 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
       // Stage 25, a skin bought and in use, another chosen: every state on show.
       shop_tests::ShopWorld s(
           25, 40,
-          [](testing_support::TestWorld&) {
-            numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::have_item_key(1), 1);
-            numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kSelectTileID, 1);
+          [](testing_support::TestWorld& w) {
+            w.saved().set(numbox::keys::kHaveItem(1), 1);
+            w.saved().set(numbox::keys::kSelectTileID, 1);
           },
           o);
       ASSERT_TRUE(s.ready);
@@ -81,9 +81,9 @@ TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
     o.assets_dir = NUMBOX_ASSETS_DIR;
     testing_support::TestWorld w(o);
     ASSERT_TRUE(around::stage_ready(w));
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kSelectTileID, skin);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage, 21);
-    numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+    w.saved().set(numbox::keys::kSelectTileID, skin);
+    w.saved().set(numbox::keys::kCurStage, 21);
+    w.saved().set(numbox::keys::kTutoLevel, 1);
     ASSERT_TRUE(around::leave_for_next_stage(w, [&] { w.world().load_scene("ProtoType"); }));
     w.world().set_screen_size({540, 960});
     w.run(2.0);
