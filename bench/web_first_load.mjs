@@ -15,12 +15,30 @@ const device = { width: 390, height: 844, scale: 2 };
 const firstFrame = (page) => page.waitForFunction(() => window.numboxFirstFrameAt, null,
   { timeout: 60000 }).then((h) => h.jsonValue());
 
-// The stage playable: the data files fetched, the board built, its numbers drawn.
-const stageReady = (page) => page.waitForFunction(() => {
+// The stage playable as a player reaches it: the opening tapped away, Play on the title, the
+// data files fetched, the board built, its numbers drawn.
+const scene = (page, name) => page.waitForFunction((n) => {
   const s = window.numboxState && window.numboxState();
-  return s && s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0 &&
-    performance.now();
-}, null, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
+  return s && s.scene === n;
+}, name, { timeout: 60000, polling: 10 });
+async function tap(page, name) {
+  const at = await page.waitForFunction((n) => {
+    const s = window.numboxState && window.numboxState();
+    return s && s.controls.includes(n) && window.numboxControlAt(n);
+  }, name, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
+  await page.touchscreen.tap(at.x, at.y);
+}
+async function stageReady(page) {
+  await scene(page, 'Opening');
+  await tap(page, 'Opening');
+  await scene(page, 'OpennigScene');
+  await tap(page, 'PlayBtn');
+  return page.waitForFunction(() => {
+    const s = window.numboxState && window.numboxState();
+    return s && s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0 &&
+      performance.now();
+  }, null, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
+}
 
 // Until the worker has kept the other language's texts too (the end of a first visit).
 async function workerDone(page) {

@@ -10,6 +10,8 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 add_link_options(-Oz -sMALLOC=emmalloc)
+add_compile_options(-flto)
+add_link_options(-flto)
 # Exceptions must be switched on explicitly; the game relies on them for its guarded callbacks.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
