@@ -70,13 +70,29 @@ void fetch_to_file(const std::string& url, const std::string& path,
   emscripten_fetch(&attr, url.c_str());
 }
 
+void FetchDataFiles::arrive(std::uint64_t id, std::string text) {
+  for (auto it = on_the_way_.begin(); it != on_the_way_.end(); ++it) {
+    if (it->second == id) {
+      on_the_way_.erase(it);
+      break;
+    }
+  }
+  queue_.arrive(id, std::move(text));
+}
+
 void FetchDataFiles::read(const std::string& name, Done done) {
+  // The catalogue is read twice at start-up, both reads in one frame: one download serves both.
+  if (const auto going = on_the_way_.find(name); going != on_the_way_.end()) {
+    queue_.share(going->second, std::move(done));
+    return;
+  }
   const std::uint64_t id = queue_.request(std::move(done));
   const std::string url = data_file_url(name);
   if (url.empty()) {
     queue_.arrive(id, {});
     return;
   }
+  on_the_way_[name] = id;
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");

@@ -1,6 +1,8 @@
 #pragma once
 // The app data files fetched from the page's data/ folder with the browser's fetch.
 #include <functional>
+#include <map>
+#include <string>
 
 #include "backends/web/fetch_queue.h"
 #include "platform/files.h"
@@ -22,10 +24,11 @@ class FetchDataFiles : public platform::DataFiles {
   int pending() const override { return queue_.pending(); }
 
   // Used by the fetch callbacks.
-  void arrive(std::uint64_t id, std::string text) { queue_.arrive(id, std::move(text)); }
+  void arrive(std::uint64_t id, std::string text);
 
  private:
   FetchQueue queue_;
+  std::map<std::string, std::uint64_t> on_the_way_;  // file name -> the fetch bringing it
   std::function<bool()> hold_;
 };
 

@@ -39,13 +39,17 @@ std::string data_file_url(const std::string& name) {
 
 std::uint64_t FetchQueue::request(platform::DataFiles::Done done) {
   const std::uint64_t id = next_id_++;
-  requests_.push_back({id, polls_ + 1, std::move(done)});
+  requests_.push_back({id, id, polls_ + 1, std::move(done)});
   return id;
+}
+
+void FetchQueue::share(std::uint64_t with, platform::DataFiles::Done done) {
+  requests_.push_back({next_id_++, with, polls_ + 1, std::move(done)});
 }
 
 void FetchQueue::arrive(std::uint64_t id, std::string text) {
   for (const Request& r : requests_) {
-    if (r.id == id) {
+    if (r.answer == id) {
       answers_.insert_or_assign(id, std::move(text));
       return;
     }
@@ -56,10 +60,16 @@ void FetchQueue::poll() {
   ++polls_;
   std::vector<std::pair<platform::DataFiles::Done, std::string>> due;
   while (!requests_.empty() && requests_.front().asked_before_poll <= polls_) {
-    const auto answer = answers_.find(requests_.front().id);
+    const std::uint64_t wanted = requests_.front().answer;
+    const auto answer = answers_.find(wanted);
     if (answer == answers_.end()) break;  // later answers wait: completions keep request order
-    due.emplace_back(std::move(requests_.front().done), std::move(answer->second));
-    answers_.erase(answer);
+    bool shared = false;
+    for (std::size_t i = 1; i < requests_.size() && !shared; ++i) {
+      shared = requests_[i].answer == wanted;
+    }
+    due.emplace_back(std::move(requests_.front().done),
+                     shared ? answer->second : std::move(answer->second));
+    if (!shared) answers_.erase(answer);
     requests_.pop_front();
   }
   // After the bookkeeping: a completion may ask for the next file.

@@ -19,6 +19,9 @@ class FetchQueue {
  public:
   // Returns the id the answer must carry.
   std::uint64_t request(platform::DataFiles::Done done);
+  // A request answered by the answer to `with` (a file asked for again while on its way): the
+  // browser fetches it once. Completes in request order like any other.
+  void share(std::uint64_t with, platform::DataFiles::Done done);
   // The browser's answer (empty text on failure). Unknown ids are ignored.
   void arrive(std::uint64_t id, std::string text);
   void poll();
@@ -27,6 +30,7 @@ class FetchQueue {
  private:
   struct Request {
     std::uint64_t id;
+    std::uint64_t answer;  // the id whose answer it takes: its own, or the one it shares
     std::uint64_t asked_before_poll;
     platform::DataFiles::Done done;
   };

@@ -43,6 +43,23 @@ TEST(FetchQueue, AnAnswerNeverCompletesInThePollOfItsOwnFrame) {
   EXPECT_EQ(done, (std::vector<std::string>{"X", "next:N"}));
 }
 
+// A file asked for again while on its way is fetched once: both askers get the one answer, each
+// in its turn among the other requests.
+TEST(FetchQueue, ASharedRequestTakesTheAnswerItWaitsFor) {
+  web::FetchQueue q;
+  std::vector<std::string> done;
+  const auto map = q.request([&](std::string t) { done.push_back("map:" + t); });
+  const auto texts = q.request([&](std::string t) { done.push_back("texts:" + t); });
+  q.share(map, [&](std::string t) { done.push_back("map again:" + t); });
+  q.arrive(texts, "T");
+  q.poll();
+  EXPECT_TRUE(done.empty());
+  q.arrive(map, "M");
+  q.poll();
+  EXPECT_EQ(done, (std::vector<std::string>{"map:M", "texts:T", "map again:M"}));
+  EXPECT_EQ(q.pending(), 0);
+}
+
 TEST(DataFileUrl, StaysInsideTheDataFolder) {
   struct Case {
     const char* name;
