@@ -42,10 +42,20 @@ bool load(const std::string& path, int want, Image& out, std::string& error) {
   return true;
 }
 
+FileReader& file_reader() {
+  static FileReader reader;
+  return reader;
+}
+
 }  // namespace
+
+void set_file_reader(FileReader reader) {
+  file_reader() = std::move(reader);
+}
 
 // Plain C files: the streams would bring the whole locale machinery into the web page.
 bool read_text_file(const std::string& path, std::string& out) {
+  if (const FileReader& reader = file_reader()) return reader(path, out);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
   out.clear();

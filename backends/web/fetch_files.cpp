@@ -2,7 +2,6 @@
 
 #include <emscripten/fetch.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -31,42 +30,36 @@ void on_error(emscripten_fetch_t* fetch) {
   finish(fetch, false);
 }
 
-struct FileTicket {
-  std::string path;
-  std::function<void(bool)> done;
+struct BytesTicket {
+  std::function<void(bool, std::string)> done;
 };
 
-void file_arrived(emscripten_fetch_t* fetch, bool ok) {
-  std::unique_ptr<FileTicket> ticket(static_cast<FileTicket*>(fetch->userData));
+void bytes_arrived(emscripten_fetch_t* fetch, bool ok) {
+  std::unique_ptr<BytesTicket> ticket(static_cast<BytesTicket*>(fetch->userData));
   ok = ok && fetch->status == 200 && fetch->data != nullptr;
-  if (ok) {
-    std::FILE* f = std::fopen(ticket->path.c_str(), "wb");
-    ok = f != nullptr && std::fwrite(fetch->data, 1, std::size_t(fetch->numBytes), f) ==
-                             std::size_t(fetch->numBytes);
-    if (f != nullptr) ok = std::fclose(f) == 0 && ok;
-  }
+  std::string bytes;
+  if (ok) bytes.assign(fetch->data, std::size_t(fetch->numBytes));
   emscripten_fetch_close(fetch);
-  ticket->done(ok);
+  ticket->done(ok, std::move(bytes));
 }
 
-void on_file(emscripten_fetch_t* fetch) {
-  file_arrived(fetch, true);
+void on_bytes(emscripten_fetch_t* fetch) {
+  bytes_arrived(fetch, true);
 }
-void on_file_error(emscripten_fetch_t* fetch) {
-  file_arrived(fetch, false);
+void on_bytes_error(emscripten_fetch_t* fetch) {
+  bytes_arrived(fetch, false);
 }
 
 }  // namespace
 
-void fetch_to_file(const std::string& url, const std::string& path,
-                   std::function<void(bool)> done) {
+void fetch_bytes(const std::string& url, std::function<void(bool, std::string)> done) {
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
   std::strcpy(attr.requestMethod, "GET");
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attr.onsuccess = on_file;
-  attr.onerror = on_file_error;
-  attr.userData = new FileTicket{path, std::move(done)};
+  attr.onsuccess = on_bytes;
+  attr.onerror = on_bytes_error;
+  attr.userData = new BytesTicket{std::move(done)};
   emscripten_fetch(&attr, url.c_str());
 }
 

@@ -32,8 +32,7 @@ class FetchDataFiles : public platform::DataFiles {
   std::function<bool()> hold_;
 };
 
-// Fetches `url` (relative to the page) into the page's file system at `path`; `done` runs with
-// whether it arrived.
-void fetch_to_file(const std::string& url, const std::string& path, std::function<void(bool)> done);
+// Fetches `url` (relative to the page); `done` runs with whether it arrived and its bytes.
+void fetch_bytes(const std::string& url, std::function<void(bool, std::string)> done);
 
 }  // namespace web

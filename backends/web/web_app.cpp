@@ -8,14 +8,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "backends/web/packed_textures.h"
 #include "backends/stubs/stub_ads.h"
 #include "backends/stubs/stub_app_services.h"
+#include "backends/web/asset_files.h"
 #include "backends/web/browser_device.h"
 #include "backends/web/browser_log.h"
 #include "backends/web/browser_sharing.h"
 #include "backends/web/fetch_files.h"
 #include "backends/web/local_storage_slot.h"
+#include "backends/web/packed_textures.h"
 #include "backends/web/text_slot_prefs.h"
 #include "backends/web/web_audio.h"
 #include "engine/camera.h"
@@ -28,6 +29,7 @@
 #ifdef NUMBOX_WEB_RENDERER
 #include <GLES3/gl3.h>
 
+#include "backends/gles/image_file.h"
 #include "backends/gles/renderer.h"
 #endif
 
@@ -49,7 +51,8 @@ struct App {
   headless::StubAds ads;
   BrowserSharing sharing;
   headless::StubAppServices app_services;
-  PackedTextures textures;
+  AssetFiles assets;
+  PackedTextures textures{assets};
   platform::Platform platform;
   std::unique_ptr<engine::World> world;
   engine::InputQueue touches;
@@ -282,6 +285,9 @@ void start(AppHooks hooks) {
       [](engine::Vec2 p) { return engine::Button::top_at(*g_app->world, p) != nullptr; });
   resize_if_needed();
 #ifdef NUMBOX_WEB_RENDERER
+  app.assets.take_prefetched();
+  gles::set_file_reader(
+      [](const std::string& path, std::string& out) { return g_app->assets.read(path, out); });
   app.renderer = std::make_unique<gles::Renderer>();
   if (make_context(app.log)) app.renderer->init("/assets", app.log);
   // The Korean faces come only to a page in Korean, alongside its texts; the texts wait for them
@@ -289,8 +295,9 @@ void start(AppHooks hooks) {
   if (app.device->language() == "ko") {
     for (const char* face : {"font_ko_regular.ttf", "font_ko_bold.ttf"}) {
       ++app.fonts_on_the_way;
-      fetch_to_file(std::string("assets/") + face, std::string("/assets/") + face, [face](bool ok) {
+      fetch_bytes(std::string("assets/") + face, [face](bool ok, std::string bytes) {
         --g_app->fonts_on_the_way;
+        if (ok) g_app->assets.add(std::string("/assets/") + face, std::move(bytes));
         if (!ok) g_app->log.error(std::string("web: the font ") + face + " did not arrive");
         g_app->world->mark_dirty();
       });

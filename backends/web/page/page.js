@@ -15,11 +15,16 @@
     bar.style.width = p + '%';
     loading.setAttribute('aria-valuenow', String(p));
   }
-  // Emscripten's status lines carry the packed files' bytes: "Downloading data... (3/10)".
-  function status(text) {
-    const m = /\((\d+)\/(\d+)\)/.exec(text || '');
-    if (m && Number(m[2]) > 0) progress(30 + 50 * Number(m[1]) / Number(m[2]));
-  }
+  // The renderer's files, fetched at once beside numbox.js and its wasm; the game starts when all
+  // have answered (a missing one is the renderer's to report). The Korean faces come later, to
+  // a page in Korean only.
+  const ASSETS = ['font_base_regular.ttf', 'font_base_bold.ttf', 'ui_atlas.json', 'ui_atlas.png'];
+  const assets = {};
+  let arrived = 0;
+  const assetsHere = Promise.all(ASSETS.map((name) => fetch('assets/' + name)
+    .then((r) => (r.ok ? r.arrayBuffer() : null))
+    .then((b) => { if (b) assets[name] = new Uint8Array(b); }, () => {})
+    .then(() => progress(30 + 50 * ++arrived / ASSETS.length))));
 
   // The canvas in device pixels, following the window, its pixel ratio and the orientation.
   function fit() {
@@ -86,7 +91,11 @@
     numboxAudioContext: audioContext,
     numboxAudioContextIfAny: () => audio,
     numboxAwake: awake,
-    setStatus: status,
+    numboxAssets: assets,
+    preRun: [() => {
+      Module.addRunDependency('numbox-assets');
+      assetsHere.then(() => Module.removeRunDependency('numbox-assets'));
+    }],
     monitorRunDependencies: (left) => { if (left === 0) progress(85); },
     onRuntimeInitialized: () => progress(92),
     numboxFirstFrame: () => {
