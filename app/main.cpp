@@ -6,6 +6,7 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "core/scene_names.h"
 
 #ifdef NUMBOX_HAS_DESKTOP
 #include "backends/desktop/desktop_app.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
   d.height = o.height;
   numbox::StartPlan plan;
   if (o.stage) {
-    plan.scene = "ProtoType";
+    plan.scene = numbox::kStageScene;
     plan.stage = o.stage;
   }
   if (!o.scene.empty()) plan.scene = o.scene;

@@ -2,6 +2,7 @@
 
 #include "core/game_settings.h"
 #include "core/read_json.h"
+#include "core/scene_names.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/single_instance.h"
@@ -22,7 +23,6 @@ namespace numbox {
 engine::Ref<GameManager> GameManager::instance;
 
 namespace {
-constexpr const char* kShopScene = "ShopScene";
 constexpr engine::Color kConstructorColor{253, 188, 134, 1};
 
 void show(engine::GameObject* o, bool on) {
@@ -202,7 +202,7 @@ void GameManager::NextScene() {
   StagePlus();
   saves(world()).set(keys::kReloadCount, 0);
   if (auto* device = world().platform().device) device->reclaim_memory();
-  world().load_scene("ProtoType");
+  world().load_scene(kStageScene);
 }
 
 void GameManager::ReloadScene() {
@@ -214,7 +214,7 @@ void GameManager::ReloadScene() {
     saves(world()).set(keys::kReloadCount, 0);
   }
   FadeOut();
-  world().load_scene("ProtoType");
+  world().load_scene(kStageScene);
 }
 
 void GameManager::DataReset() {
@@ -227,12 +227,6 @@ void GameManager::goMain_manu() {
 }
 
 void GameManager::GoShopScene() {
-  // A build without the shop says so and stays playable instead of fading out for good.
-  if (world().scenes().find(kShopScene) == nullptr) {
-    world().log().warning(std::string("no scene \"") + kShopScene +
-                          "\" in this build; the stage stays");
-    return;
-  }
   FadeOut();
   world().load_scene(kShopScene);
 }

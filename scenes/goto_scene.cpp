@@ -29,7 +29,7 @@ void GotoScene::CheckEvent() {
   // The first scene's checker is gone by now; what it kept is in the plain store.
   const AccountCkecker* checker = AccountCkecker::instance.get();
   const int event = checker != nullptr ? checker->evnetView : saves(world()).get(keys::kEventView);
-  nextSecneName = event != 0 ? "AutoMove" : "OpennigScene";
+  nextSecneName = event != 0 ? kAttractScene : kTitleScene;
 }
 
 void GotoScene::CallLoadScene() {

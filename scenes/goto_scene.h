@@ -3,6 +3,7 @@
 // after 6 s or 9 s; a tap once the texts are ready goes to the loading scene at once.
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class GotoScene : public engine::Behaviour {
   void Skip();
 
   bool requiredCustomDelay = true;
-  std::string nextSecneName = "OpennigScene";
+  std::string nextSecneName = kTitleScene;
   float delayTime = 0;
   float delayTime2 = 0;
   engine::GameObject* t2 = nullptr;

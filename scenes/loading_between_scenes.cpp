@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/scene_names.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/world.h"
@@ -18,7 +19,7 @@ std::string requested_scene(engine::World& world) {
   std::string name = saves(world).get(keys::kNextSecneName);
   if (world.scenes().find(name) == nullptr || name == world.scene_name()) {
     world.log().warning("LoadingScene: \"" + name + "\" names no scene to load; the title follows");
-    name = "OpennigScene";
+    name = kTitleScene;
   }
   return name;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class World;
 namespace numbox {
 
 struct Constants {
-  static constexpr const char* LOADING_SCENE_NAME = "LoadingScene";
+  static constexpr const char* LOADING_SCENE_NAME = kLoadingScene;
   static inline float LOADING_SCENE_WAIT_TIME = 1.0f;
 };
 

@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
+#include "core/scene_names.h"
+
 namespace engine {
 class World;
 }
 
 namespace numbox {
 
-inline constexpr const char* kStartScene = "Start";
-
 struct StartPlan {
-  std::string scene = "Opening";  // where the gate leads on every visit of the first scene
-  std::optional<int> stage;       // saved as the stage to play on the first visit
+  std::string scene = kOpeningScene;  // where the gate leads on every visit of the first scene
+  std::optional<int> stage;           // saved as the stage to play on the first visit
 };
 
 void build_start_scene(engine::World& world, const StartPlan& plan);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/scene_names.h"
 #include "engine/behaviour.h"
 
 namespace numbox {
@@ -13,7 +14,7 @@ class StartupManager : public engine::Behaviour {
   const char* kind() const override { return "StartupManager"; }
   void start() override;
 
-  std::string SceneName = "Opening";
+  std::string SceneName = kOpeningScene;
   // Set by a run that plays one stage: the stage to play, saved before the scene loads.
   std::optional<int> stage;
 

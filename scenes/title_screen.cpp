@@ -9,20 +9,11 @@
 
 namespace numbox {
 
-namespace {
-constexpr const char* kShopScene = "ShopScene";
-}
-
 void TitleScreen::PlayGame() {
   world().load_scene(kStageScene);
 }
 
 void TitleScreen::GoShopScene() {
-  if (world().scenes().find(kShopScene) == nullptr) {
-    world().log().warning(std::string("no scene \"") + kShopScene +
-                          "\" in this build; the title stays");
-    return;
-  }
   world().load_scene(kShopScene);
 }
 

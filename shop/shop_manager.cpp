@@ -1,15 +1,12 @@
 #include "shop/shop_manager.h"
 
+#include "core/scene_names.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 
 namespace numbox {
-
-namespace {
-constexpr const char* kStageScene = "ProtoType";  // loaded by name, as the stage's own exits do
-}
 
 void ShopManager::start() {
   start_sequence(FadeIn());

@@ -63,14 +63,15 @@ engine::GameObject& shop_item(engine::World& w) {
   item.m_sprFrame = &ui::picture(w, &root, "m_sprFrame", pictures::kFrame,
                                  {kEntry.x + 24, kEntry.y + 24}, {0, 0}, p.ColorStar);
   item.m_sprFrame->object().set_active(false);
-  item.m_sprIcon = &ui::picture(w, &root, "m_sprIcon", pictures::kWhite, {300, 300}, {0, 80});
+  item.m_sprIcon = &ui::picture(w, &root, "m_sprIcon", pictures::kWhite, {260, 260}, {0, 115});
 
-  item.m_lblCost = &ui::label(w, &root, "m_lblCost", "", 64, {30, -120}, {220, 0});
+  item.m_lblCost = &ui::label(w, &root, "m_lblCost", "", 64, {30, -62}, {220, 0});
   item.m_lblCost->set_bold(true);
   ui::picture(w, &item.m_lblCost->object(), "GemIcon", pictures::kGem, {64, 64}, {-100, 0});
 
-  engine::Button& buy = ui::captioned_button(w, &root, "BuyBtn", pictures::kButton, {300, 104},
-                                             {0, -208}, text::kBuy, p.ColorPlus);
+  // 144 units is 48 dp on the narrowest phone.
+  engine::Button& buy = ui::captioned_button(w, &root, "BuyBtn", pictures::kButton, {360, 144},
+                                             {0, -186}, text::kBuy, p.ColorPlus);
   buy.bind(item, &ShopItemScript::BuySelectItem);
   item.BuyBtn = &buy.object();
   if (engine::GameObject* caption = buy.object().find_child("Caption")) {
@@ -81,11 +82,11 @@ engine::GameObject& shop_item(engine::World& w) {
   // Over the whole entry, so a locked skin's taps end here and choose nothing.
   engine::Button& deem =
       ui::button(w, &root, "DeemBtn", pictures::kPanel, kEntry, {0, 0}, {}, kDim);
-  ui::picture(w, &deem.object(), "Lock", pictures::kLock, {120, 120}, {0, 80});
+  ui::picture(w, &deem.object(), "Lock", pictures::kLock, {120, 120}, {0, 115});
   item.DeemBtn = &deem.object();
   deem.object().set_active(false);
 
-  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 64, {0, -120}, {300, 0});
+  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 64, {0, -62}, {300, 0});
   item.m_lblOpenLv->set_bold(true);
   item.m_lblOpenLv->set_color(kWhite);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/box_kind.h"
 #include "engine/math.h"
 
 namespace numbox::skin {
@@ -14,10 +15,18 @@ inline constexpr float kCellTiling = 0.5f;
 // "Player" upper left, "Door" lower right, "Plus" upper right, "Minus" lower left; nothing for
 // "Floor" or any other tag (the material keeps its own offset).
 inline std::optional<engine::Vec2> cell_offset(std::string_view tag) {
-  if (tag == "Player") return engine::Vec2{0, 0.5f};
-  if (tag == "Door") return engine::Vec2{0.5f, 0};
-  if (tag == "Plus") return engine::Vec2{0.5f, 0.5f};
-  if (tag == "Minus") return engine::Vec2{0, 0};
+  switch (rules::kind_of_tag(tag).value_or(rules::BoxKind::Floor)) {
+    case rules::BoxKind::Player:
+      return engine::Vec2{0, 0.5f};
+    case rules::BoxKind::Door:
+      return engine::Vec2{0.5f, 0};
+    case rules::BoxKind::Plus:
+      return engine::Vec2{0.5f, 0.5f};
+    case rules::BoxKind::Minus:
+      return engine::Vec2{0, 0};
+    case rules::BoxKind::Floor:
+      break;
+  }
   return std::nullopt;
 }
 

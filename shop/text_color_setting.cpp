@@ -1,5 +1,6 @@
 #include "shop/text_color_setting.h"
 
+#include "core/rules/box_kind.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "shop/box_palette.h"
@@ -15,15 +16,23 @@ void paint(engine::GameObject& o, const NumberColors& c) {
   engine::Label* label = o.get<engine::Label>();
   if (label == nullptr) label = o.get_in_children<engine::Label>();
   if (label == nullptr) return;
-  const std::string& tag = o.tag();
-  if (tag == "Player") {
-    label->set_color(c.player);
-  } else if (tag == "Door") {
-    label->set_color(c.door);
-  } else if (tag == "Plus") {
-    label->set_color(c.plus);
-  } else if (tag == "Minus") {
-    label->set_color(c.minus);
+  const auto kind = rules::kind_of_tag(o.tag());
+  if (!kind) return;
+  switch (*kind) {
+    case rules::BoxKind::Player:
+      label->set_color(c.player);
+      break;
+    case rules::BoxKind::Door:
+      label->set_color(c.door);
+      break;
+    case rules::BoxKind::Plus:
+      label->set_color(c.plus);
+      break;
+    case rules::BoxKind::Minus:
+      label->set_color(c.minus);
+      break;
+    case rules::BoxKind::Floor:
+      break;
   }
 }
 }  // namespace

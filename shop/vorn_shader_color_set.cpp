@@ -1,5 +1,6 @@
 #include "shop/vorn_shader_color_set.h"
 
+#include "core/rules/box_kind.h"
 #include "engine/game_object.h"
 #include "engine/mesh.h"
 #include "engine/world.h"
@@ -23,16 +24,24 @@ void VornShaderColorSet::SetTexture() {
   } else {
     m->set_main_texture({});
     const Palette p = box_palette(world());
-    if (tag == "Player") {
-      anotherColor = p.ColorPlayer;
-    } else if (tag == "Door") {
-      anotherColor = p.ColorDoor;
-    } else if (tag == "Floor") {
-      anotherColor = p.ColorFloor;
-    } else if (tag == "Plus") {
-      anotherColor = p.ColorPlus;
-    } else if (tag == "Minus") {
-      anotherColor = p.ColorMinus;
+    if (const auto kind = rules::kind_of_tag(tag)) {
+      switch (*kind) {
+        case rules::BoxKind::Player:
+          anotherColor = p.ColorPlayer;
+          break;
+        case rules::BoxKind::Door:
+          anotherColor = p.ColorDoor;
+          break;
+        case rules::BoxKind::Floor:
+          anotherColor = p.ColorFloor;
+          break;
+        case rules::BoxKind::Plus:
+          anotherColor = p.ColorPlus;
+          break;
+        case rules::BoxKind::Minus:
+          anotherColor = p.ColorMinus;
+          break;
+      }
     }
     rend = object().get<engine::MeshRenderer>();
     if (rend == nullptr) rend = m;  // the look may sit on a child of the tagged object

@@ -512,6 +512,19 @@ INSTANTIATE_TEST_SUITE_P(NarrowWindow, Screenshot,
 class Display {
  public:
   Display() {
+    // On a loaded machine Xvfb now and then fails to hand back its number ("Cannot write
+    // display number to fd N") and exits: a fresh server on a fresh pipe then starts.
+    for (int attempt = 0; attempt < 3 && name_.empty(); ++attempt) start();
+  }
+  ~Display() { stop(); }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // ":N", empty when the server did not start.
+  const std::string& name() const { return name_; }
+
+ private:
+  void start() {
     int fds[2];
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -523,21 +536,22 @@ class Display {
     char number[16] = {};
     const ssize_t n = read(fds[0], number, sizeof number - 1);
     close(fds[0]);
-    if (n > 0) name_ = ":" + std::string(number, std::size_t(n - (number[n - 1] == '\n')));
+    std::string digits(number, n > 0 ? std::size_t(n) : 0);
+    while (!digits.empty() && digits.back() == '\n') digits.pop_back();
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
+      name_ = ":" + digits;
+    } else {
+      stop();
+    }
   }
-  ~Display() {
+  void stop() {
     if (pid_ > 0) {
       kill(pid_, SIGTERM);
       wait_exit(pid_);
     }
+    pid_ = -1;
   }
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
 
-  // ":N", empty when the server did not start.
-  const std::string& name() const { return name_; }
-
- private:
   pid_t pid_ = -1;
   std::string name_;
 };
@@ -692,6 +706,83 @@ TEST(BackKey, EscapeOnTheStageShowsThePausedWindow) {
   ASSERT_TRUE(image.load(png)) << out.seen();
   const Color edge = image.at(4, image.height / 2);
   EXPECT_LT(edge.r, 0.8f) << "the edge is " << describe(edge) << ": no dimmer, no paused window";
+}
+
+}  // namespace
+
+namespace {
+
+// The shop with the mouse: the side menu's shop control, an entry and its buy button, each
+// clicked where a headless twin of the same window size shows it. The plain skin costs nothing,
+// so a fresh balance buys it; the saved set says so after the window closes.
+TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
+  if (!on_path("Xvfb") || !on_path("xdotool")) {
+    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
+  }
+  ScratchDir dir;
+  prepare_store(dir.file("window.sqlite"), "en", 2);
+  prepare_store(dir.file("twin.sqlite"), "en", 2);
+
+  // Where each control lies once the twin has got to it, in X's top-down pixels.
+  std::vector<std::pair<std::string, Vec2>> clicks;
+  {
+    headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
+    engine::World& world = twin.world();
+    numbox::register_game_with(world, kStagePlan);
+    world.load_scene(0);
+    while (world.clock().unscaled_time < 3.0) twin.frame(kStep);
+    ASSERT_EQ(world.scene_name(), "ProtoType");
+    for (const char* name : {"MenuBtn", "MenuShopBtn", "ShopItem0", "BuyBtn"}) {
+      engine::GameObject* o = world.find(name);
+      ASSERT_NE(o, nullptr) << name;
+      const Vec3 p = world.camera_for_layer(o->layer())->world_to_screen(o->world_position());
+      clicks.emplace_back(name, Vec2{p.x, kHeight - p.y});
+      ASSERT_TRUE(twin.tap(name)) << name;
+      twin.play_finger();
+      const double until = world.clock().unscaled_time + 2.5;
+      while (world.clock().unscaled_time < until) twin.frame(kStep);
+    }
+    ASSERT_EQ(world.scene_name(), "ShopScene");
+  }
+
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+  const std::string png = dir.file("shot.png");
+  const pid_t game =
+      spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
+             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "20"},
+            {"DISPLAY=" + display.name()}, fds[1]);
+  close(fds[1]);
+  ASSERT_GT(game, 0);
+  Lines out(fds[0]);
+  const bool ready = out.until("first at rest at");
+  if (ready) {
+    std::vector<std::string> command = {"xdotool", "search", "--sync", "--name", "^numbox$"};
+    for (const auto& [name, at] : clicks) {
+      for (const std::string& word :
+           {std::string("mousemove"), std::string("--window"), std::string("%1"),
+            std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
+            std::string("click"), std::string("1"), std::string("sleep"), std::string("2.5")}) {
+        command.push_back(word);
+      }
+    }
+    EXPECT_EQ(wait_exit(spawn(command, {"DISPLAY=" + display.name()}, -1)), 0);
+  }
+  out.drain();
+  ASSERT_EQ(wait_exit(game), 0) << out.seen();
+  ASSERT_TRUE(ready) << out.seen();
+
+  // The saved set as the next run reads it.
+  headless::HeadlessHost after(host_options(dir.file("window.sqlite"), "en"));
+  numbox::register_game_with(after.world(), kStagePlan);
+  after.world().load_scene(0);
+  for (int i = 0; i < 60 * 30 && after.world().scene_name() != "ProtoType"; ++i) after.frame(kStep);
+  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("HaveItem0"), 1) << out.seen();
+  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("SelectTileID"), 0);
 }
 
 }  // namespace

@@ -301,3 +301,39 @@ test('the side menu opens the ranking and the achievements of our own, and a sha
     }
   }
 });
+
+test('the side menu opens the shop by touch; the plain skin is bought at 0 gems and played', async () => {
+  const { page, close } = await phone();
+  try {
+    const errors = watchErrors(page);
+    await page.goto(server.url + '?lang=en');
+    await stageReady(page);
+    await settled(page);
+    await tapControl(page, 'TutoCloseBtn');
+    await waitFor(page, '!s.WindowOn');
+    await tapControl(page, 'MenuBtn');
+    await settled(page);
+    await tapControl(page, 'MenuShopBtn');
+    await waitFor(page, "s.scene === 'ShopScene' && s.shop.length >= 10");
+    await settled(page);
+    let s = await state(page);
+    assert.deepEqual(s.shop[0], { id: 0, state: 'sale', selected: false, price: 0, openLevel: 0 });
+    assert.equal(s.shop[1].state, 'locked');
+
+    await tapControl(page, 'ShopItem0');
+    await waitFor(page, 's.shop[0].selected');
+    await tapControl(page, 'BuyBtn');
+    await waitFor(page, "s.shop[0].state === 'owned'");
+    s = await state(page);
+    assert.equal(s.prefs.HaveItem0, 1);
+    assert.equal(s.prefs.SelectTileID, 0);
+    await settled(page);
+    await page.screenshot({ path: path.join(shots, 'web_shop_en_390x844.png') });
+
+    await tapControl(page, 'GoPlayBtn');
+    await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.shop.length === 0");
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});

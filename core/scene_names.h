@@ -1,0 +1,14 @@
+#pragma once
+// Every scene by the name it is registered and loaded by. The stage screen, the shop and the flow
+// load each other by name, so the names live below all of them.
+namespace numbox {
+
+inline constexpr const char* kStartScene = "Start";
+inline constexpr const char* kOpeningScene = "Opening";
+inline constexpr const char* kLoadingScene = "LoadingScene";
+inline constexpr const char* kTitleScene = "OpennigScene";
+inline constexpr const char* kStageScene = "ProtoType";
+inline constexpr const char* kShopScene = "ShopScene";
+inline constexpr const char* kAttractScene = "AutoMove";
+
+}  // namespace numbox
