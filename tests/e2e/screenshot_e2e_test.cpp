@@ -723,7 +723,8 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
   prepare_store(dir.file("window.sqlite"), "en", 2);
   prepare_store(dir.file("twin.sqlite"), "en", 2);
 
-  // Where each control lies once the twin has got to it, in X's top-down pixels.
+  // Where each control lies once the twin has got to it, in X's top-down pixels. The clicks
+  // come 4 s apart: time enough for the menu, the shop's fade and the listing on a loaded machine.
   std::vector<std::pair<std::string, Vec2>> clicks;
   {
     headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
@@ -754,7 +755,7 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
   const std::string png = dir.file("shot.png");
   const pid_t game =
       spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
-             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "20"},
+             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "30"},
             {"DISPLAY=" + display.name()}, fds[1]);
   close(fds[1]);
   ASSERT_GT(game, 0);
@@ -766,7 +767,7 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
       for (const std::string& word :
            {std::string("mousemove"), std::string("--window"), std::string("%1"),
             std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
-            std::string("click"), std::string("1"), std::string("sleep"), std::string("2.5")}) {
+            std::string("click"), std::string("1"), std::string("sleep"), std::string("4")}) {
         command.push_back(word);
       }
     }
