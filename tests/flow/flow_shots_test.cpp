@@ -2,9 +2,7 @@
 // the title's vignette darkens the corners and leaves the middle, and (with
 // NUMBOX_FLOW_SHOTS=/some/dir) a picture of each screen per size and language.
 #ifdef NUMBOX_FLOW_RENDERER
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "backends/gles/renderer.h"
 #include "engine/camera.h"
@@ -12,10 +10,8 @@
 #include "engine/mask_effect.h"
 #include "tests/flow/flow_world.h"
 #include "tests/gles/offscreen_gl.h"
+#include "tests/support/shot_png.h"
 #include "tests/support/stage_world.h"
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 namespace flow_tests {
 namespace {
@@ -36,22 +32,12 @@ void draw(gles_test::OffscreenGl& gl, engine::World& world, Size size, platform:
   gl.read();
 }
 
-void write(gles_test::OffscreenGl& gl, Size size, const std::string& name) {
-  const char* dir = std::getenv("NUMBOX_FLOW_SHOTS");
-  if (dir == nullptr) return;
-  std::vector<unsigned char> rows(static_cast<std::size_t>(size.width) * size.height * 3);
-  for (int y = 0; y < size.height; ++y) {
-    for (int x = 0; x < size.width; ++x) {
-      const engine::Color c = gl.at(x, size.height - 1 - y);
-      unsigned char* p = &rows[(static_cast<std::size_t>(y) * size.width + x) * 3];
-      p[0] = static_cast<unsigned char>(c.r * 255);
-      p[1] = static_cast<unsigned char>(c.g * 255);
-      p[2] = static_cast<unsigned char>(c.b * 255);
-    }
-  }
-  const std::string path = std::string(dir) + "/" + name + "_" + std::to_string(size.width) + "x" +
-                           std::to_string(size.height) + ".png";
-  stbi_write_png(path.c_str(), size.width, size.height, 3, rows.data(), size.width * 3);
+void write(const gles_test::OffscreenGl& gl, Size size, const std::string& name) {
+  const std::string dir = testing_support::shot_folder("NUMBOX_FLOW_SHOTS");
+  if (dir.empty()) return;
+  testing_support::write_png(dir + "/" + name + "_" + std::to_string(size.width) + "x" +
+                                 std::to_string(size.height) + ".png",
+                             size.width, size.height, [&gl](int x, int y) { return gl.at(x, y); });
 }
 
 TEST(FlowShots, TheScreensAroundPlayAndTheTitlesVignette) {

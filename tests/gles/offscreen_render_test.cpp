@@ -10,11 +10,8 @@
 #include "tests/gles/offscreen_gl.h"
 #include "tests/gles/scene_fixture.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/shot_png.h"
 #include "tests/support/test_world.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>
 
 namespace {
 
@@ -43,20 +40,10 @@ class OffscreenRender : public ::testing::Test {
     renderer.draw(host.world(), kWidth, kHeight);
     gl.read();
     // For a look at what was drawn: NUMBOX_GLES_SHOTS=/some/dir.
-    if (const char* dir = std::getenv("NUMBOX_GLES_SHOTS")) {
-      std::vector<unsigned char> rows(static_cast<std::size_t>(kWidth) * kHeight * 4);
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          const Color c = gl.at(x, kHeight - 1 - y);
-          unsigned char* p = &rows[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-          p[0] = static_cast<unsigned char>(c.r * 255);
-          p[1] = static_cast<unsigned char>(c.g * 255);
-          p[2] = static_cast<unsigned char>(c.b * 255);
-          p[3] = 255;
-        }
-      }
-      const std::string path = std::string(dir) + "/" + shot_name + ".png";
-      stbi_write_png(path.c_str(), kWidth, kHeight, 4, rows.data(), kWidth * 4);
+    const std::string dir = testing_support::shot_folder("NUMBOX_GLES_SHOTS");
+    if (!dir.empty()) {
+      testing_support::write_png(dir + "/" + shot_name + ".png", kWidth, kHeight,
+                                 [this](int x, int y) { return gl.at(x, y); });
     }
   }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,8 @@
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 #include "backends/gles/renderer.h"
-#include "tests/window_shots/shot_file.h"
+#include "tests/gles/offscreen_gl.h"
+#include "tests/support/shot_png.h"
 #endif
 
 namespace {
@@ -99,8 +99,8 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
 TEST(ServiceScreens, Pictures) {
-  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
-  if (dir == nullptr) GTEST_SKIP() << "NUMBOX_WINDOW_SHOTS_SHOTS names no folder for the pictures";
+  const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
+  if (dir.empty()) GTEST_SKIP() << "NUMBOX_WINDOW_SHOTS_SHOTS names no folder for the pictures";
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (Size size : {Size{360, 640}, Size{390, 844}}) {
@@ -115,10 +115,11 @@ TEST(ServiceScreens, Pictures) {
         ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
         renderer.draw(g.w.world(), size.width, size.height);
         gl.read();
-        const std::string path = std::string(dir) + "/" + which + "_" + language + "_" +
+        const std::string path = dir + "/" + which + "_" + language + "_" +
                                  std::to_string(size.width) + "x" + std::to_string(size.height) +
                                  ".png";
-        window_shots::write_png(gl, size.width, size.height, path);
+        testing_support::write_png(path, size.width, size.height,
+                                   [&gl](int x, int y) { return gl.at(x, y); });
       }
     }
   }

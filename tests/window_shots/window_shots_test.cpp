@@ -2,9 +2,6 @@
 // the panel, and (with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir) a picture of each window is written.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/game_object.h"
@@ -18,8 +15,7 @@
 #include "backends/gles/renderer.h"
 #include "backends/gles/text_layout.h"
 #include "tests/gles/offscreen_gl.h"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "tests/window_shots/shot_file.h"
+#include "tests/support/shot_png.h"
 #endif
 
 namespace {
@@ -139,14 +135,15 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
   }
 }
 
-void write_shot(gles_test::OffscreenGl& gl, Sizes size, const std::string& stem) {
-  window_shots::write_png(gl, size.width, size.height,
-                          stem + "_" + std::to_string(size.width) + ".png");
+void write_shot(const gles_test::OffscreenGl& gl, Sizes size, const std::string& stem) {
+  testing_support::write_png(
+      stem + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png",
+      size.width, size.height, [&gl](int x, int y) { return gl.at(x, y); });
 }
 
 // The windows through the real renderer: the panel shows in the middle of the screen.
 TEST(WindowShots, TheWindowsDrawOverTheBoard) {
-  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
+  const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   // One context for the run, as big as the biggest size; smaller ones draw into its corner.
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
@@ -154,7 +151,7 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
     for (const char* language : {"ko", "en"}) {
       for (Variant v : kVariants) {
         // Without pictures to write one window per size and language is check enough.
-        if (dir == nullptr && v != Variant::Cleared) continue;
+        if (dir.empty() && v != Variant::Cleared) continue;
         Game g;
         g.w.world().set_screen_size(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
@@ -166,13 +163,12 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
         gl.read();
         const engine::Color centre = gl.at(size.width / 2, size.height / 2);
         EXPECT_GT(centre.r + centre.g + centre.b, 2.4f) << "the panel is light";
-        if (dir != nullptr)
-          write_shot(gl, size, std::string(dir) + "/" + name_of(v) + "_" + language);
+        if (!dir.empty()) write_shot(gl, size, dir + "/" + name_of(v) + "_" + language);
       }
     }
   }
   // And the side menu open over the board, for a look.
-  if (dir == nullptr) return;
+  if (dir.empty()) return;
   for (const char* language : {"ko", "en"}) {
     Game g;
     g.w.world().set_screen_size({540, 960});
@@ -187,21 +183,21 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
     ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
     renderer.draw(g.w.world(), 540, 960);
     gl.read();
-    write_shot(gl, {540, 960}, std::string(dir) + "/menu_" + language);
+    write_shot(gl, {540, 960}, dir + "/menu_" + language);
   }
 }
 
 // Pictures for a look (with NUMBOX_AROUND_SHOTS=/some/dir): at phone, tall phone and desktop
 // sizes, the tutorial, the stage, the open side menu, frames of a swipe and every window.
 TEST(WindowShots, PicturesOfEveryScreen) {
-  const char* dir = std::getenv("NUMBOX_AROUND_SHOTS");
-  if (dir == nullptr) GTEST_SKIP() << "no NUMBOX_AROUND_SHOTS folder";
+  const std::string dir = testing_support::shot_folder("NUMBOX_AROUND_SHOTS");
+  if (dir.empty()) GTEST_SKIP() << "no NUMBOX_AROUND_SHOTS folder";
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   const Sizes sizes[] = {{540, 960}, {360, 640}, {390, 844}, {1080, 1920}, {1920, 1080}};
   for (Sizes size : sizes) {
     for (const char* language : {"ko", "en"}) {
-      const std::string stem = std::string(dir) + "/" + language + "_";
+      const std::string stem = dir + "/" + language + "_";
       Game g;
       g.w.world().set_screen_size(
           {static_cast<float>(size.width), static_cast<float>(size.height)});
@@ -243,7 +239,7 @@ TEST(WindowShots, PicturesOfEveryScreen) {
         ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
         renderer.draw(g.w.world(), size.width, size.height);
         gl.read();
-        write_shot(gl, size, std::string(dir) + "/" + language + "_" + name_of(v));
+        write_shot(gl, size, dir + "/" + language + "_" + name_of(v));
       }
     }
   }
