@@ -83,8 +83,9 @@ engine::GameObject& numbered_box(engine::World& world, const char* name,
 
 engine::GameObject& pickup(engine::World& world, const char* name) {
   engine::GameObject& box = numbered_box(world, name, ObjectManagerTypes::ObjectType::Enemy);
-  engine::GameObject& star = decal(world, box, "StarObject", pictures::kStar, {0.24f, kTop, 0.24f},
-                                   0.3f, settings().palette.ColorStar);
+  // A badge on the top face's far corner, clear of the digits.
+  engine::GameObject& star = decal(world, box, "StarObject", pictures::kStar, {0.37f, kTop, 0.32f},
+                                   0.26f, settings().palette.ColorStar);
   star.set_active(false);
   box.get<PlayerController>()->StarObject = &star;
   return box;

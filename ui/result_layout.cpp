@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "ui/ui_factory.h"
 #include "ui/win_clear_manager.h"
 
 namespace numbox {
@@ -23,7 +24,7 @@ void resize(engine::GameObject* button, engine::Vec2 size) {
   if (auto* press = button->get<engine::Button>()) press->set_size(size);
   if (engine::GameObject* caption = button->find_child("Caption")) {
     if (auto* l = caption->get<engine::Label>()) {
-      l->set_size(size);
+      l->set_size(ui::caption_box(size));
       l->set_font_size(size.y * 0.42f);
     }
   }

@@ -21,8 +21,10 @@ namespace {
 // 48 dp and more on a 360 x 640 phone (3 UI units a dp there).
 constexpr engine::Vec2 kRound{156, 156};
 constexpr engine::Vec2 kIcon{104, 104};
-constexpr engine::Vec2 kPill{260, 150};
-constexpr engine::Vec2 kWidePill{330, 150};  // the second column's longer captions
+// Wide enough that the captions of both languages keep clear of the pills' rounded ends.
+constexpr engine::Vec2 kPill{290, 150};
+constexpr engine::Vec2 kWidePill{400, 150};  // the second column's longer captions
+constexpr float kColumn = 75, kWideColumn = 440;
 constexpr float kClosedAngle = 90;
 constexpr engine::Color kDisc{1, 1, 1, 1};
 constexpr engine::Color kDiscOff{0.87f, 0.84f, 0.8f, 1};
@@ -78,9 +80,9 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   const engine::Vec2 rest{0, -180};
   c.Pos0 = &anchor(world, menu, "Pos0", rest);
   c.Pos2 = &anchor(world, menu, "Pos2", {180, -180});
-  c.Pos1 = &anchor(world, menu, "Pos1", {60, -360});
-  c.Pos3 = &anchor(world, menu, "Pos3", {60, -530});
-  c.Pos4 = &anchor(world, menu, "Pos4", {60, -700});
+  c.Pos1 = &anchor(world, menu, "Pos1", {kColumn, -360});
+  c.Pos3 = &anchor(world, menu, "Pos3", {kColumn, -530});
+  c.Pos4 = &anchor(world, menu, "Pos4", {kColumn, -700});
   c.Pos0_1 = &anchor(world, menu, "Pos0_1", {0, 18});
   c.Pos0_2 = &anchor(world, menu, "Pos0_2", {0, -18});
   c.Pos5 = &anchor(world, menu, "Pos5", {0, 0});
@@ -142,8 +144,8 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   for (std::size_t i = 0; i < extras.size(); ++i) {
     const MenuEntry& e = extras[i];
     const std::string n = std::to_string(i + 1);
-    engine::GameObject& at =
-        anchor(world, menu, ("PosExtra" + n).c_str(), {375, -360 - 170 * static_cast<float>(i)});
+    engine::GameObject& at = anchor(world, menu, ("PosExtra" + n).c_str(),
+                                    {kWideColumn, -360 - 170 * static_cast<float>(i)});
     engine::Sprite& item = folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton,
                                   kWidePill, rest, p.ColorDoor);
     ui::captioned_button(world, &item.object(), e.name, {}, kWidePill, {0, 0}, e.text_key,

@@ -1,5 +1,7 @@
 #include "ui/ui_factory.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -50,6 +52,10 @@ engine::GameObject& window(engine::World& world, engine::GameObject* parent, std
   return root;
 }
 
+engine::Vec2 caption_box(engine::Vec2 button) {
+  return {std::max(button.x * 0.5f, button.x - button.y * 0.36f), button.y};
+}
+
 engine::Button& button(engine::World& world, engine::GameObject* parent, std::string name,
                        std::string picture, engine::Vec2 size, engine::Vec2 offset,
                        std::string caption, engine::Color tint) {
@@ -59,8 +65,8 @@ engine::Button& button(engine::World& world, engine::GameObject* parent, std::st
   b.set_size(size);
   b.set_color({0, 0, 0, 0});
   if (!caption.empty()) {
-    engine::Label& text =
-        label(world, &face.object(), "Caption", std::move(caption), size.y * 0.42f, {0, 0}, size);
+    engine::Label& text = label(world, &face.object(), "Caption", std::move(caption),
+                                size.y * 0.42f, {0, 0}, caption_box(size));
     text.set_bold(true);
   }
   return b;

@@ -37,6 +37,10 @@ engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::s
 // whole window, and its entrance. Its panel and contents go under it.
 engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name);
 
+// The box a button's caption fits into: the face less a margin at each end, so a long word
+// shrinks before it touches the rounded ends.
+engine::Vec2 caption_box(engine::Vec2 button);
+
 // A picture that presses, with an optional caption; bind its on_click.
 engine::Button& button(engine::World& world, engine::GameObject* parent, std::string name,
                        std::string picture, engine::Vec2 size, engine::Vec2 offset,

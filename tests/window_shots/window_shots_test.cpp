@@ -104,34 +104,45 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
 // Shrinking keeps a text inside its box's width; its lines must also fit the height, and no
-// text may shrink so far that it reads small.
+// text may shrink so far that it reads small: the windows' texts and the side menu's captions.
 TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
   gles::GlyphMaker glyphs;
   std::string error;
   ASSERT_TRUE(gles::add_game_fonts(glyphs, NUMBOX_ASSETS_DIR, error)) << error;
   gles::FontAtlas atlas;
   atlas.use(glyphs);
+  const auto fit = [&atlas](engine::GameObject& root, const std::string& where) {
+    std::vector<engine::Label*> labels;
+    collect_labels(root, labels);
+    EXPECT_FALSE(labels.empty()) << where;
+    for (engine::Label* l : labels) {
+      if (l->text().empty()) continue;
+      gles::TextStyle style;
+      style.font_size = l->font_size();
+      style.bold = l->bold();
+      style.box = l->size();
+      const gles::TextLayout t = gles::layout_text(atlas, l->runs(), style);
+      const std::string what = where + " " + l->object().name() + " \"" + l->text() + "\"";
+      EXPECT_GE(t.scale, 0.75f) << what;
+      EXPECT_LE(t.line_height * static_cast<float>(t.line_widths.size()), l->size().y + 1) << what;
+    }
+  };
   for (const char* language : {"ko", "en"}) {
     for (Variant v : kVariants) {
       Game g;
       g.w.device().set_language(language);
       open_window(g.w, v);
-      std::vector<engine::Label*> labels;
-      collect_labels(*gm()->WinObj, labels);
-      for (engine::Label* l : labels) {
-        if (l->text().empty()) continue;
-        gles::TextStyle style;
-        style.font_size = l->font_size();
-        style.bold = l->bold();
-        style.box = l->size();
-        const gles::TextLayout t = gles::layout_text(atlas, l->runs(), style);
-        const std::string what = std::string(language) + " " + name_of(v) + " " +
-                                 l->object().name() + " \"" + l->text() + "\"";
-        EXPECT_GE(t.scale, 0.75f) << what;
-        EXPECT_LE(t.line_height * static_cast<float>(t.line_widths.size()), l->size().y + 1)
-            << what;
-      }
+      fit(*gm()->WinObj, std::string(language) + " " + name_of(v));
     }
+    // The first stage opens the menu by itself.
+    Game g;
+    g.w.device().set_language(language);
+    ASSERT_TRUE(stage_ready(g.w));
+    g.w.run(0.5);
+    tap(g.w, "TutoCloseBtn");
+    g.w.run(1.0);
+    ASSERT_NE(gm()->MenuSet, nullptr);
+    fit(*gm()->MenuSet, std::string(language) + " side menu");
   }
 }
 

@@ -1,0 +1,138 @@
+// Pictures of the web page for a person to look at, as a phone shows it: at 390 x 844 and
+// 360 x 640, at two and three device pixels a CSS pixel, touch, both languages. The first
+// page, the tutorial, the open side menu, the stage, frames of a swipe, and the paused, cleared,
+// wrong-number and out-of-moves windows. Not a test: run it by hand after a web build.
+//   node look_shots.mjs OUT_DIR   (NUMBOX_WEB_SITE names another built site)
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve, phone } from './browser.mjs';
+
+const out = process.argv[2];
+if (!out) {
+  console.error('usage: node look_shots.mjs OUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(out, { recursive: true });
+
+const patience = { timeout: 30000, polling: 50 };
+const waitFor = (page, body, arg) => page.waitForFunction(([b, a]) => {
+  const s = window.numboxState && window.numboxState();
+  return s && new Function('s', 'a', 'return ' + b)(s, a);
+}, [body, arg], patience);
+const settled = (page) => page.waitForFunction(() => window.numboxQuietFrames() >= 10, null, patience);
+
+async function tap(page, name) {
+  await waitFor(page, 's.controls.includes(a)', name);
+  const at = await page.evaluate((n) => window.numboxControlAt(n), name);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// A touch drag low on the board, where no control sits; with `frames`, pictures as it moves.
+async function swipe(page, cdp, dir, shoot) {
+  const { width, height } = page.viewportSize();
+  const x0 = width / 2, y0 = height * 0.72;
+  const d = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[dir];
+  const point = (t) => [{ x: x0 + d[0] * 70 * t, y: y0 + d[1] * 70 * t, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (const t of [0.3, 0.6, 1]) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(t) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  if (shoot) await shoot();
+}
+
+async function stageReady(page, url) {
+  if (page.url() !== url) await page.goto(url);
+  await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
+  await waitFor(page, "s.scene === 'Opening'");
+  await tap(page, 'Opening');
+  await waitFor(page, "s.scene === 'OpennigScene'");
+  await tap(page, 'PlayBtn');
+  await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
+  await settled(page);
+}
+
+// The first stage opens the side menu by itself under the tutorial, and closing the tutorial
+// folds it; opened again by its button for a picture, then folded for play.
+async function closeTutorialAndMenu(page, whileOpen) {
+  await tap(page, 'TutoCloseBtn');
+  await waitFor(page, "!s.WindowOn && !s.controls.includes('MenuShopBtn')");
+  await settled(page);
+  if (!whileOpen) return;
+  await tap(page, 'MenuBtn');
+  await waitFor(page, "s.controls.includes('MenuShopBtn')");
+  await settled(page);
+  await whileOpen(page);
+  await tap(page, 'MenuBtn');
+  await waitFor(page, "!s.WindowOn && !s.controls.includes('MenuShopBtn')");
+  await settled(page);
+}
+
+async function walk(page, cdp, steps) {
+  for (const dir of steps.split(' ')) {
+    const before = (await page.evaluate(() => window.numboxState())).currentMoveCount;
+    await swipe(page, cdp, dir);
+    await waitFor(page, 's.currentMoveCount > a || s.GameStep !== 0', before);
+  }
+}
+
+const server = await serve();
+try {
+  for (const [width, height] of [[390, 844], [360, 640]]) {
+    for (const scale of [2, 3]) {
+      for (const lang of ['ko', 'en']) {
+        const tag = `${lang}_${width}x${height}@${scale}`;
+        const shot = (page, what) => page.screenshot({ path: path.join(out, `${what}_${tag}.png`) });
+        const url = server.url + '?lang=' + lang;
+        // The tutorial, the menu the first stage opens, the stage, a swipe, the paused window,
+        // then the walk to the clear window.
+        {
+          const { context, page, close } = await phone({ width, height, scale });
+          try {
+            // The page's own mark, before the game's first frame.
+            await page.goto(url, { waitUntil: 'commit' });
+            await page.waitForSelector('#loading', { state: 'visible' }).catch(() => {});
+            await shot(page, 'first_page');
+            await stageReady(page, url);
+            await shot(page, 'tutorial');
+            await closeTutorialAndMenu(page, (p) => shot(p, 'menu'));
+            await shot(page, 'stage');
+            const cdp = await context.newCDPSession(page);
+            let n = 0;
+            await swipe(page, cdp, 'D', async () => {
+              for (let i = 0; i < 4; ++i) await shot(page, 'swipe' + n++);
+            });
+            await settled(page);
+            await tap(page, 'PauseBtn');
+            await settled(page);
+            await shot(page, 'paused');
+            await tap(page, 'CloseBtn');
+            await settled(page);
+            await walk(page, cdp, 'L L U');
+            await waitFor(page, "s.controls.includes('NextBtn')");
+            await settled(page);
+            await shot(page, 'cleared');
+          } finally {
+            await close();
+          }
+        }
+        // The two failures, each on a fresh page (a fresh profile sees the tutorial again).
+        for (const [what, steps] of [['mismatch', 'L L'], ['out_of_moves', 'D U D U D U D U']]) {
+          const { context, page, close } = await phone({ width, height, scale });
+          try {
+            await stageReady(page, url);
+            await closeTutorialAndMenu(page);
+            await walk(page, await context.newCDPSession(page), steps);
+            await waitFor(page, "s.controls.includes('RetryBtn')");
+            await settled(page);
+            await shot(page, what);
+          } finally {
+            await close();
+          }
+        }
+      }
+    }
+  }
+} finally {
+  server.stop();
+}
