@@ -10,6 +10,7 @@
 #include "core/swipe_simple_cst.h"
 #include "core/taken_pop.h"
 #include "engine/game_object.h"
+#include "engine/mesh.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
 #include "save/saved_state.h"
@@ -173,7 +174,8 @@ TEST(Contact, TheDoorOneStepPastTheAllowanceOpensAsOutOfMoves) {
 namespace {
 
 // A taken box pops where it stood (a swell, then away) instead of just vanishing, and the pop
-// is gone a fifth of a second later; the box itself goes at once, as before.
+// is gone a fifth of a second later; the box itself goes at once, as before. The pop keeps
+// under the top of the player's box coming into its cell, which stays in sight over it.
 TEST(Contact, ATakenBoxPopsWhereItStoodThenGoes) {
   StageWorld s(row("3,2,2,7"));
   ASSERT_TRUE(s.ready());
@@ -187,6 +189,12 @@ TEST(Contact, ATakenBoxPopsWhereItStoodThenGoes) {
       seen = true;
       largest = std::max(largest, pop->local_scale().x);
       EXPECT_NEAR(pop->world_position().x, cell.x, 1e-4f);
+      const engine::GameObject& player = *boxes(s.world(), "Player").front();
+      const float player_top =
+          player.world_position().y + player.get<engine::MeshRenderer>()->size.y * 0.5f;
+      const float pop_top = pop->world_position().y +
+                            pop->get<engine::MeshRenderer>()->size.y * 0.5f * pop->local_scale().y;
+      EXPECT_LT(pop_top, player_top - 0.05f) << "frame " << frame;
     }
   }
   EXPECT_TRUE(seen);

@@ -92,19 +92,19 @@ TEST_F(OffscreenRender, BoxesShowInTheirColoursWhereTheBoardCameraPutsThem) {
 TEST_F(OffscreenRender, MaterialPicturesLieOnTheBoardTheRightWayUp) {
   ASSERT_TRUE(ok);
   draw("door_mark");
-  // Points of the 128-pixel door picture: its deep knob sits right of the middle, low on the
-  // light leaf; turned upside down the same place would be leaf.
+  // Points of the 128-pixel door picture: its deep sill runs along the bottom, wider than the
+  // arch; turned upside down the same place would be clear, beside the arch's round top.
   const float size = 1.2f;
   auto seen = [&](float px, float py) {
     const engine::Vec3 local{(px / 128 - 0.5f) * size, 0, (0.5f - py / 128) * size};
     const engine::Vec3 s = scene.board->world_to_screen(scene.door_mark->world_position() + local);
     return gl.at(static_cast<int>(s.x), static_cast<int>(s.y));
   };
-  const Color knob = seen(94, 78), leaf = seen(50, 90), mirrored_knob = seen(94, 128 - 78);
+  const Color sill = seen(12, 118), leaf = seen(50, 90), mirrored_sill = seen(12, 128 - 118);
   const Color deep{0.18f, 0.49f, 0.2f, 1}, light{0.56f, 0.855f, 0.596f, 1};
-  EXPECT_TRUE(near(knob, deep, 0.1f)) << describe(knob);
+  EXPECT_TRUE(near(sill, deep, 0.1f)) << describe(sill);
   EXPECT_TRUE(near(leaf, light, 0.1f)) << describe(leaf);
-  EXPECT_TRUE(near(mirrored_knob, light, 0.1f)) << describe(mirrored_knob);
+  EXPECT_TRUE(near(mirrored_sill, gles_test::kBackground, 0.12f)) << describe(mirrored_sill);
   // Outside the door the picture is clear: the background shows through.
   EXPECT_TRUE(near(seen(8, 8), gles_test::kBackground, 0.12f)) << describe(seen(8, 8));
 }

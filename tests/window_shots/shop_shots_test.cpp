@@ -3,7 +3,6 @@
 // NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
@@ -13,7 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "tests/gles/offscreen_gl.h"
 #include "tests/shop/shop_world.h"
-#include "tests/window_shots/shot_file.h"
+#include "tests/support/shot_png.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ engine::Color under(gles_test::OffscreenGl& gl, engine::World& world, engine::Ga
 }
 
 TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
-  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
+  const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}}) {
@@ -60,19 +59,20 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
       const float locked = brightness(under(gl, s.w.world(), s.item(4).m_sprIcon->object()));
       EXPECT_GT(open, 0.45f) << language << " " << w;
       EXPECT_LT(locked, 0.25f) << language << " " << w;
-      if (dir != nullptr) {
+      if (!dir.empty()) {
         s.controller()->m_scrollView->scroll_to(0);
         renderer.draw(s.w.world(), w, h);
         gl.read();
-        window_shots::write_png(
-            gl, w, h, std::string(dir) + "/shop_" + language + "_" + std::to_string(w) + ".png");
+        testing_support::write_png(
+            dir + "/shop_" + language + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png",
+            w, h, [&gl](int x, int y) { return gl.at(x, y); });
       }
     }
   }
 }
 
 TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
-  const char* dir = std::getenv("NUMBOX_WINDOW_SHOTS_SHOTS");
+  const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   std::vector<engine::Color> plus_looks;
@@ -102,9 +102,9 @@ TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
             .camera_for_layer(plus->layer())
             ->world_to_screen(plus->world_position() + engine::Vec3{0.3f, 0.16f, 0.28f});
     plus_looks.push_back(gl.at(static_cast<int>(p.x), static_cast<int>(p.y)));
-    if (dir != nullptr) {
-      window_shots::write_png(gl, 540, 960,
-                              std::string(dir) + "/board_skin" + std::to_string(skin) + "_540.png");
+    if (!dir.empty()) {
+      testing_support::write_png(dir + "/board_skin" + std::to_string(skin) + "_540x960.png", 540,
+                                 960, [&gl](int x, int y) { return gl.at(x, y); });
     }
   }
   for (std::size_t i = 1; i < plus_looks.size(); ++i) {

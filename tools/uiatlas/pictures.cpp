@@ -152,14 +152,13 @@ float arch(P p, float inset) {
                   circle(p, {64, top}, w));
 }
 Rgba door_icon(P p) {
-  // A lit leaf in a deep frame: the number stands on the leaf, the knob low in its right
-  // corner, clear of a number of two digits.
+  // A lit leaf in a deep frame, the number standing on the leaf. No knob: wherever it sat, it
+  // read as a point or a digit beside the number.
   const float frame = std::max(arch(p, 0), -arch(p, 9));
   const float sill = rounded_rect(p, {6, 112}, {122, 124}, 5);
   const Rgba deep = hex(0x2E7D32);
   Rgba c = fill(hex(0x8FDA98), arch(p, 8));
-  c = over(fill(deep, std::min(frame, sill)), c);
-  return over(fill(deep, circle(p, {99, 99}, 5.5f)), c);
+  return over(fill(deep, std::min(frame, sill)), c);
 }
 
 // A face along the top of the player's box: two eyes and a small smile, clear of the number below.

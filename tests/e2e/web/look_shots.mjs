@@ -2,10 +2,12 @@
 // 360 x 640, at two and three device pixels a CSS pixel, touch, both languages. The first
 // page, the tutorial, the open side menu, the stage, frames of a swipe, and the paused, cleared,
 // wrong-number and out-of-moves windows. Not a test: run it by hand after a web build.
-//   node look_shots.mjs OUT_DIR   (NUMBOX_WEB_SITE names another built site)
+//   NUMBOX_LEVELS=build/debug/tools/levels/numbox-levels node look_shots.mjs OUT_DIR
+// (NUMBOX_WEB_SITE names another built site). The two failures are walks on the shipped stage 1.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, phone } from './browser.mjs';
+import { serve, phone, site } from './browser.mjs';
 
 const out = process.argv[2];
 if (!out) {
@@ -13,6 +15,10 @@ if (!out) {
   process.exit(2);
 }
 fs.mkdirSync(out, { recursive: true });
+// The clearing walk of stage 1, from the stage tool's solver.
+const clearing = JSON.parse(execFileSync(process.env.NUMBOX_LEVELS || 'numbox-levels',
+  ['solve', path.join(site, 'data/DBmap.json'), '--stage', '1', '--json'],
+  { encoding: 'utf8' })).stages[0].solution.trim().split(/\s+/);
 
 const patience = { timeout: 30000, polling: 50 };
 const waitFor = (page, body, arg) => page.waitForFunction(([b, a]) => {
@@ -89,17 +95,23 @@ try {
         {
           const { context, page, close } = await phone({ width, height, scale });
           try {
-            // The page's own mark, before the game's first frame.
-            await page.goto(url, { waitUntil: 'commit' });
-            await page.waitForSelector('#loading', { state: 'visible' }).catch(() => {});
+            // The page's own mark before the game's first frame, on a slow line as a phone's.
+            const net = await context.newCDPSession(page);
+            await net.send('Network.enable');
+            await net.send('Network.emulateNetworkConditions', {
+              offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 100000 });
+            await page.goto(url, { waitUntil: 'domcontentloaded' });
+            await page.waitForTimeout(400);
             await shot(page, 'first_page');
+            await net.send('Network.emulateNetworkConditions', {
+              offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
             await stageReady(page, url);
             await shot(page, 'tutorial');
             await closeTutorialAndMenu(page, (p) => shot(p, 'menu'));
             await shot(page, 'stage');
             const cdp = await context.newCDPSession(page);
             let n = 0;
-            await swipe(page, cdp, 'D', async () => {
+            await swipe(page, cdp, clearing[0], async () => {
               for (let i = 0; i < 4; ++i) await shot(page, 'swipe' + n++);
             });
             await settled(page);
@@ -108,7 +120,7 @@ try {
             await shot(page, 'paused');
             await tap(page, 'CloseBtn');
             await settled(page);
-            await walk(page, cdp, 'L L U');
+            await walk(page, cdp, clearing.slice(1).join(' '));
             await waitFor(page, "s.controls.includes('NextBtn')");
             await settled(page);
             await shot(page, 'cleared');
@@ -117,7 +129,7 @@ try {
           }
         }
         // The two failures, each on a fresh page (a fresh profile sees the tutorial again).
-        for (const [what, steps] of [['mismatch', 'L L'], ['out_of_moves', 'D U D U D U D U']]) {
+        for (const [what, steps] of [['mismatch', 'U L'], ['out_of_moves', 'L R L R L R L R']]) {
           const { context, page, close } = await phone({ width, height, scale });
           try {
             await stageReady(page, url);
