@@ -17,6 +17,7 @@
 #include "shop/text_color_setting.h"
 #include "shop/vorn_shader_color_set.h"
 #include "ui/captioned_button.h"
+#include "ui/clear_of_menu.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
 #include "ui/text_keys.h"
@@ -138,12 +139,14 @@ void register_ui_templates(engine::World& world) {
   });
   t.add("UIs/Panel_Tutorial", [](engine::World& w) -> engine::GameObject& {
     engine::GameObject& root = ui::window(w, nullptr, "Panel_Tutorial");
-    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 760}, {0, 0});
-    engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 260}, {800, 0});
+    // Low enough to stand under the first stage's open menu on a small phone.
+    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 640}, {0, 0});
+    root.add<ClearOfMenu>();
+    engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 220}, {800, 0});
     localize(title, text::kTutorialTitle).set_bold(true);
-    localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 320}), text::kTutorialText);
+    localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 280}), text::kTutorialText);
     engine::Button& close =
-        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -255},
+        ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -205},
                              text::kOk, settings().palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
     ui::stack(root, 100);

@@ -150,3 +150,42 @@ TEST(SafeFrame, EveryPanelAndControlLiesInsideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+bool overlap(engine::Vec2 amin, engine::Vec2 amax, engine::Vec2 bmin, engine::Vec2 bmax) {
+  return amin.x < bmax.x && bmin.x < amax.x && amin.y < bmax.y && bmin.y < amax.y;
+}
+
+// The first stage opens the side menu under its tutorial: the panel covers none of the menu's
+// items (no half-hidden pill peeks out beside it), on every screen, in both languages.
+TEST(SafeFrame, TheTutorialPanelCoversNoneOfTheOpenMenu) {
+  for (const Screen& s : kScreens) {
+    for (const char* language : {"ko", "en"}) {
+      const std::string at = std::string(s.name) + " " + language;
+      Game g;
+      open_game(g, s, language);
+      engine::GameObject* tutorial = g.w.world().find("Panel_Tutorial");
+      engine::GameObject* menu = g.w.world().find("MenuSet");
+      ASSERT_NE(tutorial, nullptr) << at;
+      ASSERT_NE(menu, nullptr) << at;
+      engine::Vec2 pmin, pmax;
+      tutorial->find_child("Panel")->get<engine::Sprite>()->world_rect(pmin, pmax);
+      int items = 0;
+      for (engine::GameObject* item : menu->children()) {
+        const auto* sprite = item->get<engine::Sprite>();
+        if (sprite == nullptr || sprite->full_screen || !item->active_self() ||
+            sprite->effective_alpha() < 0.99f) {
+          continue;
+        }
+        ++items;
+        engine::Vec2 min, max;
+        sprite->world_rect(min, max);
+        EXPECT_FALSE(overlap(pmin, pmax, min, max)) << at << ": \"" << item->name() << "\"";
+      }
+      EXPECT_GE(items, 5) << at << ": the menu is open";
+    }
+  }
+}
+
+}  // namespace

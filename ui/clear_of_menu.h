@@ -1,0 +1,22 @@
+#pragma once
+// The first stage opens the side menu under its tutorial. On a phone held upright the menu's
+// column runs down into the middle, where a centred panel would cover half of its items and
+// leave cut pieces peeking out; the panel then stands under the menu's last row instead, where
+// the bottom bar leaves it room, and in the middle otherwise.
+#include "engine/behaviour.h"
+
+namespace numbox {
+
+class ClearOfMenu : public engine::Behaviour {
+ public:
+  const char* kind() const override { return "ClearOfMenu"; }
+  void awake() override { apply(); }
+  void update(float) override { apply(); }
+  void apply();
+
+  // UI units between the menu's last row and the panel, and between the panel and the bottom
+  // bar's controls.
+  static constexpr float kGap = 30;
+};
+
+}  // namespace numbox
