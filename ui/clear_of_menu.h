@@ -11,7 +11,9 @@ class ClearOfMenu : public engine::Behaviour {
  public:
   const char* kind() const override { return "ClearOfMenu"; }
   void awake() override { apply(); }
-  void update(float) override { apply(); }
+  // Late, so a menu opened by a delayed call this frame moves the panel in the same frame,
+  // before its buttons are next hit-tested.
+  void late_update(float) override { apply(); }
   void apply();
 
   // UI units between the menu's last row and the panel, and between the panel and the bottom

@@ -42,6 +42,10 @@ HeadlessHost::HeadlessHost(const HostOptions& options)
   platform_.textures = &textures_;
   world_ = std::make_unique<engine::World>(platform_);
   world_->set_screen_size(options.screen);
+  // A key swipe starts clear of any button, as the window's and the page's do: one starting on
+  // a window's button would press it.
+  input_.set_blocked(
+      [this](engine::Vec2 p) { return engine::Button::top_at(*world_, p) != nullptr; });
 }
 
 HeadlessHost::~HeadlessHost() {
