@@ -11,7 +11,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "platform/sharing.h"
 #include "save/gem_set_controller.h"
 #include "scenes/esc_script.h"
 #include "scenes/pool.h"
@@ -24,7 +23,7 @@
 #include "ui/pause_button.h"
 #include "ui/pictures.h"
 #include "ui/result_window.h"
-#include "ui/share_notice.h"
+#include "ui/service_entries.h"
 #include "ui/side_menu.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
@@ -81,27 +80,6 @@ void gem_video(engine::World& world, engine::GameObject& wallet_set, OrvoAdsPlac
   if (auto* wallet = wallet_set.get<GemSetController>()) wallet->AdGemBtn = &b.object();
 }
 
-std::vector<MenuEntry> service_entries(engine::World& world, const ScreenServices& sv) {
-  engine::Ref<GoogleleaderboardSimple> ranking(sv.ranking);
-  auto call = [ranking](void (GoogleleaderboardSimple::*op)()) {
-    return [ranking, op] {
-      if (GoogleleaderboardSimple* r = ranking.get()) (r->*op)();
-    };
-  };
-  std::vector<MenuEntry> entries{
-      {"MenuRankingBtn", text::kRanking, call(&GoogleleaderboardSimple::RankButtonClick)},
-      {"MenuAchievementsBtn", text::kAchievements,
-       call(&GoogleleaderboardSimple::ShowAchievement)}};
-  const platform::Sharing* sharing = world.platform().sharing;
-  if (sharing != nullptr) {
-    entries.push_back({"MenuShareBtn", text::kShare, call(&GoogleleaderboardSimple::ShareLink)});
-    if (sharing->has_app_store()) {
-      entries.push_back({"MenuRateBtn", text::kRate, call(&GoogleleaderboardSimple::RateUs)});
-    }
-  }
-  return entries;
-}
-
 void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
          const ScreenServices& sv) {
   const Palette& p = settings().palette;
@@ -134,7 +112,7 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   gem_video(world, build_gem_counter(world, root), *sv.placements);
   build_pause_button(world, gm, root);
   // Last, so the open menu's backdrop dims the rest of the HUD.
-  gm.MenuSet = &build_side_menu(world, gm, root, service_entries(world, sv));
+  gm.MenuSet = &build_side_menu(world, gm, root, service_entries(world, *sv.ranking, "Menu"));
 }
 
 }  // namespace
@@ -179,7 +157,6 @@ void build_prototype_scene(engine::World& world) {
   gm.AdCheck = [ads] {
     if (AdsOrvoController* a = ads.get()) a->AdCheck();
   };
-  sv.ranking->OnShareCopied = [&world] { show_share_notice(world); };
   engine::Ref<GoogleleaderboardSimple> ranking(sv.ranking);
   gm.Achievement_Stage = [ranking](int stage) {
     if (GoogleleaderboardSimple* r = ranking.get()) r->Achievement_Stage(stage);

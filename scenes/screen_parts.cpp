@@ -22,6 +22,8 @@ engine::Camera& screen_camera(engine::World& world, int depth, bool clears) {
   camera.culling_mask = 1u << engine::kUiLayer;
   camera.depth = depth;
   camera.clear_color = clears;
+  // A phone taller than 9:16 shows more height, as the anchors of the controls expect.
+  eye.add<engine::UiCameraFit>();
   return camera;
 }
 

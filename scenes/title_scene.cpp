@@ -86,7 +86,7 @@ void build_title_scene(engine::World& world) {
   localize(ui::label(world, &head, "Tagline", "", 56, {0, -290}, {900, 0}), text::kTagline);
 
   const engine::Vec2 middle{0.5f, 0.5f};
-  engine::GameObject& centre = ui::node(world, &root, "Controls", {0, -180}, &middle);
+  engine::GameObject& centre = ui::node(world, &root, "Controls", {0, -100}, &middle);
   ui::captioned_button(world, &centre, "PlayBtn", pictures::kButton, {520, 200}, {0, 0},
                        text::kPlay, p.ColorDoor)
       .bind(title, &TitleScreen::PlayGame);
@@ -99,9 +99,9 @@ void build_title_scene(engine::World& world) {
                        pictures::kVibrateOn, "VibrateOffBtn", pictures::kVibrateOff,
                        &VibrateOnOff::VibrateOnOffReSet);
 
-  // Room for the ranking, share and rate controls, above the bottom edge.
-  const engine::Vec2 bottom{0.5f, 0};
-  engine::GameObject& row = ui::node(world, &root, "ServiceRow", {0, 220}, &bottom);
+  // The ranking, achievements, share and rate controls under the toggles: on a tall phone they
+  // stay with the other controls, clear of the blocks along the bottom.
+  engine::GameObject& row = ui::node(world, &root, "ServiceRow", {0, -720}, &middle);
   row.add<ControlRow>();
   title.ServiceRow = &row;
   build_title_services(world, row);

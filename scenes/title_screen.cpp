@@ -1,13 +1,22 @@
 #include "scenes/title_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
+#include "engine/ui/widget.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "scenes/prototype_scene.h"
 
 namespace numbox {
+
+namespace {
+float width_of(const engine::GameObject& o) {
+  const auto* w = o.get<engine::Widget>();
+  return w != nullptr ? w->size().x : 0;
+}
+}  // namespace
 
 void TitleScreen::PlayGame() {
   world().load_scene(kStageScene);
@@ -22,13 +31,19 @@ void ControlRow::update(float) {
 }
 
 void ControlRow::arrange() {
-  std::size_t shown = 0;
-  for (engine::GameObject* c : object().children()) shown += c->active_self() ? 1 : 0;
-  float x = -spacing * (static_cast<float>(shown) - 1) * 0.5f;
+  std::vector<engine::GameObject*> shown;
+  float width = 0;
   for (engine::GameObject* c : object().children()) {
     if (!c->active_self()) continue;
-    c->set_local_position({x, 0, 0});
-    x += spacing;
+    shown.push_back(c);
+    width += width_of(*c);
+  }
+  if (!shown.empty()) width += gap * static_cast<float>(shown.size() - 1);
+  float x = -width * 0.5f;
+  for (engine::GameObject* c : shown) {
+    const float w = width_of(*c);
+    c->set_local_position({x + w * 0.5f, 0, 0});
+    x += w + gap;
   }
   laid_out_ = object().children().size();
 }

@@ -19,7 +19,8 @@ class TitleScreen : public engine::Behaviour {
   engine::GameObject* ServiceRow = nullptr;
 };
 
-// Lays its children out side by side, centred, `spacing` apart, as they come and go.
+// Lays its children out side by side, centred, `gap` apart edge to edge (each as wide as its
+// widget), as they come and go.
 class ControlRow : public engine::Behaviour {
  public:
   const char* kind() const override { return "ControlRow"; }
@@ -27,14 +28,14 @@ class ControlRow : public engine::Behaviour {
   void update(float) override;
   void arrange();
 
-  float spacing = 200;
+  float gap = 24;
 
  private:
   std::size_t laid_out_ = 0;
 };
 
-// Where the services put their controls on the title: under `row`, each a button of about
-// 160 x 160 UI units; the row spaces them.
+// Where the services put their controls on the title: under `row`, pills 150 UI units high whose
+// widths share about 960 units; the row spaces them.
 void build_title_services(engine::World& world, engine::GameObject& row);
 
 }  // namespace numbox

@@ -33,11 +33,16 @@ ScreenServices build_screen_services(engine::World& world, engine::GameObject* p
   out.placements->gameId = s.orvoadsgameId;
 
   out.login = &holder.add<GPGSManager>();
-  out.ranking = &holder.add<GoogleleaderboardSimple>();
-  out.ranking->packageName = s.packageName;
-  out.ranking->ID_leaderBoard_Stage = GPGSIds::leaderboard_level();
-  out.ranking->ID_leaderBoard_Perfect = GPGSIds::leaderboard_continuous_perfect();
+  out.ranking = &add_ranking(holder);
   return out;
+}
+
+GoogleleaderboardSimple& add_ranking(engine::GameObject& holder) {
+  auto& ranking = holder.add<GoogleleaderboardSimple>();
+  ranking.packageName = settings().services.packageName;
+  ranking.ID_leaderBoard_Stage = GPGSIds::leaderboard_level();
+  ranking.ID_leaderBoard_Perfect = GPGSIds::leaderboard_continuous_perfect();
+  return ranking;
 }
 
 bool ads_can_show(engine::World& world) {

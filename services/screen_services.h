@@ -23,6 +23,9 @@ struct ScreenServices {
 // On one object "Services" under `parent` (or at the top).
 ScreenServices build_screen_services(engine::World& world, engine::GameObject* parent = nullptr);
 
+// The ranking component alone, for a screen that carries no ads (the title).
+GoogleleaderboardSimple& add_ranking(engine::GameObject& holder);
+
 // Whether the world's ads service can ever show a video: controls that only show one are left
 // out where it cannot.
 bool ads_can_show(engine::World& world);

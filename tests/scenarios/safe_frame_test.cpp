@@ -149,6 +149,36 @@ TEST(SafeFrame, EveryPanelAndControlLiesInsideIt) {
   }
 }
 
+// The title with its row of service controls, four of them where a build has a store.
+TEST(SafeFrame, TheTitleLiesInsideIt) {
+  for (const Screen& s : kScreens) {
+    for (const char* language : {"ko", "en"}) {
+      for (bool store : {false, true}) {
+        const std::string at = std::string(s.name) + " " + language + (store ? ", a store" : "");
+        testing_support::TestWorldOptions o;
+        o.first_scene = "OpennigScene";
+        o.language = language;
+        TestWorld w(o);
+        w.sharing().set_app_store(store);
+        w.world().set_screen_size({s.width, s.height});
+        w.world().set_safe_insets(s.insets);
+        ASSERT_TRUE(run_until(w, [&] { return w.world().find("RankingBtn") != nullptr; })) << at;
+        w.run(2.0);
+        // What the anchors place is what the title's camera shows.
+        EXPECT_EQ(w.world().camera_for_layer(engine::kUiLayer)->orthographic_size,
+                  engine::ui_height(w.world()) * 0.5f)
+            << at;
+        check(w, s, at + ", title");
+        // The row keeps below the toggles.
+        engine::Vec2 tmin, tmax, rmin, rmax;
+        w.world().find("SoundToggle")->get<engine::Sprite>()->world_rect(tmin, tmax);
+        w.world().find("RankingBtn")->get<engine::Sprite>()->world_rect(rmin, rmax);
+        EXPECT_LT(rmax.y, tmin.y - 20) << at;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
