@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "platform/prefs.h"
 #include "shop/shop_report.h"
+#include "ui/data_notice.h"
 
 namespace numbox {
 
@@ -53,6 +54,7 @@ nlohmann::json state_report(engine::World& world) {
   r["controls"] = visible_controls(world);
   r["shop"] = shop_report(world);
   r["boxSkin"] = box_skin_report(world);
+  r["notice"] = data_notice_lines(world);
   nlohmann::json prefs = nlohmann::json::object();
   if (const platform::PreferenceStore* store = world.platform().prefs) {
     for (const platform::PrefEntry& e : store->entries()) {

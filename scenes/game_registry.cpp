@@ -14,6 +14,7 @@
 #include "scenes/start_scene.h"
 #include "services/local_game_services.h"
 #include "shop/shop_scene.h"
+#include "ui/data_notice.h"
 #include "ui/pictures.h"
 #include "ui/service_screens.h"
 
@@ -25,6 +26,8 @@ void register_game(engine::World& world) {
 
 void register_game_with(engine::World& world, const StartPlan& plan) {
   EncryptedPlayerPrefs::Bind(world.platform().prefs, &world.random(), &world.log());
+  // After the store's binding: the store keeps the plain log, which outlives every object.
+  install_data_notice(world);
   // A device without a game-services platform keeps the game's own on the device.
   LocalScreens screens;
   screens.ranking = [&world](const std::string& player, const std::vector<BoardRow>& rows) {

@@ -47,6 +47,11 @@ std::string LocalizationManager::G(std::string_view key) {
   return m->GetLocalizedValue(key);
 }
 
+bool LocalizationManager::Has(std::string_view key) {
+  const LocalizationManager* m = instance.get();
+  return m != nullptr && m->localizedText.count(std::string(key)) > 0;
+}
+
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
   const auto it = localizedText.find(std::string(key));
   if (it != localizedText.end()) return it->second;

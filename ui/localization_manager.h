@@ -26,6 +26,8 @@ class LocalizationManager : public TextsReady {
 
   // The text of `key` in the current language; "Localized text not found" when there is none.
   static std::string G(std::string_view key);
+  // Whether the current table holds `key`.
+  static bool Has(std::string_view key);
   std::string GetLocalizedValue(std::string_view key) const;
   bool GetIsReady() const { return isReady; }
   bool texts_ready() const override { return isReady; }

@@ -53,6 +53,8 @@ inline constexpr const char* kNoRecord = "ui_no_record";
 inline constexpr const char* kStageWord = "ui_stage_word";
 inline constexpr const char* kShareCopied = "ui_share_copied";
 inline constexpr const char* kGemVideo = "ui_gem_video";
+// The notice over every screen that a data file is damaged.
+inline constexpr const char* kDataDamaged = "ui_data_damaged";
 // The opening, the title and the attract mode.
 inline constexpr const char* kOpening1 = "op_1";
 inline constexpr const char* kOpening2 = "op_2";
@@ -75,7 +77,7 @@ inline constexpr std::array kAll{
     kShare,        kRate,        kClose,        kBoardStage,
     kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
     kGemVideo,     kOpening1,    kOpening2,     kPlay,
-    kTagline,      kDemo,        kBuy,
+    kTagline,      kDemo,        kBuy,          kDataDamaged,
 };
 
 }  // namespace numbox::text

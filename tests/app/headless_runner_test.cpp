@@ -75,7 +75,8 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
 }
 
 // The golden run: one script at three frame rates gives one stored digest of the report's state
-// (every field but the log and the controls) and every saved entry. It changes only on purpose: a
+// (every field but the log and what the screen shows: the controls and the notice) and every saved
+// entry. It changes only on purpose: a
 // change of rule, timing or saved format says so in its commit, with the new digest.
 TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
   constexpr const char* kGolden = "ddc2753569b38840f94b23bf76e49801";
@@ -89,6 +90,7 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
     nlohmann::json state = nlohmann::json::parse(r.out);
     state.erase("log");
     state.erase("controls");
+    state.erase("notice");
     EXPECT_EQ(engine::md5_hex(state.dump()), kGolden) << fps << " fps: " << state.dump();
   }
 }
