@@ -9,6 +9,19 @@
 
 namespace numbox {
 
+namespace {
+// The shipped files are logged whole; a text past this (a damaged or foreign file) is cut, so one
+// line cannot flood the log.
+constexpr std::size_t kLoggedBytes = 64 * 1024;
+
+std::string logged(const std::string& text) {
+  if (text.size() <= kLoggedBytes) return text;
+  std::size_t cut = kLoggedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "… (cut; " + std::to_string(text.size()) + " bytes in all)";
+}
+}  // namespace
+
 engine::Sequence read_app_data(engine::Behaviour& owner, std::string file,
                                std::function<void(const std::string&)> interpret) {
   engine::World& world = owner.world();
@@ -23,7 +36,7 @@ engine::Sequence read_app_data(engine::Behaviour& owner, std::string file,
   });
   const Result* pending = result.get();  // the frame's shared_ptr keeps it alive
   co_await engine::wait_until([pending] { return pending->done; });
-  world.log().plain("Read Content : " + result->text);
+  world.log().plain("Read Content : " + logged(result->text));
   interpret(result->text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the shipped JSON files are read: fetched asynchronously as a step of a timed
-// sequence, the whole text written to the log, then handed to the owner's interpret operation.
+// sequence, the whole text written to the log (cut past 64 KiB), then handed to the owner's
+// interpret operation.
 #include <functional>
 #include <string>
 

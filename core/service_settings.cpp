@@ -68,13 +68,14 @@ std::string read_game_services(const json& g, ServiceSettings& s) {
   for (std::size_t i = 0; i < kAchievementStages.size(); ++i) {
     const std::string name = achievement_name(kAchievementStages[i]);
     if (!ids.contains(name)) return "\"GPGSIds\" has no \"" + name + "\"";
-    if (!(e = read_text(ids, name.c_str(), next.achievements[i])).empty()) return "GPGSIds: " + e;
+    if (!(e = read_text(ids, name.c_str(), next.achievements[i])).empty())
+      return "\"GPGSIds\": " + e;
   }
   for (auto [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{
            {"leaderboard_level", &next.leaderboard_level},
            {"leaderboard_continuous_perfect", &next.leaderboard_continuous_perfect}}) {
     if (!ids.contains(key)) return std::string("\"GPGSIds\" has no \"") + key + "\"";
-    if (!(e = read_text(ids, key, *field)).empty()) return "GPGSIds: " + e;
+    if (!(e = read_text(ids, key, *field)).empty()) return "\"GPGSIds\": " + e;
   }
   s = next;
   return {};
@@ -114,15 +115,16 @@ std::string read_service_settings(const json& services, ServiceSettings& out) {
   if (!services.is_object()) return "\"services\" is not an object";
   ServiceSettings next = out;
   std::string e;
+  // The caller names the "services" section; a line says which part of it is wrong.
   if (services.contains("ads") && !(e = read_ads(services["ads"], next)).empty()) {
-    return "services: " + e;
+    return e.rfind("\"ads\"", 0) == 0 ? e : "\"ads\": " + e;
   }
   if (services.contains("game_services") &&
       !(e = read_game_services(services["game_services"], next)).empty()) {
-    return "services: " + e;
+    return e.rfind("\"game_services\"", 0) == 0 ? e : "\"game_services\": " + e;
   }
   if (services.contains("sharing") && !(e = read_sharing(services["sharing"], next)).empty()) {
-    return "services: " + e;
+    return e.rfind("\"sharing\"", 0) == 0 ? e : "\"sharing\": " + e;
   }
   out = next;
   return {};

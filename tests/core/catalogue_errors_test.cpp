@@ -275,3 +275,29 @@ TEST(SettingsFile, MissingOrBadSecretsAreALoudErrorAndNeverEchoed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fetched text is logged whole up to 64 KiB; past it the line is cut (never inside a
+// character) and says how long the text was, and the catalogue still plays.
+TEST(CatalogueErrors, AnOversizedCatalogueIsNotEchoedWhole) {
+  // A record's name of Korean letters (three bytes each) runs across the cut.
+  std::string name;
+  while (name.size() < 70000) name += "가";
+  const std::string zero = R"({"name":")" + name + R"("})";
+  StageWorld s({zero, StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,1,1")});
+  s.run(0.5);
+  EXPECT_TRUE(s.ready());
+  int cut = 0;
+  for (const auto& l : s.host().log().lines()) {
+    if (l.text.rfind("Read Content : {\"map\"", 0) != 0) continue;
+    EXPECT_LT(l.text.size(), 64u * 1024 + 64);
+    const std::size_t tail = l.text.find("… (cut; ");
+    ASSERT_NE(tail, std::string::npos);
+    EXPECT_EQ(l.text.substr(tail - 3, 3), "가");
+    ++cut;
+  }
+  EXPECT_GE(cut, 1);
+}
+
+}  // namespace

@@ -12,16 +12,21 @@ namespace {
 TEST(ServiceSettings, ADamagedValueNamesItsFieldAndChangesNothing) {
   struct Case {
     const char* services;
-    const char* named;
+    const char* line;  // after "settings.json: \"services\": ", before "; its defaults stand"
   };
   for (const Case& c : {
-           Case{R"({"ads": {"orvoadsgameId": "12345"}})", "orvoadsgameId"},
-           Case{R"({"ads": {"ADRewardGem": -1}})", "ADRewardGem"},
-           Case{R"({"ads": {"adviewcount": "2"}})", "adviewcount"},
+           Case{R"({"ads": {"orvoadsgameId": "12345"}})",
+                R"("ads": "orvoadsgameId" is not 7 decimal digits)"},
+           Case{R"({"ads": {"ADRewardGem": -1}})", R"("ads": "ADRewardGem" is below 0)"},
+           Case{R"({"ads": {"adviewcount": "2"}})", R"("ads": "adviewcount" is not an integer)"},
+           Case{R"({"ads": 3})", R"("ads" is not an object)"},
            Case{R"({"game_services": {"GPGSIds": {"achievement_level_1": "x"}}})",
-                "achievement_level_3"},
-           Case{R"({"sharing": {"FACEBOOK_APP_ID": "12"}})", "FACEBOOK_APP_ID"},
-           Case{R"([])", "services"},
+                R"("game_services": "GPGSIds" has no "achievement_level_3")"},
+           Case{R"({"game_services": {"packageName": 7}})",
+                R"("game_services": "packageName" is not a text)"},
+           Case{R"({"sharing": {"FACEBOOK_APP_ID": "12"}})",
+                R"("sharing": "FACEBOOK_APP_ID" is not 15 decimal digits)"},
+           Case{R"([])", "not an object"},
        }) {
     SCOPED_TRACE(c.services);
     const numbox::ServiceSettings before = numbox::settings().services;
@@ -29,8 +34,10 @@ TEST(ServiceSettings, ADamagedValueNamesItsFieldAndChangesNothing) {
     const std::string text = std::string(R"({"services": )") + c.services + "}";
     EXPECT_FALSE(numbox::load_settings(text, log));
     // The services line comes first; the missing store section of this bare text says its own.
+    // It names the section once, and the part of it that is wrong.
     ASSERT_FALSE(log.lines().empty());
-    EXPECT_NE(log.lines()[0].text.find(c.named), std::string::npos) << log.lines()[0].text;
+    EXPECT_EQ(log.lines()[0].text,
+              std::string(R"(settings.json: "services": )") + c.line + "; its defaults stand");
     EXPECT_EQ(numbox::settings().services.orvoadsgameId, before.orvoadsgameId);
     EXPECT_EQ(numbox::settings().services.ADRewardGem, before.ADRewardGem);
     EXPECT_EQ(numbox::settings().services.achievements, before.achievements);
