@@ -87,7 +87,7 @@ inline bool tap_for_next_stage(TestWorld& w, const std::string& name) {
   });
 }
 
-// Three stages whose answers the tests know, with the shipped settings and texts, so the
+// Three stages whose answers the tests know, with the shipped settings, texts and skins, so the
 // flows stay put whatever the shipped catalogue holds.
 inline testing_support::TestWorldOptions known_stages(const ScratchDir& dir) {
   namespace fs = std::filesystem;
@@ -101,8 +101,9 @@ inline testing_support::TestWorldOptions known_stages(const ScratchDir& dir) {
   nlohmann::json settings = nlohmann::json::parse(shipped);
   settings["stage"]["TotalStageNum"] = 3;
   std::ofstream(dir.file("settings.json")) << settings.dump();
-  for (const char* texts : {"localizedText_Quenby_kor.json", "localizedText_Quenby_en.json"}) {
-    fs::copy_file(data / texts, dir.file(texts));
+  for (const char* shipped_file :
+       {"localizedText_Quenby_kor.json", "localizedText_Quenby_en.json", "DBtileset.json"}) {
+    fs::copy_file(data / shipped_file, dir.file(shipped_file));
   }
   testing_support::TestWorldOptions o;
   o.data_dir = dir.path().string();

@@ -70,15 +70,23 @@ class TitleRunner : public RunnerRuns {};
 
 TEST_F(TitleRunner, TheRankingOpensFromTheTitleThePlayerReaches) {
   // The player's way: the opening skipped, the loading screen, then the title.
-  const nlohmann::json r =
-      run_with("--services local --scene Opening", "tap:Opening wait:4 tap:RankingBtn wait:0.5");
+  const std::string to_title = "tap:Opening wait:4";
+  nlohmann::json r = run_with("--services local --scene Opening", to_title);
   ASSERT_TRUE(r.is_object());
   EXPECT_EQ(r["scene"], "OpennigScene");
-  const auto& controls = r["controls"];
-  for (const char* name : {"RankingBtn", "AchievementsBtn", "ShareBtn", "ScreenCloseBtn"}) {
-    EXPECT_NE(std::find(controls.begin(), controls.end(), name), controls.end()) << name;
+  const auto has = [](const nlohmann::json& report, const char* name) {
+    const auto& c = report["controls"];
+    return std::find(c.begin(), c.end(), name) != c.end();
+  };
+  for (const char* name : {"RankingBtn", "AchievementsBtn", "ShareBtn"}) {
+    EXPECT_TRUE(has(r, name)) << name;
   }
-  EXPECT_EQ(std::find(controls.begin(), controls.end(), "RateBtn"), controls.end());
+  EXPECT_FALSE(has(r, "RateBtn"));
+
+  r = run_with("--services local --scene Opening", to_title + " tap:RankingBtn wait:0.5");
+  ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["scene"], "OpennigScene");
+  EXPECT_TRUE(has(r, "ScreenCloseBtn"));
   EXPECT_EQ(r["services"]["signedIn"], true);
   EXPECT_EQ(r["services"]["scores"]["placeholder_lb_stg"], 1);
 }

@@ -45,8 +45,10 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
   nlohmann::json settings = nlohmann::json::parse(shipped);
   settings["stage"]["TotalStageNum"] = static_cast<int>(records.size()) - 1;
   write(dir_.file("settings.json"), settings.dump());
-  for (const char* texts : {"localizedText_Quenby_kor.json", "localizedText_Quenby_en.json"}) {
-    std::filesystem::copy_file(std::filesystem::path(NUMBOX_DATA_DIR) / texts, dir_.file(texts));
+  for (const char* shipped_file :
+       {"localizedText_Quenby_kor.json", "localizedText_Quenby_en.json", "DBtileset.json"}) {
+    std::filesystem::copy_file(std::filesystem::path(NUMBOX_DATA_DIR) / shipped_file,
+                               dir_.file(shipped_file));
   }
 
   TestWorldOptions o;
