@@ -47,7 +47,7 @@ engine::Slider& progress_bar(engine::World& world, engine::GameObject& parent) {
 void build_loading_scene(engine::World& world) {
   const GameSettings& s = settings();
   world.begin_build();
-  screen_camera(world, 0, true);
+  ui::screen_camera(world, 0, true);
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   const engine::Vec2 middle{0.5f, 0.5f};
   engine::GameObject& centre = ui::node(world, &root, "Centre", {0, 0}, &middle);

@@ -17,7 +17,7 @@ namespace numbox {
 
 void build_opening_scene(engine::World& world) {
   world.begin_build();
-  screen_camera(world, 0, true).object().add<engine::MaskEffect>();
+  ui::screen_camera(world, 0, true).object().add<engine::MaskEffect>();
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   auto& opening = root.add<GotoScene>();
   opening.CheckEvent();

@@ -55,21 +55,6 @@ engine::GameObject& board_camera(engine::World& world) {
   return holder;
 }
 
-void ui_camera(engine::World& world) {
-  engine::GameObject& eye = world.create("UI Camera");
-  eye.set_layer(engine::kUiLayer);
-  auto& camera = eye.add<engine::Camera>();
-  camera.orthographic_size = engine::kUiHeight * 0.5f;
-  camera.culling_mask = 1u << engine::kUiLayer;
-  camera.depth = 1;
-  eye.add<engine::UiCameraFit>();
-}
-
-engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, const char* name,
-                             engine::Vec2 point, engine::Vec2 offset) {
-  return ui::node(world, parent, name, offset, &point);
-}
-
 // The gem video under the wallet, where an ads service can ever show one.
 void gem_video(engine::World& world, engine::GameObject& wallet_set, OrvoAdsPlacement& placements) {
   if (!ads_can_show(world)) return;
@@ -83,7 +68,7 @@ void gem_video(engine::World& world, engine::GameObject& wallet_set, OrvoAdsPlac
 void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
          const ScreenServices& sv) {
   const Palette& p = settings().palette;
-  engine::GameObject& top = anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
+  engine::GameObject& top = ui::anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
   gm.currentStageLabel = &ui::label(world, &top, "StageLabel", "", 96, {0, 0}, {400, 0});
   gm.currentStageLabel->set_bold(true);
   const float star_x[3] = {-100, 0, 100};
@@ -98,11 +83,11 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   }
   gm.StageStarLabel = &ui::label(world, &top, "StageStarLabel", "0", 56, {190, -110}, {120, 0});
 
-  engine::GameObject& bottom = anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 200});
+  engine::GameObject& bottom = ui::anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 200});
   gm.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
   gm.MoveCounter->set_bold(true);
 
-  engine::GameObject& skip_anchor = anchored(world, &root, "SkipAnchor", {1, 0}, {-165, 220});
+  engine::GameObject& skip_anchor = ui::anchored(world, &root, "SkipAnchor", {1, 0}, {-165, 220});
   engine::Button& skip = ui::icon_button(world, &skip_anchor, "AdSkipBtn", 170, p.ColorMinus,
                                          pictures::kSkipIcon, p.TextColorMinus, text::kSkip);
   // A video when one is ready, else a free skip.
@@ -132,7 +117,7 @@ void build_prototype_scene(engine::World& world) {
   const GameSettings& s = settings();
   world.begin_build();
   engine::GameObject& holder = board_camera(world);
-  ui_camera(world);
+  ui::screen_camera(world, 1, false);
 
   // Before the stage controller, so the ads service is set up when the stage start is counted.
   const ScreenServices sv = build_screen_services(world);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game_settings.h"
-#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -13,19 +12,6 @@
 #include "ui/ui_factory.h"
 
 namespace numbox {
-
-engine::Camera& screen_camera(engine::World& world, int depth, bool clears) {
-  engine::GameObject& eye = world.create("UI Camera");
-  eye.set_layer(engine::kUiLayer);
-  auto& camera = eye.add<engine::Camera>();
-  camera.orthographic_size = engine::kUiHeight * 0.5f;
-  camera.culling_mask = 1u << engine::kUiLayer;
-  camera.depth = depth;
-  camera.clear_color = clears;
-  // A phone taller than 9:16 shows more height, as the anchors of the controls expect.
-  eye.add<engine::UiCameraFit>();
-  return camera;
-}
 
 engine::GameObject& build_mark(engine::World& world, engine::GameObject& parent,
                                engine::Vec2 offset, float scale) {

@@ -10,18 +10,13 @@
 #include "scenes/startup_manager.h"
 #include "shop/read_json_tileset.h"
 #include "ui/localization_manager.h"
+#include "ui/ui_factory.h"
 
 namespace numbox {
 
 void build_start_scene(engine::World& world, const StartPlan& plan) {
   world.begin_build();
-  engine::GameObject& eye = world.create("UI Camera");
-  eye.set_layer(engine::kUiLayer);
-  auto& camera = eye.add<engine::Camera>();
-  camera.orthographic_size = engine::kUiHeight * 0.5f;
-  camera.culling_mask = 1u << engine::kUiLayer;
-  camera.clear_color = true;
-  eye.add<engine::UiCameraFit>();
+  ui::screen_camera(world, 0, true);
   // First of all: a fresh install wipes the store before anything writes to it.
   world.create("AccountCkecker").add<AccountCkecker>();
   world.create("LocalizationManager").add<LocalizationManager>();

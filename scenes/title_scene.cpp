@@ -76,7 +76,7 @@ void build_title_scene(engine::World& world) {
   world.begin_build();
   background(world);
   // A soft vignette over the finished title.
-  screen_camera(world, 1, false).object().add<engine::MaskEffect>();
+  ui::screen_camera(world, 1, false).object().add<engine::MaskEffect>();
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   auto& title = root.add<TitleScreen>();
 

@@ -38,21 +38,6 @@ constexpr int kColumns = 2;
 constexpr int kEntryDepth = 200;
 constexpr int kFadeDepth = 1000;
 
-void ui_camera(engine::World& world) {
-  engine::GameObject& eye = world.create("UI Camera");
-  eye.set_layer(engine::kUiLayer);
-  auto& camera = eye.add<engine::Camera>();
-  camera.orthographic_size = engine::kUiHeight * 0.5f;
-  camera.culling_mask = 1u << engine::kUiLayer;
-  camera.clear_color = true;
-  camera.background = kBackground;
-}
-
-engine::GameObject& anchored(engine::World& world, engine::GameObject& parent, const char* name,
-                             engine::Vec2 point, engine::Vec2 offset) {
-  return ui::node(world, &parent, name, offset, &point);
-}
-
 engine::GameObject& shop_item(engine::World& w) {
   const Palette& p = settings().palette;
   engine::Button& entry = ui::button(w, nullptr, "ShopItem", pictures::kPanel, kEntry, {0, 0});
@@ -103,10 +88,10 @@ void register_shop_templates(engine::World& world) {
 void build_shop_scene(engine::World& world) {
   const GameSettings& s = settings();
   world.begin_build();
-  ui_camera(world);
+  ui::screen_camera(world, 0, true).background = kBackground;
 
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
-  engine::GameObject& top = anchored(world, root, "TopBar", {0.5f, 1}, {0, -130});
+  engine::GameObject& top = ui::anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
   engine::Label& title = ui::label(world, &top, "ShopTitle", "", 96, {0, 0}, {560, 0});
   localize(title, text::kShop).set_bold(true);
   build_gem_counter(world, root);
@@ -127,7 +112,7 @@ void build_shop_scene(engine::World& world) {
   controller.m_gObjSampleItem = kShopItemTemplate;
   controller.TotalItemNum = s.TotalItemNum;
 
-  engine::GameObject& bottom = anchored(world, root, "BottomBar", {0.5f, 0}, {0, 170});
+  engine::GameObject& bottom = ui::anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 170});
   engine::GameObject& managers = world.create("ShopManager");
   auto& manager = managers.add<ShopManager>();
   manager.m_fDuration = s.ShopFadeDuration;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -20,6 +21,24 @@ engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::
   o.set_local_position({offset.x, offset.y, 0});
   if (anchor != nullptr) o.add<engine::UiAnchor>(*anchor, offset);
   return o;
+}
+
+engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, std::string name,
+                             engine::Vec2 anchor, engine::Vec2 offset) {
+  return node(world, parent, std::move(name), offset, &anchor);
+}
+
+engine::Camera& screen_camera(engine::World& world, int depth, bool clears) {
+  engine::GameObject& eye = world.create("UI Camera");
+  eye.set_layer(engine::kUiLayer);
+  auto& camera = eye.add<engine::Camera>();
+  camera.orthographic_size = engine::kUiHeight * 0.5f;
+  camera.culling_mask = 1u << engine::kUiLayer;
+  camera.depth = depth;
+  camera.clear_color = clears;
+  // A phone taller than 9:16 shows more height, as the anchors of the controls expect.
+  eye.add<engine::UiCameraFit>();
+  return camera;
 }
 
 engine::Label& label(engine::World& world, engine::GameObject* parent, std::string name,

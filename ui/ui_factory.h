@@ -8,6 +8,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class GameObject;
 class Label;
 class Sprite;
@@ -24,6 +25,13 @@ inline constexpr engine::Color kDim{0.18f, 0.16f, 0.15f, 0.62f};
 // An empty UI object under `parent`, kept at `anchor` + `offset` when `anchored`.
 engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::string name,
                          engine::Vec2 offset = {}, const engine::Vec2* anchor = nullptr);
+
+// The same, always kept at the screen point `anchor` + `offset`.
+engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, std::string name,
+                             engine::Vec2 anchor, engine::Vec2 offset);
+
+// The camera that draws the UI layer in reference units, over cameras of lower `depth`.
+engine::Camera& screen_camera(engine::World& world, int depth, bool clears);
 
 engine::Label& label(engine::World& world, engine::GameObject* parent, std::string name,
                      std::string text, float font_size, engine::Vec2 offset,

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -583,19 +584,61 @@ class Lines {
   std::string seen_;
 };
 
+// The game on a display of its own, playing the stage screen of a prepared store and writing its
+// picture after `after` seconds; its output read line by line as it comes.
+class GameWindow {
+ public:
+  GameWindow(const std::string& prefs, const std::string& png, double after) {
+    if (display_.name().empty()) return;
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    std::ostringstream seconds;
+    seconds << after;
+    pid_ = spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs", prefs,
+                  "--lang", "en", "--screenshot", png, "--after", seconds.str()},
+                 {"DISPLAY=" + display_.name()}, fds[1]);
+    close(fds[1]);
+    out_ = std::make_unique<Lines>(fds[0]);
+  }
+
+  // Empty when it could not start, else what went wrong is in out().
+  std::string failure() const {
+    if (display_.name().empty()) return "Xvfb did not start";
+    return pid_ > 0 ? std::string() : "the game did not start";
+  }
+  Lines& out() { return *out_; }
+  // Runs xdotool on this display; its exit status.
+  int xdotool(std::vector<std::string> words) const {
+    words.insert(words.begin(), "xdotool");
+    return wait_exit(spawn(words, {"DISPLAY=" + display_.name()}, -1));
+  }
+  // Reads the rest of the output, then waits for the game: its exit status.
+  int finish() {
+    out_->drain();
+    return wait_exit(pid_);
+  }
+
+ private:
+  Display display_;
+  pid_t pid_ = -1;
+  std::unique_ptr<Lines> out_;
+};
+
 // Real input on the display, through SDL, the touches made of it and the game's own swipe
 // reading: the player's box takes its step, and the picture shows the board after it.
 enum class Hand { ArrowKey, MouseDrag };
 
-// The xdotool command that swipes one way on the game's window.
+// The xdotool words that swipe one way on the game's window.
 std::vector<std::string> swipe_command(Hand hand, bool left) {
-  if (hand == Hand::ArrowKey) return {"xdotool", "key", left ? "Left" : "Right"};
+  if (hand == Hand::ArrowKey) return {"key", left ? "Left" : "Right"};
   const std::string from = std::to_string(kWidth / 2),
                     to = std::to_string(kWidth / 2 + (left ? -80 : 80));
   const std::string y = std::to_string(kHeight / 2);
-  return {"xdotool", "search", "--sync", "--name",    "^numbox$", "mousemove", "--window",
-          "%1",      from,     y,        "mousedown", "1",        "mousemove", "--window",
-          "%1",      to,       y,        "mouseup",   "1"};
+  return {"search",   "--sync", "--name", "^numbox$",  "mousemove", "--window",
+          "%1",       from,     y,        "mousedown", "1",         "mousemove",
+          "--window", "%1",     to,       y,           "mouseup",   "1"};
 }
 
 class Swipe : public ::testing::TestWithParam<Hand> {};
@@ -623,38 +666,26 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   while (world.clock().unscaled_time + engine::Clock::kEpsilon < after) twin.frame(kStep);
   ASSERT_FLOAT_EQ(world.find_with_tag("Player").at(0)->world_position().x, x0 + (left ? -1 : 1));
 
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
   const std::string png = dir.file("shot.png");
-  const pid_t game = spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR,
-                            "--prefs", dir.file("window.sqlite"), "--lang", "en", "--screenshot",
-                            png, "--after", std::to_string(after)},
-                           {"DISPLAY=" + display.name()}, fds[1]);
-  close(fds[1]);
-  ASSERT_GT(game, 0);
-  Lines out(fds[0]);
+  GameWindow game(dir.file("window.sqlite"), png, after);
+  ASSERT_EQ(game.failure(), "");
   // The screen is ready to play when the game first has nothing left to do.
-  const bool ready = out.until("first at rest at");
+  const bool ready = game.out().until("first at rest at");
   if (ready) {
     // A loaded machine sometimes refuses xdotool its display connection before it has sent
     // anything ("Failed creating new xdo instance"); only then is it worth a second go.
     int status = -1;
     for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
-      status = wait_exit(spawn(swipe_command(GetParam(), left), {"DISPLAY=" + display.name()}, -1));
+      status = game.xdotool(swipe_command(GetParam(), left));
     }
     EXPECT_EQ(status, 0);
     // The game's own line for the step (its spelling of left is its own).
-    EXPECT_TRUE(out.until(left ? "Swipe Lefth" : "Swipe Right")) << out.seen();
+    EXPECT_TRUE(game.out().until(left ? "Swipe Lefth" : "Swipe Right")) << game.out().seen();
   }
-  out.drain();
-  ASSERT_EQ(wait_exit(game), 0) << out.seen();
-  ASSERT_TRUE(ready) << out.seen();
+  ASSERT_EQ(game.finish(), 0) << game.out().seen();
+  ASSERT_TRUE(ready) << game.out().seen();
   Image image;
-  ASSERT_TRUE(image.load(png)) << out.seen();
+  ASSERT_TRUE(image.load(png)) << game.out().seen();
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
   check_picture(image, world, true, after);
@@ -678,32 +709,19 @@ TEST(BackKey, EscapeOnTheStageShowsThePausedWindow) {
   }
   ScratchDir dir;
   prepare_store(dir.file("window.sqlite"), "en", 2);
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
   const std::string png = dir.file("shot.png");
-  const pid_t game =
-      spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
-             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "8"},
-            {"DISPLAY=" + display.name()}, fds[1]);
-  close(fds[1]);
-  ASSERT_GT(game, 0);
-  Lines out(fds[0]);
-  const bool ready = out.until("first at rest at");
+  GameWindow game(dir.file("window.sqlite"), png, 8);
+  ASSERT_EQ(game.failure(), "");
+  const bool ready = game.out().until("first at rest at");
   if (ready) {
-    EXPECT_EQ(wait_exit(spawn({"xdotool", "search", "--sync", "--name", "^numbox$", "windowfocus",
-                               "--sync", "%1", "key", "Escape"},
-                              {"DISPLAY=" + display.name()}, -1)),
+    EXPECT_EQ(game.xdotool({"search", "--sync", "--name", "^numbox$", "windowfocus", "--sync", "%1",
+                            "key", "Escape"}),
               0);
   }
-  out.drain();
-  ASSERT_EQ(wait_exit(game), 0) << out.seen();
-  ASSERT_TRUE(ready) << out.seen();
+  ASSERT_EQ(game.finish(), 0) << game.out().seen();
+  ASSERT_TRUE(ready) << game.out().seen();
   Image image;
-  ASSERT_TRUE(image.load(png)) << out.seen();
+  ASSERT_TRUE(image.load(png)) << game.out().seen();
   const Color edge = image.at(4, image.height / 2);
   EXPECT_LT(edge.r, 0.8f) << "the edge is " << describe(edge) << ": no dimmer, no paused window";
 }
@@ -746,23 +764,11 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
     ASSERT_EQ(world.scene_name(), "ShopScene");
   }
 
-  Display display;
-  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-  fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-  const std::string png = dir.file("shot.png");
-  const pid_t game =
-      spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
-             dir.file("window.sqlite"), "--lang", "en", "--screenshot", png, "--after", "30"},
-            {"DISPLAY=" + display.name()}, fds[1]);
-  close(fds[1]);
-  ASSERT_GT(game, 0);
-  Lines out(fds[0]);
-  const bool ready = out.until("first at rest at");
+  GameWindow game(dir.file("window.sqlite"), dir.file("shot.png"), 30);
+  ASSERT_EQ(game.failure(), "");
+  const bool ready = game.out().until("first at rest at");
   if (ready) {
-    std::vector<std::string> command = {"xdotool", "search", "--sync", "--name", "^numbox$"};
+    std::vector<std::string> command = {"search", "--sync", "--name", "^numbox$"};
     for (const auto& [name, at] : clicks) {
       for (const std::string& word :
            {std::string("mousemove"), std::string("--window"), std::string("%1"),
@@ -771,18 +777,17 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
         command.push_back(word);
       }
     }
-    EXPECT_EQ(wait_exit(spawn(command, {"DISPLAY=" + display.name()}, -1)), 0);
+    EXPECT_EQ(game.xdotool(command), 0);
   }
-  out.drain();
-  ASSERT_EQ(wait_exit(game), 0) << out.seen();
-  ASSERT_TRUE(ready) << out.seen();
+  ASSERT_EQ(game.finish(), 0) << game.out().seen();
+  ASSERT_TRUE(ready) << game.out().seen();
 
   // The saved set as the next run reads it.
   headless::HeadlessHost after(host_options(dir.file("window.sqlite"), "en"));
   numbox::register_game_with(after.world(), kStagePlan);
   after.world().load_scene(0);
   for (int i = 0; i < 60 * 30 && after.world().scene_name() != "ProtoType"; ++i) after.frame(kStep);
-  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("HaveItem0"), 1) << out.seen();
+  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("HaveItem0"), 1) << game.out().seen();
   EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("SelectTileID"), 0);
 }
 
