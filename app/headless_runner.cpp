@@ -197,8 +197,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     err << "numbox: the scene \"" << plan.scene << "\" was never reached\n";
     status = 1;
   } else if (plan.scene == numbox::kStageScene) {
-    const bool ready = run_until(host, [] {
-      const numbox::GameManager* gm = numbox::GameManager::instance.get();
+    const bool ready = run_until(host, [&] {
+      const numbox::GameManager* gm = numbox::GameManager::instance(world);
       return gm != nullptr && gm->setup_done();
     });
     if (!ready) {

@@ -33,9 +33,9 @@ std::vector<std::string> visible_controls(const engine::World& world) {
 nlohmann::json state_report(engine::World& world) {
   nlohmann::json r;
   r["scene"] = world.scene_name();
-  if (const GameManager* gm = GameManager::instance.get()) {
+  if (const GameManager* gm = GameManager::instance(world)) {
     r["GameStep"] = gm->GameStep;
-    r["PlayerNumber"] = gm->PlayerNumber;
+    r["PlayerNumber"] = gm->PlayerNumber.get();
     r["ClearNumber"] = gm->ClearNumber;
     r["StageStarNum"] = gm->StageStarNum;
     r["currentMoveCount"] = gm->currentMoveCount;
@@ -43,7 +43,7 @@ nlohmann::json state_report(engine::World& world) {
     r["BonusMoveCount"] = gm->BonusMoveCount;
     r["currentStage"] = gm->currentStage;
     r["SetStageNum"] = gm->SetStageNum;
-    r["WindowOn"] = gm->WindowOn;
+    r["WindowOn"] = gm->WindowOn.get();
   } else {
     for (const char* k :
          {"GameStep", "PlayerNumber", "ClearNumber", "StageStarNum", "currentMoveCount",

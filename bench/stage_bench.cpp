@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "save/encrypted_player_prefs.h"
+#include "save/saved_state.h"
 #include "scenes/game_registry.h"
 
 namespace {
@@ -16,8 +17,9 @@ struct Stage {
     numbox::register_game_with(host.world(), {"ProtoType", {}});
     host.world().load_scene(0);
     while (host.world().scene_name() != "ProtoType") host.frame(1 / 60.0f);
-    numbox::EncryptedPlayerPrefs::SetInt("CurStage", stage);
-    numbox::EncryptedPlayerPrefs::SetInt("TutoLevel", 1);
+    numbox::SavedState saved = numbox::saves(host.world());
+    saved.set(numbox::keys::kCurStage, stage);
+    saved.set(numbox::keys::kTutoLevel, 1);
     while (!ready()) host.frame(1 / 60.0f);
     host.advance(2.0, 60);  // past the fade and the labels
   }
@@ -26,8 +28,8 @@ struct Stage {
     o.data_dir = NUMBOX_DATA_DIR;
     return o;
   }
-  static bool ready() {
-    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+  bool ready() {
+    const numbox::GameManager* gm = numbox::GameManager::instance(host.world());
     return gm != nullptr && gm->setup_done();
   }
 };
@@ -70,10 +72,11 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 // figure is the store's own work; bench/prefs_bench.cpp has the SQLite file's.
 void BM_ProtectedWriteAndRead(benchmark::State& state) {
   Stage s(1);
+  numbox::EncryptedPlayerPrefs& guarded = numbox::protected_prefs(s.host.world());
   int n = 0;
   for (auto _ : state) {
-    numbox::EncryptedPlayerPrefs::SetInt("Gem", ++n);
-    benchmark::DoNotOptimize(numbox::EncryptedPlayerPrefs::GetInt("Gem"));
+    guarded.SetInt("Gem", ++n);
+    benchmark::DoNotOptimize(guarded.GetInt("Gem"));
   }
 }
 BENCHMARK(BM_ProtectedWriteAndRead);

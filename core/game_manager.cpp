@@ -1,5 +1,6 @@
 #include "core/game_manager.h"
 
+#include "context/game_context.h"
 #include "core/game_settings.h"
 #include "core/read_json.h"
 #include "core/scene_names.h"
@@ -13,14 +14,15 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 
 namespace numbox {
 
-engine::Ref<GameManager> GameManager::instance;
+GameManager* GameManager::instance(const engine::World& world) {
+  return game(world).gameManager.get();
+}
 
 namespace {
 constexpr engine::Color kConstructorColor{253, 188, 134, 1};
@@ -44,14 +46,13 @@ GameManager::GameManager()
       ColorFloor(kConstructorColor) {}
 
 void GameManager::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).gameManager, *this);
 }
 
 void GameManager::start() {
-  if (instance.get() != this) return;
+  if (instance(world()) != this) return;
   if (auto* device = world().platform().device) device->keep_awake(true);
-  const GameSettings& s = settings();
-  EncryptedPlayerPrefs::SetKeys(s.keys);
+  const GameSettings& s = settings(world());
   WindowOn = false;
   AdSkipBtnView = false;
   show(AdSkipBtn, false);
@@ -261,7 +262,7 @@ void GameManager::checkAd() {
 }
 
 void GameManager::CheckGem() {
-  if (GemSetController* wallet = GemSetController::instance.get()) wallet->GetGemNum();
+  if (GemSetController* wallet = GemSetController::instance(world())) wallet->GetGemNum();
 }
 
 // --- fades ---------------------------------------------------------------------------------------

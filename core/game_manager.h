@@ -9,6 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 #include "engine/math.h"
+#include "engine/owned_field.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,8 @@ class GameManager : public engine::Behaviour {
   const char* kind() const override { return "GameManager"; }
   GameManager();
 
-  static engine::Ref<GameManager> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static GameManager* instance(const engine::World& world);
 
   void awake() override;
   void start() override;
@@ -59,6 +61,10 @@ class GameManager : public engine::Behaviour {
 
   // The steps of the stage's start, public for the delayed call and for tests.
   void CheckCurStage();
+  // The one way other components change the player's number (a box taken) and mark a window,
+  // the menu or a service screen as holding the board.
+  void SetPlayerNumber(int number) { PlayerNumber = number; }
+  void SetWindowOn(bool on) { WindowOn = on; }
   // The stage "CurStage" holds as this screen reads it: 1 when absent or below 1. The shop locks
   // its skins by it, as the stage stood when the player left.
   static int StoredStage(engine::World& world);
@@ -72,9 +78,10 @@ class GameManager : public engine::Behaviour {
   void FadeOut();
   bool setup_done() const { return setup_done_; }
 
-  int PlayerNumber = 0;
+  // Written by this class alone; other components go through SetPlayerNumber and SetWindowOn.
+  engine::OwnedField<int, GameManager> PlayerNumber = 0;
   int ClearNumber = 0;
-  bool WindowOn = false;
+  engine::OwnedField<bool, GameManager> WindowOn = false;
   engine::Sprite* m_Fade = nullptr;
   float m_fDuration = 1.0f;
   engine::GameObject* MapManager = nullptr;

@@ -4,16 +4,15 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "context/game_context.h"
 #include "core/rules/json_text.h"
+#include "engine/world.h"
 #include "platform/log.h"
+#include "save/encrypted_player_prefs.h"
 
 namespace numbox {
 
 namespace {
-GameSettings& current() {
-  static GameSettings s;
-  return s;
-}
 
 using nlohmann::json;
 
@@ -245,11 +244,30 @@ bool GameSettings::has_secrets() const {
   return true;
 }
 
-const GameSettings& settings() {
-  return current();
+namespace {
+GameSettings& settings_of(engine::World& world) {
+  auto& slot = game(world).settings;
+  if (!slot) slot = std::make_shared<GameSettings>();
+  return *slot;
+}
+}  // namespace
+
+const GameSettings& settings(const engine::World& world) {
+  if (const auto& slot = game(world).settings) return *slot;
+  static const GameSettings defaults;
+  return defaults;
 }
 
-bool load_settings(std::string_view text, platform::Log& log) {
+bool load_settings(engine::World& world, std::string_view text) {
+  GameSettings& s = settings_of(world);
+  const bool clean = read_settings(text, s, world.log());
+  EncryptedPlayerPrefs& store = protected_prefs(world);
+  store.SetPrivateKey(s.privateKey);
+  store.SetKeys(s.keys);
+  return clean;
+}
+
+bool read_settings(std::string_view text, GameSettings& settings, platform::Log& log) {
   const rules::JsonText read = rules::parse_json_text(text);
   if (!read.ok() || !read.document.is_object()) {
     log.error(std::string(kSettingsFile) + ": " +
@@ -259,9 +277,9 @@ bool load_settings(std::string_view text, platform::Log& log) {
     return false;
   }
   Faults faults{log};
-  GameSettings next = current();
+  GameSettings next = settings;
   read_all(read.document, next, faults);
-  current() = next;
+  settings = next;
   return !faults.any;
 }
 

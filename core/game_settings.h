@@ -12,6 +12,9 @@
 namespace platform {
 class Log;
 }
+namespace engine {
+class World;
+}
 
 namespace numbox {
 
@@ -66,14 +69,19 @@ struct GameSettings {
   bool has_secrets() const;
 };
 
-// The settings in force for this process.
-const GameSettings& settings();
+// The settings in force in `world` (context/game_context.h): the built-in defaults until the first
+// scene has read the file.
+const GameSettings& settings(const engine::World& world);
 
-// Reads the text of data/settings.json over the current settings. A value of the wrong kind or
-// outside its range is an error line naming the file and the key, and its built-in default stands;
-// the store's secrets are read on their own, and their absence is an error too. False when any
-// line was written; text that is not a JSON object changes nothing.
-bool load_settings(std::string_view text, platform::Log& log);
+// Reads the text of data/settings.json over `settings`. A value of the wrong kind or outside its
+// range is an error line naming the file and the key, and its built-in default stands; the
+// store's secrets are read on their own, and their absence is an error too. False when any line
+// was written; text that is not a JSON object changes nothing.
+bool read_settings(std::string_view text, GameSettings& settings, platform::Log& log);
+
+// Reads the text over the settings of `world`, on its log, and hands the secrets to its protected
+// store: the one way settings change and the store learns its secrets.
+bool load_settings(engine::World& world, std::string_view text);
 
 constexpr const char* kSettingsFile = "settings.json";
 

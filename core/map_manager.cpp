@@ -22,7 +22,7 @@ static_assert(MapManager::kNumboxCapacity >= std::size_t{rules::kMaxBoardCells})
 }  // namespace
 
 void MapManager::DelayStart() {
-  GameManager* gm = GameManager::instance.get();
+  GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) {
     world().log().error("MapManager: no stage controller; the board is not built");
     return;
@@ -97,7 +97,7 @@ void MapManager::BgMake() {
 
 void MapManager::Makemap() {
   const ReadJson& catalogue = *ReadJson::INSTANCE(world());
-  GameManager* gm = GameManager::instance.get();
+  GameManager* gm = GameManager::instance(world());
   // Each piece is parsed only when its box is made, so a bad piece stops the build right there
   // with the boxes before it standing.
   const int cells = static_cast<int>(boxnums.size());
@@ -120,7 +120,7 @@ void MapManager::Makemap() {
     const rules::BoxKind kind = rules::kind_of_cell(i, Pos_Start, Pos_End, a);
     chosen = std::string(rules::template_of(kind));
     sendtag = std::string(rules::tag_of(kind));
-    if (kind == rules::BoxKind::Player && gm != nullptr) gm->PlayerNumber = a;
+    if (kind == rules::BoxKind::Player && gm != nullptr) gm->SetPlayerNumber(a);
     if (kind == rules::BoxKind::Door && gm != nullptr) gm->ClearNumber = a;
     engine::GameObject* copy =
         ObjectManager::CreateObjectText(world(), &object(), chosen, 1, sendtag);

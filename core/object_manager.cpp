@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "context/game_context.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
 namespace numbox {
 
-engine::Ref<ObjectManager> ObjectManager::instance_;
+namespace {
+std::vector<engine::ObjectId>& list_of(engine::World& world, ObjectManager::ObjectType type) {
+  return game(world).objectLists[static_cast<int>(type)];
+}
+}  // namespace
 
+// The last one to wake is the one, as the lists are the world's whichever manager fills them.
 void ObjectManager::awake() {
-  instance_ = engine::Ref<ObjectManager>(this);
+  game(world()).objectManager = engine::Ref<ObjectManager>(this);
 }
 
-std::map<ObjectManager::ObjectType, std::vector<engine::ObjectId>>& ObjectManager::objectLists() {
-  static std::map<ObjectType, std::vector<engine::ObjectId>> lists;
-  return lists;
+ObjectManager* ObjectManager::Instance(const engine::World& world) {
+  return game(world).objectManager.get();
 }
 
 engine::GameObject* ObjectManager::CreateObjectText(engine::World& world,
@@ -46,17 +51,16 @@ engine::GameObject* ObjectManager::CreateObject(engine::World& world, engine::Ga
 }
 
 void ObjectManager::AddObject(ObjectType type, engine::GameObject& object) {
-  auto& list = objectLists()[type];
+  auto& list = list_of(object.world(), type);
   if (std::find(list.begin(), list.end(), object.id()) == list.end()) list.push_back(object.id());
 }
 
 void ObjectManager::RemoveObject(ObjectType type, engine::GameObject& object) {
-  auto it = objectLists().find(type);
-  if (it != objectLists().end()) std::erase(it->second, object.id());
+  std::erase(list_of(object.world(), type), object.id());
 }
 
-const std::vector<engine::ObjectId>& ObjectManager::Objects(ObjectType type) {
-  return objectLists()[type];
+const std::vector<engine::ObjectId>& ObjectManager::Objects(engine::World& world, ObjectType type) {
+  return list_of(world, type);
 }
 
 ObjectManager::ObjectType ObjectManager::GetHostileType(ObjectType type) const {

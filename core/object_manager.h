@@ -1,6 +1,5 @@
 #pragma once
 // Spawning copies of templates under a parent, and a small registry of objects by kind.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,15 +27,12 @@ class ObjectManager : public engine::Behaviour {
   static engine::GameObject* CreateObject(engine::World& world, engine::GameObject* parent,
                                           const std::string& path, float scale);
 
+  // The lists live in the object's world (context/game_context.h).
   static void AddObject(ObjectType type, engine::GameObject& object);
   static void RemoveObject(ObjectType type, engine::GameObject& object);
-  static const std::vector<engine::ObjectId>& Objects(ObjectType type);
+  static const std::vector<engine::ObjectId>& Objects(engine::World& world, ObjectType type);
   ObjectType GetHostileType(ObjectType type) const;
-  static ObjectManager* Instance() { return instance_.get(); }
-
- private:
-  static engine::Ref<ObjectManager> instance_;
-  static std::map<ObjectType, std::vector<engine::ObjectId>>& objectLists();
+  static ObjectManager* Instance(const engine::World& world);
 };
 
 }  // namespace numbox

@@ -55,7 +55,7 @@ void PlayerController::PlaySet() {
 }
 
 void PlayerController::on_overlap_begin(engine::GameObject& other) {
-  GameManager* gm = GameManager::instance.get();
+  GameManager* gm = GameManager::instance(world());
   const std::optional<rules::BoxKind> kind = rules::kind_of_tag(other.tag());
   if (kind && rules::taken_on_entry(*kind)) {
     auto* theirs = other.get<CharacterAttribute>();
@@ -64,7 +64,7 @@ void PlayerController::on_overlap_begin(engine::GameObject& other) {
       const rules::Taken taken = rules::take(attribute->Num, stars, theirs->Num, theirs->havestar);
       attribute->Num = taken.number;
       if (gm != nullptr) {
-        gm->PlayerNumber = taken.number;
+        gm->SetPlayerNumber(taken.number);
         if (taken.stars != stars) gm->AddStar();
       }
       dead = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The stage catalogue "DBmap.json": one reader for the whole run, kept across scenes, answering
 // lookups by sheet and stage number.
+#include "context/game_context.h"
 #include "core/json_catalogue.h"
 
 namespace numbox {
@@ -12,7 +13,7 @@ class ReadJson : public JsonCatalogue {
 
   // The single reader: found among the live objects or made on a kept host named "ReadJson".
   static ReadJson* INSTANCE(engine::World& world) {
-    return find_or_make(world, m_plnstance, "ReadJson");
+    return find_or_make(world, game(world).readJson, "ReadJson");
   }
 
   // Raw values of a record; a missing sheet, record or member stops the caller (DataError).
@@ -40,9 +41,6 @@ class ReadJson : public JsonCatalogue {
   const nlohmann::json& GetStarpos(const std::string& sheet, int id) const {
     return Get(sheet, id, "star");
   }
-
- private:
-  static engine::Ref<ReadJson> m_plnstance;
 };
 
 }  // namespace numbox

@@ -9,7 +9,6 @@
 #include "engine/world.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "save/encrypted_player_prefs.h"
 
 namespace numbox {
 
@@ -31,11 +30,8 @@ engine::Sequence StartLoader::Run() {
     world().log().error(std::string(kSettingsFile) +
                         ": cannot be read; the built-in settings stand");
   } else {
-    load_settings(*text, world().log());
+    load_settings(world(), *text);
   }
-  const GameSettings& s = settings();
-  EncryptedPlayerPrefs::SetPrivateKey(s.privateKey);
-  EncryptedPlayerPrefs::SetKeys(s.keys);
 
   ReadJson* catalogue = ReadJson::INSTANCE(world());
   co_await engine::wait_until([catalogue] { return catalogue->loaded(); });

@@ -13,7 +13,7 @@
 namespace numbox {
 
 void SwipeSimpleCST::start() {
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   const int stage = gm != nullptr ? gm->SetStageNum : 0;
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   LimitMinX = 0;
@@ -24,7 +24,7 @@ void SwipeSimpleCST::start() {
 }
 
 void SwipeSimpleCST::update(float) {
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   if (gm != nullptr && gm->WindowOn) return;
   const auto& touches = world().input().touches;
   if (touches.empty()) return;
@@ -95,7 +95,7 @@ void SwipeSimpleCST::MoveEnd() {
   // The drag that made this step is spent, so the reset start can never turn the finger's
   // absolute screen position into a step.
   startPos = {0, 0};
-  if (GameManager* gm = GameManager::instance.get()) gm->AddMoveCounet();
+  if (GameManager* gm = GameManager::instance(world())) gm->AddMoveCounet();
   isMoving = false;
 }
 

@@ -24,6 +24,13 @@ namespace engine {
 class Camera;
 class Element;
 
+// What a game keeps once per world (its single instances, settings, store binding): made when the
+// game registers with the world and dropped with it, after the objects.
+class WorldContext {
+ public:
+  virtual ~WorldContext() = default;
+};
+
 class World {
  public:
   explicit World(platform::Platform& platform);
@@ -116,6 +123,10 @@ class World {
   void let_go_of_press();
   void unregister_camera(Camera* camera);
 
+  // The game's context, if one was set; replacing it drops the old one.
+  WorldContext* context() const { return context_.get(); }
+  void set_context(std::unique_ptr<WorldContext> context) { context_ = std::move(context); }
+
   // Runs a callback of game code; a failure stops that operation alone and is logged.
   void guard(const char* what, const GameObject* where, const std::function<void()>& fn);
 
@@ -137,6 +148,7 @@ class World {
   void destroy_now(GameObject& object);
 
   platform::Platform& platform_;
+  std::unique_ptr<WorldContext> context_;  // before the objects: outlives them
   Clock clock_;
   Input input_;
   Random random_;

@@ -19,6 +19,7 @@
 #include "fuzz/fuzz_world.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 
 namespace {
 
@@ -33,13 +34,22 @@ const fs::path& scratch() {
   return dir;
 }
 
-void use_shipped_secrets() {
-  std::ifstream in(fs::path(NUMBOX_DATA_DIR) / numbox::kSettingsFile);
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
-  headless::CapturedLog quiet;
-  numbox::load_settings(text, quiet);
-  numbox::EncryptedPlayerPrefs::SetPrivateKey(numbox::settings().privateKey);
-  numbox::EncryptedPlayerPrefs::SetKeys(numbox::settings().keys);
+// The shipped settings, for their secrets.
+const numbox::GameSettings& shipped() {
+  static const numbox::GameSettings settings = [] {
+    std::ifstream in(fs::path(NUMBOX_DATA_DIR) / numbox::kSettingsFile);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    headless::CapturedLog quiet;
+    numbox::GameSettings s;
+    numbox::read_settings(text, s, quiet);
+    return s;
+  }();
+  return settings;
+}
+
+void use_shipped_secrets(numbox::EncryptedPlayerPrefs& guarded) {
+  guarded.SetPrivateKey(shipped().privateKey);
+  guarded.SetKeys(shipped().keys);
 }
 
 void write_seeds(const fs::path& dir) {
@@ -49,21 +59,21 @@ void write_seeds(const fs::path& dir) {
   std::map<std::string, platform::PrefValue, std::less<>> values;
   {
     headless::SqlitePreferenceStore store((dir / "save.db").string(), log);
-    numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
-    store.set_int(numbox::keys::kOpenNum.name, 3);
-    store.set_float(numbox::keys::kGamePlaySpeed.name, 1.0f);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage.name, 6);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave.name, 16);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kStar(1).name, 3);
+    numbox::EncryptedPlayerPrefs guarded(&store, &random, &log);
+    use_shipped_secrets(guarded);
+    numbox::SavedState saved(store, guarded);
+    saved.set(numbox::keys::kOpenNum, 3);
+    saved.set(numbox::keys::kGamePlaySpeed, 1.0f);
+    saved.set(numbox::keys::kCurStage, 6);
+    saved.set(numbox::keys::kGemNumSave, 16);
+    saved.set(numbox::keys::kStar(1), 3);
     for (const auto& e : store.entries()) values.emplace(e.key, e.value);
-    numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
   }
   std::ofstream(dir / "slot.txt") << web::encode_prefs(values);
 }
 
 struct Setup {
   Setup() {
-    use_shipped_secrets();
     if (const char* seeds = std::getenv("NUMBOX_FUZZ_SEED")) {
       write_seeds(seeds);
       std::_Exit(0);  // before libFuzzer runs: this call only makes the seeds
@@ -83,15 +93,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::Random random;
   {
     headless::SqlitePreferenceStore store(file.string(), log);
-    numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
+    numbox::EncryptedPlayerPrefs guarded(&store, &random, &log);
+    use_shipped_secrets(guarded);
     for (const auto& e : store.entries()) {
-      (void)numbox::EncryptedPlayerPrefs::GetInt(e.key);
-      (void)numbox::EncryptedPlayerPrefs::GetString(e.key);
+      (void)guarded.GetInt(e.key);
+      (void)guarded.GetString(e.key);
       (void)store.damaged(e.key);
     }
     (void)store.damaged(numbox::keys::kOpenNum.name);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kCurStage.name, 2);
-    numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
+    numbox::SavedState(store, guarded).set(numbox::keys::kCurStage, 2);
   }
 
   std::map<std::string, platform::PrefValue, std::less<>> values;

@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   headless::CapturedLog log;
-  numbox::load_settings(fuzz::text_of(data, size), log);
-  const numbox::GameSettings& s = numbox::settings();
+  numbox::GameSettings s;
+  numbox::read_settings(fuzz::text_of(data, size), s, log);
   // What the reader lets through stays inside the ranges the game relies on.
   if (!(s.PMS > 0 && s.PMS <= 5) || s.TotalStageNum < 1 || !(s.SetupDelay <= 5)) __builtin_trap();
   return 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/game_context.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/single_instance.h"
@@ -13,14 +14,16 @@
 
 namespace numbox {
 
-engine::Ref<AccountCkecker> AccountCkecker::instance;
+AccountCkecker* AccountCkecker::instance(const engine::World& world) {
+  return game(world).accountCkecker.get();
+}
 
 void AccountCkecker::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).accountCkecker, *this);
 }
 
 void AccountCkecker::start() {
-  if (instance.get() != this) return;
+  if (instance(world()) != this) return;
   checkOpenApp();
   checkGameSpeed();
 }

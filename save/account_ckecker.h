@@ -4,13 +4,18 @@
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 
+namespace engine {
+class World;
+}
+
 namespace numbox {
 
 class AccountCkecker : public engine::Behaviour {
  public:
   const char* kind() const override { return "AccountCkecker"; }
 
-  static engine::Ref<AccountCkecker> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static AccountCkecker* instance(const engine::World& world);
 
   void awake() override;
   void start() override;

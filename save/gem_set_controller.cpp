@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "context/game_context.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/single_instance.h"
@@ -14,14 +15,16 @@
 
 namespace numbox {
 
-engine::Ref<GemSetController> GemSetController::instance;
+GemSetController* GemSetController::instance(const engine::World& world) {
+  return game(world).gemSet.get();
+}
 
 void GemSetController::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).gemSet, *this);
 }
 
 void GemSetController::start() {
-  if (instance.get() != this) return;
+  if (instance(world()) != this) return;
   invoke(&GemSetController::GetGemNum, kFirstReadDelay);
 }
 

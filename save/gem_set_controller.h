@@ -15,7 +15,8 @@ class GemSetController : public engine::Behaviour {
  public:
   const char* kind() const override { return "GemSetController"; }
 
-  static engine::Ref<GemSetController> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static GemSetController* instance(const engine::World& world);
 
   void awake() override;
   void start() override;

@@ -5,7 +5,7 @@
 namespace numbox {
 
 SavedState saves(engine::World& world) {
-  return SavedState(*world.platform().prefs);
+  return SavedState(*world.platform().prefs, protected_prefs(world));
 }
 
 }  // namespace numbox

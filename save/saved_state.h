@@ -25,7 +25,8 @@ concept TypedKey = requires(const K& k) {
 
 class SavedState {
  public:
-  explicit SavedState(platform::PreferenceStore& plain) : plain_(plain) {}
+  SavedState(platform::PreferenceStore& plain, EncryptedPlayerPrefs& guarded)
+      : plain_(plain), guarded_(guarded) {}
 
   // Presence is asked of the preference store itself, whichever store the key goes through:
   // a protected value that fails its check is still present.
@@ -40,12 +41,12 @@ class SavedState {
   typename K::value_type get(const K& key, const typename K::value_type& fallback = {}) const {
     using T = typename K::value_type;
     if constexpr (K::store == keys::Store::Protected) {
-      if constexpr (std::is_same_v<T, int>) return EncryptedPlayerPrefs::GetInt(key.name, fallback);
+      if constexpr (std::is_same_v<T, int>) return guarded_.GetInt(key.name, fallback);
       if constexpr (std::is_same_v<T, float>) {
-        return EncryptedPlayerPrefs::GetFloat(key.name, fallback);
+        return guarded_.GetFloat(key.name, fallback);
       }
       if constexpr (std::is_same_v<T, std::string>) {
-        return EncryptedPlayerPrefs::GetString(key.name, fallback);
+        return guarded_.GetString(key.name, fallback);
       }
     } else {
       static_assert(K::store == keys::Store::Plain);
@@ -59,10 +60,10 @@ class SavedState {
   void set(const K& key, const typename K::value_type& value) {
     using T = typename K::value_type;
     if constexpr (K::store == keys::Store::Protected) {
-      if constexpr (std::is_same_v<T, int>) EncryptedPlayerPrefs::SetInt(key.name, value);
-      if constexpr (std::is_same_v<T, float>) EncryptedPlayerPrefs::SetFloat(key.name, value);
+      if constexpr (std::is_same_v<T, int>) guarded_.SetInt(key.name, value);
+      if constexpr (std::is_same_v<T, float>) guarded_.SetFloat(key.name, value);
       if constexpr (std::is_same_v<T, std::string>) {
-        EncryptedPlayerPrefs::SetString(key.name, value);
+        guarded_.SetString(key.name, value);
       }
     } else {
       static_assert(K::store == keys::Store::Plain);
@@ -76,7 +77,7 @@ class SavedState {
   template <TypedKey K>
   void remove(const K& key) {
     if constexpr (K::store == keys::Store::Protected) {
-      EncryptedPlayerPrefs::DeleteKey(key.name);
+      guarded_.DeleteKey(key.name);
     } else {
       plain_.delete_key(key.name);
     }
@@ -87,6 +88,7 @@ class SavedState {
 
  private:
   platform::PreferenceStore& plain_;
+  EncryptedPlayerPrefs& guarded_;
 };
 
 // The saved state of `world`.

@@ -11,7 +11,6 @@
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "platform/log.h"
-#include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 #include "scenes/esc_script.h"
@@ -50,8 +49,7 @@ void AutoMove::awake() {
   platform::Platform& p = world().platform();
   if (run_.player_store == nullptr) run_.player_store = p.prefs;
   run_.store = std::make_unique<OverlayPrefs>(*run_.player_store);
-  p.prefs = run_.store.get();
-  EncryptedPlayerPrefs::Bind(p.prefs, &world().random(), &world().log());
+  p.prefs = run_.store.get();  // the protected store follows the platform's store
   // The stage the show is at, its tutorial seen, as this store alone knows.
   saves(world()).set(keys::kCurStage, run_.stage);
   saves(world()).set(keys::kTutoLevel, 1);
@@ -61,7 +59,6 @@ void AutoMove::restore() {
   if (run_.player_store == nullptr) return;
   platform::Platform& p = world().platform();
   p.prefs = run_.player_store;
-  EncryptedPlayerPrefs::Bind(p.prefs, &world().random(), &world().log());
   run_.player_store = nullptr;
   run_.store.reset();
 }
@@ -78,7 +75,7 @@ void AutoMove::BackToTitle() {
 
 bool AutoMove::plan() {
   const ReadJson* catalogue = ReadJson::INSTANCE(world());
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   const rules::StageRead read = rules::read_stage(catalogue->subData.value("map", nlohmann::json()),
                                                   gm->SetStageNum, catalogue->m_strName);
   if (!read.stage) {
@@ -98,7 +95,7 @@ bool AutoMove::plan() {
 }
 
 void AutoMove::next_stage() {
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   const int total = gm != nullptr ? gm->TotalStageNum : 1;
   run_.stage = run_.stage >= total ? 1 : run_.stage + 1;
   world().load_scene(kAttractScene);
@@ -114,7 +111,7 @@ void AutoMove::update(float dt) {
       return;
     }
   }
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr || !gm->setup_done()) return;
   if (!planned_) {
     planned_ = true;
@@ -146,7 +143,7 @@ void AutoMove::update(float dt) {
     return;
   }
   // The first stage opens the side menu by itself; the show folds it as a player would.
-  MenuSetController* menu = MenuSetController::instance.get();
+  MenuSetController* menu = MenuSetController::instance(world());
   if (gm->WindowOn && menu != nullptr && menu->MenuOn) {
     menu->MenuClose();
     return;
@@ -167,7 +164,7 @@ void build_attract_scene(engine::World& world, AttractRun& run) {
   // First, so its store is in place before anything of the stage reads one.
   engine::GameObject& show = world.create("AutoMove");
   auto& player = show.add<AutoMove>(run);
-  player.StepTime = settings().AutoMoveStepTime;
+  player.StepTime = settings(world).AutoMoveStepTime;
   show.add<EscScript>().back = [&player, id = show.id()] {
     if (engine::resolve(id) != nullptr) player.BackToTitle();
   };

@@ -70,7 +70,7 @@ engine::GameObject& numbered_box(engine::World& world, const char* name,
   engine::MeshRenderer& look = mesh(box, engine::MeshShape::RoundedBox, kBoxSize, {1, 1, 1, 1});
   look.set_texture({}, {0, 0}, {skin::kCellTiling, skin::kCellTiling});
   box.add<VornShaderColorSet>().cubeRender = &look;
-  const float edge = settings().BoxVolume;
+  const float edge = settings(world).BoxVolume;
   box.add<engine::BoxVolume>().size = {edge, edge, edge};
   box.add<CharacterAttribute>().ObjectType = type;
   auto& controller = box.add<PlayerController>();
@@ -86,7 +86,7 @@ engine::GameObject& pickup(engine::World& world, const char* name) {
   engine::GameObject& box = numbered_box(world, name, ObjectManagerTypes::ObjectType::Enemy);
   // A badge on the top face's far corner, clear of the digits.
   engine::GameObject& star = decal(world, box, "StarObject", pictures::kStar, {0.37f, kTop, 0.32f},
-                                   0.26f, settings().palette.ColorStar);
+                                   0.26f, settings(world).palette.ColorStar);
   star.set_active(false);
   box.get<PlayerController>()->StarObject = &star;
   return box;
@@ -104,7 +104,7 @@ void register_box_templates(engine::World& world) {
     box.get<PlayerController>()->IconDum =
         &decal(w, box, "IconDum", pictures::kPlayerIcon, {0, kTop, 0.13f}, 0.5f);
     box.find_child("HeadUpPosition")->set_local_position({0, kTop, -0.13f});
-    box.add<SwipeSimpleCST>().PMS = settings().PMS;
+    box.add<SwipeSimpleCST>().PMS = settings(w).PMS;
     return box;
   });
   t.add(path_of(BoxKind::Door), [](engine::World& w) -> engine::GameObject& {
@@ -123,7 +123,7 @@ void register_box_templates(engine::World& world) {
     engine::GameObject& floor = w.create(name_of(BoxKind::Floor));
     engine::GameObject& tile = w.create("Tile", &floor);
     tile.set_local_position({0, -kBoxSize.y * 0.5f - 0.05f, 0});
-    mesh(tile, engine::MeshShape::Tile, {0.96f, 0.1f, 0.96f}, settings().palette.ColorFloor);
+    mesh(tile, engine::MeshShape::Tile, {0.96f, 0.1f, 0.96f}, settings(w).palette.ColorFloor);
     return floor;
   });
 }
@@ -147,7 +147,7 @@ void register_ui_templates(engine::World& world) {
     localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 280}), text::kTutorialText);
     engine::Button& close =
         ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -205},
-                             text::kOk, settings().palette.ColorDoor);
+                             text::kOk, settings(w).palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
     ui::stack(root, 100);
     return root;

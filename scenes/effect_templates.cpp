@@ -54,7 +54,7 @@ engine::GameObject& burst(engine::World& world) {
     auto& m = shard.add<engine::MeshRenderer>();
     m.shape = engine::MeshShape::RoundedBox;
     m.size = {kShardSize, kShardSize, kShardSize};
-    m.set_color(settings().palette.ColorPlus);
+    m.set_color(settings(world).palette.ColorPlus);
   }
   root.add<Burst>();
   return root;
@@ -86,7 +86,7 @@ void register_effect_templates(engine::World& world) {
     const auto b = blocks[i];
     world.templates().add("Bg/Prob" + std::to_string(i + 1),
                           [b](engine::World& w) -> engine::GameObject& {
-                            return block(w, settings().palette.*b.color, b.size);
+                            return block(w, settings(w).palette.*b.color, b.size);
                           });
   }
 }

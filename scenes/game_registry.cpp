@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "context/game_context.h"
 #include "engine/world.h"
-#include "save/encrypted_player_prefs.h"
 #include "scenes/auto_move.h"
 #include "scenes/box_templates.h"
 #include "scenes/effect_templates.h"
@@ -25,8 +25,8 @@ void register_game(engine::World& world) {
 }
 
 void register_game_with(engine::World& world, const StartPlan& plan) {
-  EncryptedPlayerPrefs::Bind(world.platform().prefs, &world.random(), &world.log());
-  // After the store's binding: the store keeps the plain log, which outlives every object.
+  // Everything the game has one of starts afresh with this world: a new run remembers nothing.
+  world.set_context(std::make_unique<GameContext>());
   install_data_notice(world);
   // A device without a game-services platform keeps the game's own on the device.
   LocalScreens screens;
@@ -38,7 +38,6 @@ void register_game_with(engine::World& world, const StartPlan& plan) {
   };
   screens.player_picture = pictures::kPlayerIcon;
   install_local_game_services(world, std::move(screens));
-  SceneController::Reset();
   // The stage is played once as asked; later visits of the first scene go on from the progress.
   auto first = std::make_shared<StartPlan>(plan);
   // List order is the scene order: the first scene comes first.

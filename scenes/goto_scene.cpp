@@ -27,7 +27,7 @@ void GotoScene::OnText2() {
 
 void GotoScene::CheckEvent() {
   // The first scene's checker is gone by now; what it kept is in the plain store.
-  const AccountCkecker* checker = AccountCkecker::instance.get();
+  const AccountCkecker* checker = AccountCkecker::instance(world());
   const int event = checker != nullptr ? checker->evnetView : saves(world()).get(keys::kEventView);
   nextSecneName = event != 0 ? kAttractScene : kTitleScene;
 }
@@ -48,7 +48,7 @@ void GotoScene::LoadPreviousScene() {
 }
 
 void GotoScene::Skip() {
-  const LocalizationManager* texts = LocalizationManager::instance.get();
+  const LocalizationManager* texts = LocalizationManager::instance(world());
   if (texts != nullptr && !texts->isReady) return;
   CallLoadScene();
 }

@@ -28,7 +28,8 @@ void Loading_between_scenes::start() {
   nextSecneName = requested_scene(world());
   async_operation = world().load_scene_async(nextSecneName);
   start_sequence(LoadScene());
-  if (loadingText != nullptr) loadingText->set_text(LocalizationManager::G(text::kLoading));
+  if (loadingText != nullptr)
+    loadingText->set_text(LocalizationManager::G(world(), text::kLoading));
 }
 
 engine::Sequence Loading_between_scenes::LoadScene() {

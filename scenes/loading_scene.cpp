@@ -22,7 +22,7 @@ constexpr engine::Vec2 kBar{760, 44};
 
 // The bar: a track, and a fill that grows from the left with the slider's value.
 engine::Slider& progress_bar(engine::World& world, engine::GameObject& parent) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(world).palette;
   engine::Sprite& track =
       ui::picture(world, &parent, "ProgressBar", pictures::kButton, kBar, {0, -260}, p.ColorFloor);
   auto& slider = track.object().add<engine::Slider>();
@@ -45,7 +45,7 @@ engine::Slider& progress_bar(engine::World& world, engine::GameObject& parent) {
 }  // namespace
 
 void build_loading_scene(engine::World& world) {
-  const GameSettings& s = settings();
+  const GameSettings& s = settings(world);
   world.begin_build();
   ui::screen_camera(world, 0, true);
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");

@@ -1,5 +1,6 @@
 #include "scenes/pool.h"
 
+#include "context/game_context.h"
 #include "engine/game_object.h"
 #include "engine/mesh.h"
 #include "engine/single_instance.h"
@@ -8,7 +9,9 @@
 
 namespace numbox {
 
-engine::Ref<Pool> Pool::instance;
+Pool* Pool::instance(const engine::World& world) {
+  return game(world).pool.get();
+}
 
 namespace {
 constexpr engine::Vec3 kParked{0, 1000, 0};
@@ -22,11 +25,11 @@ void tint(engine::GameObject& o, engine::Color c) {
 }  // namespace
 
 void Pool::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).pool, *this);
 }
 
 void Pool::start() {
-  if (instance.get() != this) return;
+  if (instance(world()) != this) return;
   pool.assign(Objects.size(), {});
   for (std::size_t i = 0; i < Objects.size(); ++i) {
     for (int n = 0; n < Objects[i].Amount; ++n) {

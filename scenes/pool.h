@@ -10,6 +10,10 @@
 #include "engine/handle.h"
 #include "engine/math.h"
 
+namespace engine {
+class World;
+}
+
 namespace numbox {
 
 struct PooledObject {
@@ -21,7 +25,8 @@ struct PooledObject {
 class Pool : public ContactEffects {
  public:
   const char* kind() const override { return "Pool"; }
-  static engine::Ref<Pool> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static Pool* instance(const engine::World& world);
   void awake() override;
   void start() override;
 

@@ -41,7 +41,7 @@ engine::GameObject& board_camera(engine::World& world) {
   engine::GameObject& holder = world.create("CamPos");
   engine::GameObject& eye = world.create("Main Camera", &holder);
   eye.set_tag("MainCamera");
-  const float tilt = settings().CameraTilt;
+  const float tilt = settings(world).CameraTilt;
   eye.set_local_rotation({tilt, 0, 0});
   // Back along the view so the board sits well inside the clipping range.
   const float r = tilt * 3.14159265f / 180.0f;
@@ -60,14 +60,14 @@ void gem_video(engine::World& world, engine::GameObject& wallet_set, OrvoAdsPlac
   if (!ads_can_show(world)) return;
   engine::Button& b =
       ui::captioned_button(world, &wallet_set, "AdGemBtn", pictures::kButton, {240, 96}, {0, -110},
-                           text::kGemVideo, settings().palette.ColorStar);
+                           text::kGemVideo, settings(world).palette.ColorStar);
   b.bind(placements, &OrvoAdsPlacement::ShowAdRewardGem);
   if (auto* wallet = wallet_set.get<GemSetController>()) wallet->AdGemBtn = &b.object();
 }
 
 void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
          const ScreenServices& sv) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(world).palette;
   engine::GameObject& top = ui::anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
   gm.currentStageLabel = &ui::label(world, &top, "StageLabel", "", 96, {0, 0}, {400, 0});
   gm.currentStageLabel->set_bold(true);
@@ -114,7 +114,7 @@ void toggle_pause(GameManager& gm) {
 }
 
 void build_prototype_scene(engine::World& world) {
-  const GameSettings& s = settings();
+  const GameSettings& s = settings(world);
   world.begin_build();
   engine::GameObject& holder = board_camera(world);
   ui::screen_camera(world, 1, false);

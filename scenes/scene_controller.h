@@ -1,7 +1,7 @@
 #pragma once
 // Scene changes through the loading scene: LoadLevel remembers the target and the scene it leaves,
 // then loads "LoadingScene" in the background; the loading screen's controller loads the target.
-// The two names and the wait live for the whole run, beside the world's scene list.
+// The two names and the wait live in the world's game context, beside its scene list.
 #include <memory>
 #include <string>
 
@@ -17,21 +17,19 @@ namespace numbox {
 
 struct Constants {
   static constexpr const char* LOADING_SCENE_NAME = kLoadingScene;
-  static inline float LOADING_SCENE_WAIT_TIME = 1.0f;
+  static float& LOADING_SCENE_WAIT_TIME(engine::World& world);
 };
 
 class SceneController {
  public:
-  static inline std::string scene;
-  static inline std::string previousScene;
+  static std::string& scene(engine::World& world);
+  static std::string& previousScene(engine::World& world);
 
   static void LoadLevel(engine::World& world, const std::string& sceneName,
                         float loadingSceneWaitTime);
   // Back to the scene left by the last LoadLevel, through the loading scene; an error line and
   // no change when there is none.
   static void LoadPreviousScene(engine::World& world, float loadSceneDelayTime);
-  // A new run starts with nothing remembered.
-  static void Reset();
 };
 
 // Made on request: its construction starts a background load of SceneController::scene that

@@ -15,7 +15,7 @@ namespace numbox {
 
 engine::GameObject& build_mark(engine::World& world, engine::GameObject& parent,
                                engine::Vec2 offset, float scale) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(world).palette;
   engine::GameObject& mark = ui::node(world, &parent, "Mark", offset);
   mark.set_local_scale({scale, scale, 1});
   struct Box {

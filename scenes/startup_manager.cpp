@@ -16,8 +16,9 @@ void StartupManager::start() {
 engine::Sequence StartupManager::Run() {
   const StartLoader* work = world().find_first<StartLoader>();
   co_await engine::wait_until([work] { return work == nullptr || work->done(); });
-  co_await engine::wait_until([] {
-    const LocalizationManager* texts = LocalizationManager::instance.get();
+  const engine::World* w = &world();
+  co_await engine::wait_until([w] {
+    const LocalizationManager* texts = LocalizationManager::instance(*w);
     return texts == nullptr || texts->isReady;
   });
   if (stage) saves(world()).set(keys::kCurStage, *stage);

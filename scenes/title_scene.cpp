@@ -72,7 +72,7 @@ void background(engine::World& world) {
 }  // namespace
 
 void build_title_scene(engine::World& world) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(world).palette;
   world.begin_build();
   background(world);
   // A soft vignette over the finished title.

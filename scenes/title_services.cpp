@@ -39,7 +39,8 @@ void build_title_services(engine::World& world, engine::GameObject& row) {
   std::vector<std::size_t> lengths;
   std::size_t total = 0;
   for (const MenuEntry& e : entries) {
-    lengths.push_back(std::max<std::size_t>(1, characters(LocalizationManager::G(e.text_key))));
+    lengths.push_back(
+        std::max<std::size_t>(1, characters(LocalizationManager::G(world, e.text_key))));
     total += lengths.back();
   }
   const auto n = static_cast<float>(entries.size());
@@ -50,7 +51,7 @@ void build_title_services(engine::World& world, engine::GameObject& row) {
     const float width =
         std::min(kPillMost, kPillBase + per_character * static_cast<float>(lengths[i]));
     ui::captioned_button(world, &row, e.name, pictures::kButton, {width, kPillHeight}, {0, 0},
-                         e.text_key, settings().palette.ColorMinus)
+                         e.text_key, settings(world).palette.ColorMinus)
         .on_click = e.action;
   }
   if (auto* r = row.get<ControlRow>()) r->gap = kGap;

@@ -1,5 +1,6 @@
 #include "services/ads_orvo_controller.h"
 
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "engine/single_instance.h"
 #include "engine/world.h"
@@ -11,18 +12,20 @@
 
 namespace numbox {
 
-engine::Ref<AdsOrvoController> AdsOrvoController::instance;
+AdsOrvoController* AdsOrvoController::instance(const engine::World& world) {
+  return game(world).ads.get();
+}
 
 platform::Ads* AdsOrvoController::ads() const {
   return world().platform().ads;
 }
 
 void AdsOrvoController::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).ads, *this);
 }
 
 void AdsOrvoController::start() {
-  if (instance.get() != this) return;
+  if (instance(world()) != this) return;
   if (platform::Ads* a = ads(); a != nullptr && a->is_supported()) {
     a->initialize(orvoadsgameId, false);
   }
@@ -39,7 +42,7 @@ void AdsOrvoController::start() {
 void AdsOrvoController::AdCheck() {
   const int c = saves(world()).get(keys::kAdCount);
   adcount = c;
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr || gm->currentStage < XadLevel) {
     adcount = 0;
     return;
@@ -62,7 +65,7 @@ void AdsOrvoController::ShowVideoAd() {
   platform::Ads* a = ads();
   // Not ready: dropped, not postponed (the counter is already back at 0).
   if (a == nullptr || !a->is_ready(kVideo)) return;
-  hold_board();
+  hold_board(world());
   Show(kVideo, &AdsOrvoController::OnAdsShowResultCallBack);
 }
 
@@ -79,13 +82,13 @@ void AdsOrvoController::ShowInterstitialAd_video() {
 void AdsOrvoController::ShowRewardedAd_Sikp() {
   platform::Ads* a = ads();
   if (a != nullptr && a->is_ready(kRewardedVideo)) {
-    hold_board();
+    hold_board(world());
     Show(kRewardedVideo, &AdsOrvoController::OnAdsShowResultCallBack_Skip);
     return;
   }
   // Without a video to watch the stage is skipped all the same.
-  if (GameManager* gm = GameManager::instance.get()) {
-    gm->WindowOn = false;
+  if (GameManager* gm = GameManager::instance(world())) {
+    gm->SetWindowOn(false);
     gm->NextScene();
   }
 }
@@ -99,14 +102,14 @@ void AdsOrvoController::Show(const char* placement,
 }
 
 void AdsOrvoController::OnAdsShowResultCallBack(platform::ShowResult result) {
-  release_board();
+  release_board(world());
   if (result == platform::ShowResult::Finished) world().log().plain("광고 잘~봤다!!");
 }
 
 void AdsOrvoController::OnAdsShowResultCallBack_Skip(platform::ShowResult result) {
-  release_board();
+  release_board(world());
   if (result != platform::ShowResult::Finished) return;
-  if (GameManager* gm = GameManager::instance.get()) gm->NextScene();
+  if (GameManager* gm = GameManager::instance(world())) gm->NextScene();
   world().clock().speed = 1.0f;
 }
 

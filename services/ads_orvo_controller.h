@@ -7,13 +7,18 @@
 #include "engine/handle.h"
 #include "platform/ads.h"
 
+namespace engine {
+class World;
+}
+
 namespace numbox {
 
 class AdsOrvoController : public engine::Behaviour {
  public:
   const char* kind() const override { return "AdsOrvoController"; }
 
-  static engine::Ref<AdsOrvoController> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static AdsOrvoController* instance(const engine::World& world);
 
   void awake() override;
   void start() override;

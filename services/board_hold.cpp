@@ -11,18 +11,18 @@ bool shown(const engine::GameObject* o) {
 }
 }  // namespace
 
-void hold_board() {
-  if (GameManager* gm = GameManager::instance.get()) gm->WindowOn = true;
+void hold_board(engine::World& world) {
+  if (GameManager* gm = GameManager::instance(world)) gm->SetWindowOn(true);
 }
 
-void release_board() {
-  GameManager* gm = GameManager::instance.get();
+void release_board(engine::World& world) {
+  GameManager* gm = GameManager::instance(world);
   if (gm == nullptr) return;
   // A video that ends over the result window, the tutorial or the open side menu (its backdrop
   // shows while it is open) must not free the board under it.
   const engine::GameObject* menu_backdrop =
       gm->MenuSet != nullptr ? gm->MenuSet->find_child("DisSet") : nullptr;
-  gm->WindowOn = shown(gm->WinObj) || shown(gm->Wins) || shown(menu_backdrop);
+  gm->SetWindowOn(shown(gm->WinObj) || shown(gm->Wins) || shown(menu_backdrop));
 }
 
 }  // namespace numbox

@@ -33,13 +33,13 @@ std::string EscapeURL(std::string_view value) {
   return out;
 }
 
-std::string FBShareM::FacebookAddress(std::string_view linkParameter,
+std::string FBShareM::FacebookAddress(const engine::World& world, std::string_view linkParameter,
                                       std::string_view nameParameter,
                                       std::string_view captionParameter,
                                       std::string_view descriptionParameter,
                                       std::string_view pictureParameter,
                                       std::string_view redirectParameter) {
-  const ServiceSettings& s = settings().services;
+  const ServiceSettings& s = settings(world).services;
   return s.FACEBOOK_URL + "?app_id=" + s.FACEBOOK_APP_ID + "&link=" + EscapeURL(linkParameter) +
          "&name=" + EscapeURL(nameParameter) + "&caption=" + EscapeURL(captionParameter) +
          "&description=" + EscapeURL(descriptionParameter) +
@@ -47,8 +47,9 @@ std::string FBShareM::FacebookAddress(std::string_view linkParameter,
          "&redirect_uri=" + EscapeURL(redirectParameter);
 }
 
-std::string FBShareM::TwitterAddress(std::string_view textToDisplay, std::string_view language) {
-  return settings().services.TWITTER_ADDRESS + "?text=" + EscapeURL(textToDisplay) +
+std::string FBShareM::TwitterAddress(const engine::World& world, std::string_view textToDisplay,
+                                     std::string_view language) {
+  return settings(world).services.TWITTER_ADDRESS + "?text=" + EscapeURL(textToDisplay) +
          "&lang=" + EscapeURL(language);
 }
 
@@ -57,23 +58,23 @@ void FBShareM::ShareToFacebook(engine::World& world, std::string_view linkParame
                                std::string_view descriptionParameter,
                                std::string_view pictureParameter,
                                std::string_view redirectParameter) {
-  open(world, FacebookAddress(linkParameter, nameParameter, captionParameter, descriptionParameter,
-                              pictureParameter, redirectParameter));
+  open(world, FacebookAddress(world, linkParameter, nameParameter, captionParameter,
+                              descriptionParameter, pictureParameter, redirectParameter));
 }
 
 void FBShareM::ShareToTwitter(engine::World& world, std::string_view textToDisplay,
                               std::string_view language) {
-  open(world, TwitterAddress(textToDisplay, language));
+  open(world, TwitterAddress(world, textToDisplay, language));
 }
 
 void FBShareM::OnBtnFaceBook() {
-  const ServiceSettings& s = settings().services;
+  const ServiceSettings& s = settings(world()).services;
   ShareToFacebook(world(), s.shareLink, s.shareName, s.shareCaption, s.shareDescription,
                   s.sharePicture, s.shareRedirect);
 }
 
 void FBShareM::OnBtnTwitter() {
-  const ServiceSettings& s = settings().services;
+  const ServiceSettings& s = settings(world()).services;
   ShareToTwitter(world(), s.shareLink, s.twitterLanguage);
 }
 

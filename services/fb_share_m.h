@@ -19,12 +19,14 @@ class FBShareM : public engine::Behaviour {
  public:
   const char* kind() const override { return "FBShareM"; }
 
-  static std::string FacebookAddress(std::string_view linkParameter, std::string_view nameParameter,
+  static std::string FacebookAddress(const engine::World& world, std::string_view linkParameter,
+                                     std::string_view nameParameter,
                                      std::string_view captionParameter,
                                      std::string_view descriptionParameter,
                                      std::string_view pictureParameter,
                                      std::string_view redirectParameter);
-  static std::string TwitterAddress(std::string_view textToDisplay, std::string_view language);
+  static std::string TwitterAddress(const engine::World& world, std::string_view textToDisplay,
+                                    std::string_view language);
 
   static void ShareToFacebook(engine::World& world, std::string_view linkParameter,
                               std::string_view nameParameter, std::string_view captionParameter,

@@ -1,5 +1,6 @@
 #include "services/googleleaderboard_simple.h"
 
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/single_instance.h"
@@ -14,7 +15,9 @@
 
 namespace numbox {
 
-engine::Ref<GoogleleaderboardSimple> GoogleleaderboardSimple::instance;
+GoogleleaderboardSimple* GoogleleaderboardSimple::instance(const engine::World& world) {
+  return game(world).leaderboard.get();
+}
 
 namespace {
 constexpr const char* kShareSubject = "Amazing Game";
@@ -22,7 +25,7 @@ constexpr const char* kShareText = "I play this new cool game - ";
 
 // The stage being played; off the stage screen, the one it would play next.
 int stage_now(engine::World& world) {
-  if (const GameManager* gm = GameManager::instance.get()) return gm->currentStage;
+  if (const GameManager* gm = GameManager::instance(world)) return gm->currentStage;
   const int stored = saves(world).get(keys::kCurStage);
   return stored > 1 ? stored : 1;
 }
@@ -33,7 +36,7 @@ platform::GameServices* GoogleleaderboardSimple::services() const {
 }
 
 void GoogleleaderboardSimple::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).leaderboard, *this);
 }
 
 void GoogleleaderboardSimple::RankButtonClick() {
@@ -83,14 +86,14 @@ void GoogleleaderboardSimple::ShowAchievement() {
 }
 
 void GoogleleaderboardSimple::Achievement_Stage(int num) {
-  const std::string* id = GPGSIds::achievement_for_stage(num);
+  const std::string* id = GPGSIds::achievement_for_stage(world(), num);
   if (id == nullptr) return;
   if (platform::GameServices* gs = services()) gs->report_progress(*id, 100.0, [](bool) {});
 }
 
 void GoogleleaderboardSimple::RateUs() {
   if (platform::Device* device = world().platform().device) {
-    device->open_url(settings().services.storeDetailsAddress + packageName);
+    device->open_url(settings(world()).services.storeDetailsAddress + packageName);
   }
 }
 
@@ -98,7 +101,7 @@ void GoogleleaderboardSimple::ShareLink() {
   world().log().plain("");
   platform::Sharing* sharing = world().platform().sharing;
   if (sharing == nullptr) return;
-  const std::string text = kShareText + settings().services.storeWebAddress + packageName;
+  const std::string text = kShareText + settings(world()).services.storeWebAddress + packageName;
   if (sharing->send_text(kShareSubject, text) == platform::ShareOutcome::Copied && OnShareCopied) {
     OnShareCopied();
   }

@@ -12,13 +12,18 @@ namespace platform {
 class GameServices;
 }
 
+namespace engine {
+class World;
+}
+
 namespace numbox {
 
 class GoogleleaderboardSimple : public engine::Behaviour {
  public:
   const char* kind() const override { return "GoogleleaderboardSimple"; }
 
-  static engine::Ref<GoogleleaderboardSimple> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static GoogleleaderboardSimple* instance(const engine::World& world);
 
   void awake() override;
 

@@ -49,8 +49,8 @@ std::string date_text(long long seconds) {
   return buf;
 }
 
-LocalGameServices::Record LocalGameServices::board_key(const std::string& board) {
-  return keys::kLocalBoard(board == GPGSIds::leaderboard_level() ? 0 : 1);
+LocalGameServices::Record LocalGameServices::board_key(const std::string& board) const {
+  return keys::kLocalBoard(board == GPGSIds::leaderboard_level(world_) ? 0 : 1);
 }
 
 LocalGameServices::Record LocalGameServices::achievement_key(int stage) {
@@ -69,7 +69,7 @@ void LocalGameServices::sign_in(Done done) {
 }
 
 std::string LocalGameServices::user_name() const {
-  return signed_in_ ? settings().services.localPlayerName : std::string();
+  return signed_in_ ? settings(world_).services.localPlayerName : std::string();
 }
 
 std::string LocalGameServices::user_picture() const {
@@ -85,8 +85,8 @@ LocalGameServices::Best LocalGameServices::best(const std::string& board) const 
 }
 
 void LocalGameServices::report_score(const std::string& board, long long score, Done done) {
-  const bool known =
-      board == GPGSIds::leaderboard_level() || board == GPGSIds::leaderboard_continuous_perfect();
+  const bool known = board == GPGSIds::leaderboard_level(world_) ||
+                     board == GPGSIds::leaderboard_continuous_perfect(world_);
   if (known) {
     last_scores_[board] = score;
     const Best old = best(board);
@@ -99,7 +99,7 @@ void LocalGameServices::report_score(const std::string& board, long long score, 
 }
 
 void LocalGameServices::report_progress(const std::string& achievement, double percent, Done done) {
-  const int stage = GPGSIds::stage_of_achievement(achievement);
+  const int stage = GPGSIds::stage_of_achievement(world_, achievement);
   const bool known = stage != 0;
   // Only a full report unlocks; an unlocked one keeps its first date.
   if (known && percent >= 100.0 && !saves(world_).has(achievement_key(stage))) {
@@ -113,7 +113,7 @@ std::vector<std::string> LocalGameServices::unlocked() const {
   for (int stage : kAchievementStages) {
     if (saves(world_).has(achievement_key(stage)) &&
         !saves(world_).get(achievement_key(stage)).empty()) {
-      ids.push_back(*GPGSIds::achievement_for_stage(stage));
+      ids.push_back(*GPGSIds::achievement_for_stage(world_, stage));
     }
   }
   return ids;
@@ -122,13 +122,13 @@ std::vector<std::string> LocalGameServices::unlocked() const {
 void LocalGameServices::show_leaderboards() {
   std::vector<BoardRow> rows;
   const std::pair<const std::string*, Board> boards[2] = {
-      {&GPGSIds::leaderboard_level(), Board::Stage},
-      {&GPGSIds::leaderboard_continuous_perfect(), Board::PerfectStreak}};
+      {&GPGSIds::leaderboard_level(world_), Board::Stage},
+      {&GPGSIds::leaderboard_continuous_perfect(world_), Board::PerfectStreak}};
   for (const auto& [id, board] : boards) {
     const Best b = best(*id);
     rows.push_back({board, b.has, b.score, b.has ? date_text(b.seconds) : std::string()});
   }
-  if (screens_.ranking) screens_.ranking(settings().services.localPlayerName, rows);
+  if (screens_.ranking) screens_.ranking(settings(world_).services.localPlayerName, rows);
 }
 
 void LocalGameServices::show_achievements() {

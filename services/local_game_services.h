@@ -54,7 +54,7 @@ class LocalGameServices : public platform::GameServices {
 
   // Keys of the records: one per leaderboard and one per achievement stage.
   using Record = keys::ItemKey<std::string, keys::Store::Protected>;
-  static Record board_key(const std::string& board);
+  Record board_key(const std::string& board) const;
   static Record achievement_key(int stage);
 
  private:

@@ -54,11 +54,11 @@ void OrvoAdsPlacement::ShowReward(void (OrvoAdsPlacement::*handler)(platform::Sh
   ads->show_content(placementIdreward, [self, handler](platform::ShowResult result) {
     if (OrvoAdsPlacement* p = self.get()) (p->*handler)(result);
   });
-  hold_board();
+  hold_board(world());
 }
 
 void OrvoAdsPlacement::HandleShowResult(platform::ShowResult result) {
-  GameManager* gm = GameManager::instance.get();
+  GameManager* gm = GameManager::instance(world());
   switch (result) {
     case platform::ShowResult::Failed:
       if (gm != nullptr) gm->NextScene();
@@ -71,11 +71,11 @@ void OrvoAdsPlacement::HandleShowResult(platform::ShowResult result) {
       if (gm != nullptr) gm->NextScene();
       break;
   }
-  release_board();
+  release_board(world());
 }
 
 void OrvoAdsPlacement::HandleShowResultGem(platform::ShowResult result) {
-  GemSetController* wallet = GemSetController::instance.get();
+  GemSetController* wallet = GemSetController::instance(world());
   switch (result) {
     case platform::ShowResult::Failed:
       if (wallet != nullptr) wallet->SaveGemNum(ADRewardGem);
@@ -88,7 +88,7 @@ void OrvoAdsPlacement::HandleShowResultGem(platform::ShowResult result) {
       if (wallet != nullptr) wallet->SaveGemNum(ADRewardGem);
       break;
   }
-  release_board();
+  release_board(world());
   if (wallet != nullptr) wallet->AdGemBtnHide();
 }
 

@@ -14,7 +14,7 @@
 namespace numbox {
 
 ScreenServices build_screen_services(engine::World& world, engine::GameObject* parent) {
-  const ServiceSettings& s = settings().services;
+  const ServiceSettings& s = settings(world).services;
   engine::GameObject& holder = world.create("Services", parent);
   ScreenServices out;
 
@@ -39,9 +39,10 @@ ScreenServices build_screen_services(engine::World& world, engine::GameObject* p
 
 GoogleleaderboardSimple& add_ranking(engine::GameObject& holder) {
   auto& ranking = holder.add<GoogleleaderboardSimple>();
-  ranking.packageName = settings().services.packageName;
-  ranking.ID_leaderBoard_Stage = GPGSIds::leaderboard_level();
-  ranking.ID_leaderBoard_Perfect = GPGSIds::leaderboard_continuous_perfect();
+  const engine::World& world = holder.world();
+  ranking.packageName = settings(world).services.packageName;
+  ranking.ID_leaderBoard_Stage = GPGSIds::leaderboard_level(world);
+  ranking.ID_leaderBoard_Perfect = GPGSIds::leaderboard_continuous_perfect(world);
   return ranking;
 }
 

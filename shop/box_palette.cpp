@@ -5,9 +5,9 @@
 
 namespace numbox {
 
-Palette box_palette(const engine::World&) {
-  const GameManager* gm = GameManager::instance.get();
-  if (gm == nullptr) return settings().palette;
+Palette box_palette(const engine::World& world) {
+  const GameManager* gm = GameManager::instance(world);
+  if (gm == nullptr) return settings(world).palette;
   Palette p;
   p.ColorPlayer = gm->ColorPlayer;
   p.TextColorPlayer = gm->TextColorPlayer;

@@ -1,6 +1,7 @@
 #pragma once
 // The tile-skin catalogue "DBtileset.json": the stage catalogue's reader over another file. A
 // skin's id is its position in "tiles"; its own "id" member is never consulted.
+#include "context/game_context.h"
 #include "core/json_catalogue.h"
 
 namespace numbox {
@@ -11,7 +12,7 @@ class ReadJsonTileset : public JsonCatalogue {
   ReadJsonTileset() : JsonCatalogue("DBtileset.json", "tile", "the shop lists no skin") {}
 
   static ReadJsonTileset* INSTANCE(engine::World& world) {
-    return find_or_make(world, m_plnstance, "ReadJsonTileset");
+    return find_or_make(world, game(world).readJsonTileset, "ReadJsonTileset");
   }
 
   static constexpr const char* kSheet = "tiles";
@@ -31,9 +32,6 @@ class ReadJsonTileset : public JsonCatalogue {
   const nlohmann::json& GetOpenNum(const std::string& sheet, int id) const {
     return Get(sheet, id, "opennum");
   }
-
- private:
-  static engine::Ref<ReadJsonTileset> m_plnstance;
 };
 
 }  // namespace numbox

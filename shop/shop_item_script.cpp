@@ -79,7 +79,7 @@ void ShopItemScript::OnClick() {
 void ShopItemScript::SetSelected(bool bSelected) {
   show(m_sprFrame, bSelected);
   show(BuyBtn, bSelected);
-  set_text(lbl_BuyBtn, LocalizationManager::G(text::kBuy));
+  set_text(lbl_BuyBtn, LocalizationManager::G(world(), text::kBuy));
 }
 
 void ShopItemScript::SelectID(int id) {
@@ -101,7 +101,7 @@ void ShopItemScript::BuySelectItem() {
   show(BuyBtn, false);
   set_text(m_lblCost, "");
   show(m_lblCost, false);
-  if (GemSetController* wallet = GemSetController::instance.get()) {
+  if (GemSetController* wallet = GemSetController::instance(world())) {
     wallet->SaveGemNum(-Cost);
   } else {
     // No wallet on show: the balance still pays.

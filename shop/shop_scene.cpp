@@ -39,7 +39,7 @@ constexpr int kEntryDepth = 200;
 constexpr int kFadeDepth = 1000;
 
 engine::GameObject& shop_item(engine::World& w) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(w).palette;
   engine::Button& entry = ui::button(w, nullptr, "ShopItem", pictures::kPanel, kEntry, {0, 0});
   engine::GameObject& root = entry.object();
   auto& item = root.add<ShopItemScript>();
@@ -86,7 +86,7 @@ void register_shop_templates(engine::World& world) {
 }
 
 void build_shop_scene(engine::World& world) {
-  const GameSettings& s = settings();
+  const GameSettings& s = settings(world);
   world.begin_build();
   ui::screen_camera(world, 0, true).background = kBackground;
 

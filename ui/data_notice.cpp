@@ -65,7 +65,8 @@ class DataNotice : public engine::Behaviour {
 
   void update(float) override {
     // A notice raised before the texts arrived says its heading again in the player's language.
-    if (shown_ && !localized_ && LocalizationManager::Has(text::kDataDamaged)) changed_ = true;
+    if (shown_ && !localized_ && LocalizationManager::Has(world(), text::kDataDamaged))
+      changed_ = true;
     if (!changed_) return;
     changed_ = false;
     Build();
@@ -106,9 +107,9 @@ class DataNotice : public engine::Behaviour {
     shown_lines_.clear();
     if (!shown_) return;
     // Without a text table (both files damaged) the notice still says it, in English.
-    localized_ = LocalizationManager::Has(text::kDataDamaged);
+    localized_ = LocalizationManager::Has(world(), text::kDataDamaged);
     const std::string head =
-        localized_ ? LocalizationManager::G(text::kDataDamaged) : kHeadFallback;
+        localized_ ? LocalizationManager::G(world(), text::kDataDamaged) : kHeadFallback;
     shown_lines_.push_back(head);
     float height = 70 + kHeadSize * 1.3f;
     std::vector<std::string> whys;

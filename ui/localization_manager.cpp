@@ -3,6 +3,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "context/game_context.h"
 #include "core/app_data_read.h"
 #include "core/read_json.h"
 #include "core/rules/json_text.h"
@@ -14,7 +15,9 @@
 
 namespace numbox {
 
-engine::Ref<LocalizationManager> LocalizationManager::instance;
+LocalizationManager* LocalizationManager::instance(const engine::World& world) {
+  return game(world).localization.get();
+}
 
 namespace {
 // The language subtag alone ("ko-KR" and "ko_KR" are Korean); "kok" (Konkani) is not.
@@ -27,12 +30,12 @@ bool is_korean(const std::string& language) {
 
 void LocalizationManager::awake() {
   // The first manager keeps its table; a later copy of the first scene brings nothing new.
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).localization, *this);
   object().set_persistent(true);
 }
 
 void LocalizationManager::start() {
-  if (instance.get() != this) return;
+  if (instance(world()) != this) return;
   // Two loads of the catalogue: this one, and the reader's own when it first runs.
   ReadJson::INSTANCE(world())->ReadMapData();
   const platform::Device* device = world().platform().device;
@@ -41,14 +44,14 @@ void LocalizationManager::start() {
   world().log().plain(korean ? "This system is in Korean. " : "This system is in English. ");
 }
 
-std::string LocalizationManager::G(std::string_view key) {
-  const LocalizationManager* m = instance.get();
+std::string LocalizationManager::G(const engine::World& world, std::string_view key) {
+  const LocalizationManager* m = instance(world);
   if (m == nullptr) return "Localized text not found";
   return m->GetLocalizedValue(key);
 }
 
-bool LocalizationManager::Has(std::string_view key) {
-  const LocalizationManager* m = instance.get();
+bool LocalizationManager::Has(const engine::World& world, std::string_view key) {
+  const LocalizationManager* m = instance(world);
   return m != nullptr && m->localizedText.count(std::string(key)) > 0;
 }
 

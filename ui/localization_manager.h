@@ -1,6 +1,6 @@
 #pragma once
 // The Korean or English text table, chosen once by the device language, loaded in the first
-// scene and kept for the whole run. G(key) is the lookup every screen uses.
+// scene and kept for the whole run. G(world, key) is the lookup every screen uses.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +8,10 @@
 #include "core/texts_ready.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
+
+namespace engine {
+class World;
+}
 
 namespace numbox {
 
@@ -19,15 +23,16 @@ class LocalizationManager : public TextsReady {
   const char* kind() const override { return "LocalizationManager"; }
   LocalizationManager() : missingTextString("Localized text not found") {}
 
-  static engine::Ref<LocalizationManager> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static LocalizationManager* instance(const engine::World& world);
 
   void awake() override;
   void start() override;
 
   // The text of `key` in the current language; "Localized text not found" when there is none.
-  static std::string G(std::string_view key);
+  static std::string G(const engine::World& world, std::string_view key);
   // Whether the current table holds `key`.
-  static bool Has(std::string_view key);
+  static bool Has(const engine::World& world, std::string_view key);
   std::string GetLocalizedValue(std::string_view key) const;
   bool GetIsReady() const { return isReady; }
   bool texts_ready() const override { return isReady; }

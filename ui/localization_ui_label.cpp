@@ -12,7 +12,7 @@ void LocalizationUILabel::awake() {
 
 void LocalizationUILabel::start() {
   t = object().get<engine::Label>();
-  if (t != nullptr) t->set_text(LocalizationManager::G(key));
+  if (t != nullptr) t->set_text(LocalizationManager::G(world(), key));
 }
 
 engine::Label& localize(engine::Label& label, std::string key) {

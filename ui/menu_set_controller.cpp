@@ -1,5 +1,6 @@
 #include "ui/menu_set_controller.h"
 
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
@@ -11,19 +12,21 @@
 
 namespace numbox {
 
-engine::Ref<MenuSetController> MenuSetController::instance;
+MenuSetController* MenuSetController::instance(const engine::World& world) {
+  return game(world).menuSet.get();
+}
 
 namespace {
 constexpr float kOpenAngle = 0, kClosedAngle = 90, kStrokeAngle = 45;
 constexpr float kShown = 1, kHidden = 0;
 
-void set_window(bool on) {
-  if (GameManager* gm = GameManager::instance.get()) gm->WindowOn = on;
+void set_window(engine::World& world, bool on) {
+  if (GameManager* gm = GameManager::instance(world)) gm->SetWindowOn(on);
 }
 }  // namespace
 
 void MenuSetController::awake() {
-  engine::claim_single_instance(instance, *this);
+  engine::claim_single_instance(game(world()).menuSet, *this);
 }
 
 void MenuSetController::on_enable() {
@@ -31,7 +34,7 @@ void MenuSetController::on_enable() {
 }
 
 void MenuSetController::FirstMenuCheck() {
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   if (gm != nullptr && gm->currentStage == 1) {
     MenuOpen();
   } else {
@@ -56,7 +59,7 @@ engine::Sprite* MenuSetController::VibrateIcon() const {
 
 void MenuSetController::MenuOpen() {
   MenuOn = true;
-  set_window(true);
+  set_window(world(), true);
   if (DisSet != nullptr) DisSet->set_active(true);
   MenusOpen(Item0, Pos0);
   MenusOpen(Item1, Pos1);
@@ -72,7 +75,7 @@ void MenuSetController::MenuOpen() {
 
 void MenuSetController::MenuClose() {
   MenuOn = false;
-  set_window(false);
+  set_window(world(), false);
   MenusClose(Item0, Pos0);
   MenusClose(Item1, Pos0);
   MenuTransformClose(Item2, Pos0);

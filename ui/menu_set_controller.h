@@ -19,7 +19,8 @@ class MenuSetController : public engine::Behaviour {
  public:
   const char* kind() const override { return "MenuSetController"; }
 
-  static engine::Ref<MenuSetController> instance;
+  // The one of this world (context/game_context.h); null when there is none.
+  static MenuSetController* instance(const engine::World& world);
 
   void awake() override;
   void on_enable() override;

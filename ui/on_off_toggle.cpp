@@ -46,7 +46,7 @@ void OnOffToggle::Apply() {
 void OnOffToggle::Flip() {
   if (def_.tap_line != nullptr) world().log().plain(def_.tap_line);
   if (needsOpenWindow) {
-    const GameManager* gm = GameManager::instance.get();
+    const GameManager* gm = GameManager::instance(world());
     if (gm == nullptr || !gm->WindowOn) return;
   }
   num_ = on_ ? keys::kSettingOff : keys::kSettingOn;

@@ -9,12 +9,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
 #include "ui/result_layout.h"
 #include "ui/star_view.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/win_clear_manager.h"
 
@@ -39,7 +39,7 @@ engine::Label& bold(engine::Label& l) {
 }
 
 void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(w).palette;
   engine::GameObject& set = ui::node(w, &win, "ClearSet");
   m.ClearSet = &set;
   const float star_x[3] = {-190, 0, 190};
@@ -75,7 +75,7 @@ void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
 }
 
 void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(w).palette;
   engine::GameObject& set = ui::node(w, &win, "FailSet");
   m.FailSet = &set;
   m.FailWhyLabel = &bold(ui::label(w, &set, "FailWhyLabel", "", 60, {}, {820, 0}));
@@ -93,7 +93,7 @@ void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Gam
 }
 
 void pause_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(w).palette;
   engine::GameObject& set = ui::node(w, &win, "PauseSet");
   m.PauseSet = &set;
   ui::captioned_button(w, &set, "CloseBtn", pictures::kButton, kWide, {}, text::kResume,
@@ -105,7 +105,7 @@ void pause_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
 
 engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
                                         engine::GameObject& parent) {
-  const GameSettings& s = settings();
+  const GameSettings& s = settings(world);
   const Palette& p = s.palette;
   engine::GameObject& win = ui::window(world, &parent, "WinObj");
   ui::picture(world, &win, "Panel", pictures::kPanel, kPanel, {0, 0});

@@ -8,12 +8,12 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "ui/localization_manager.h"
-#include "ui/text_keys.h"
 #include "services/board_hold.h"
 #include "ui/captioned_button.h"
+#include "ui/localization_manager.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {
@@ -43,7 +43,7 @@ class ServiceScreen : public engine::Behaviour {
     closed_ = true;
   }
   void on_destroy() override {
-    if (closed_) release_board();
+    if (closed_) release_board(world());
   }
 
  private:
@@ -77,13 +77,13 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
   bold(localize(ui::label(w, &root, "ScreenTitle", title_key, 84, {0, panel.y * 0.5f - 110},
                           {panel.x - 80, 0}),
                 title_key));
-  hold_board();
+  hold_board(w);
   return root;
 }
 
 void close_control(engine::World& w, engine::GameObject& root, ServiceScreen& screen, float y) {
   ui::captioned_button(w, &root, "ScreenCloseBtn", pictures::kButton, {520, 140}, {0, y},
-                       text::kClose, settings().palette.ColorDoor)
+                       text::kClose, settings(w).palette.ColorDoor)
       .bind(screen, &ServiceScreen::Close);
 }
 
@@ -105,9 +105,10 @@ void open_ranking_screen(engine::World& world, const std::string& player,
     localize(ui::label(world, &r, "BoardName", caption, 46, {-170, 50}, {440, 0}), caption);
     const std::string best = row.has_record ? std::to_string(row.best) : "-";
     bold(ui::label(world, &r, "BoardBest", best, 110, {250, 0}, {300, 0}));
-    engine::Label& date = ui::label(
-        world, &r, "BoardDate", row.has_record ? row.date : LocalizationManager::G(text::kNoRecord),
-        40, {-170, -45}, {440, 0});
+    engine::Label& date =
+        ui::label(world, &r, "BoardDate",
+                  row.has_record ? row.date : LocalizationManager::G(world, text::kNoRecord), 40,
+                  {-170, -45}, {440, 0});
     date.set_color(kMuted);
     y -= 270;
   }
@@ -126,7 +127,7 @@ void open_achievement_screen(engine::World& world, const std::vector<Achievement
       .set_color(kMuted);
   constexpr int kColumns = 5;
   constexpr float kCellW = 176, kCellH = 196;
-  const std::string stage_word = LocalizationManager::G(text::kStageWord);
+  const std::string stage_word = LocalizationManager::G(world, text::kStageWord);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const AchievementCell& c = cells[i];
     const float x = (static_cast<float>(i % kColumns) - 2) * kCellW;

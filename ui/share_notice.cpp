@@ -6,8 +6,8 @@
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "ui/localization_manager.h"
-#include "ui/text_keys.h"
 #include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {
@@ -32,8 +32,9 @@ void show_share_notice(engine::World& world) {
   engine::GameObject& notice = ui::node(world, nullptr, "ShareNotice", {0, 420}, &bottom);
   ui::picture(world, &notice, "NoticePanel", pictures::kButton, {820, 130}, {0, 0},
               {0.239f, 0.239f, 0.239f, 0.92f});
-  engine::Label& text = ui::label(world, &notice, "NoticeLabel",
-                                  LocalizationManager::G(text::kShareCopied), 46, {0, 0}, {780, 0});
+  engine::Label& text =
+      ui::label(world, &notice, "NoticeLabel", LocalizationManager::G(world, text::kShareCopied),
+                46, {0, 0}, {780, 0});
   text.set_color({1, 1, 1, 1});
   notice.add<ShareNotice>();
   ui::stack(notice, kNoticeDepth);

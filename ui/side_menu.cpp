@@ -62,11 +62,11 @@ engine::Button& press_area(engine::World& w, engine::GameObject& face, const cha
 engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
                                     engine::GameObject& parent,
                                     const std::vector<MenuEntry>& extras) {
-  const Palette& p = settings().palette;
+  const Palette& p = settings(world).palette;
   const engine::Vec2 corner{0, 1};
   engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {130, -140}, &corner);
   auto& c = menu.add<MenuSetController>();
-  c.DisTime = settings().DisTime;
+  c.DisTime = settings(world).DisTime;
 
   // Backdrop first, so everything of the menu draws over it. It takes no taps: a stray one
   // would fold the menu and free the board under an open tutorial.

@@ -1,5 +1,6 @@
 #include "ui/ui_manager.h"
 
+#include "context/game_context.h"
 #include "core/character_ui.h"
 #include "core/object_manager.h"
 #include "engine/game_object.h"
@@ -8,10 +9,12 @@
 
 namespace numbox {
 
-engine::Ref<UIManager> UIManager::instance_;
-
 void UIManager::awake() {
-  instance_ = engine::Ref<UIManager>(this);
+  game(world()).uiManager = engine::Ref<UIManager>(this);
+}
+
+UIManager* UIManager::Instance(const engine::World& world) {
+  return game(world).uiManager.get();
 }
 
 void UIManager::SetHpBar(engine::GameObject& actor, const std::string& tag) {

@@ -18,7 +18,7 @@ class UIManager : public NumberLabels {
   const char* kind() const override { return "UIManager"; }
 
   void awake() override;
-  static UIManager* Instance() { return instance_.get(); }
+  static UIManager* Instance(const engine::World& world);
 
   void SetHpBar(engine::GameObject& actor, const std::string& tag) override;
 
@@ -26,7 +26,6 @@ class UIManager : public NumberLabels {
   std::string HPBarPrefabP = "UIs/NumLabel";  // template of a number label
 
  private:
-  static engine::Ref<UIManager> instance_;
   engine::GameObject* newHpBar = nullptr;
 };
 

@@ -29,8 +29,8 @@ void show(engine::Label* l, bool on) {
 void say(engine::Label* l, const std::string& text) {
   if (l != nullptr) l->set_text(text);
 }
-void set_window_on() {
-  if (GameManager* gm = GameManager::instance.get()) gm->WindowOn = true;
+void set_window_on(engine::World& world) {
+  if (GameManager* gm = GameManager::instance(world)) gm->SetWindowOn(true);
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ void WinClearManager::on_enable() {
   show(FailSet, false);
   show(PauseSet, false);
   show(PlayRewardSet, false);
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) return;
   switch (static_cast<rules::GameStep>(gm->GameStep)) {
     case rules::GameStep::Cleared:
@@ -82,56 +82,56 @@ void WinClearManager::WindReset() {
 
 void WinClearManager::ClearWin() {
   WindReset();
-  set_window_on();
+  set_window_on(world());
   // A clear records the stage reached (and reports its achievement) as its window opens.
-  if (GameManager* gm = GameManager::instance.get()) {
+  if (GameManager* gm = GameManager::instance(world())) {
     gm->CheckStage();
     gm->SaveGameStage();
   }
   show(WinTitle, true);
   show(ClearSet, true);
-  say(WinTitle, LocalizationManager::G(text::kClearTitle));
-  StageStarNum = GameManager::instance->StageStarNum;
-  say(ClearLabel, LocalizationManager::G(text::kClearMessage));
+  say(WinTitle, LocalizationManager::G(world(), text::kClearTitle));
+  StageStarNum = GameManager::instance(world())->StageStarNum;
+  say(ClearLabel, LocalizationManager::G(world(), text::kClearMessage));
   StarView();
 }
 
 void WinClearManager::FailWin() {
   WindReset();
-  set_window_on();
+  set_window_on(world());
   show(WinTitle, true);
   show(FailSet, true);
   show(FailNumSet, false);
-  say(WinTitle, LocalizationManager::G(text::kFailTitle));
-  say(FailWhyLabel, LocalizationManager::G(text::kReasonOutOfMoves));
-  say(FailLabel, LocalizationManager::G(text::kFailMessage));
+  say(WinTitle, LocalizationManager::G(world(), text::kFailTitle));
+  say(FailWhyLabel, LocalizationManager::G(world(), text::kReasonOutOfMoves));
+  say(FailLabel, LocalizationManager::G(world(), text::kFailMessage));
 }
 
 void WinClearManager::FailWinMach() {
   WindReset();
-  set_window_on();
+  set_window_on(world());
   show(WinTitle, true);
   show(FailSet, true);
   show(FailNumSet, true);
-  say(WinTitle, LocalizationManager::G(text::kFailTitle));
-  say(FailWhyLabel, LocalizationManager::G(text::kReasonMismatch));
-  const GameManager& gm = *GameManager::instance.get();
+  say(WinTitle, LocalizationManager::G(world(), text::kFailTitle));
+  say(FailWhyLabel, LocalizationManager::G(world(), text::kReasonMismatch));
+  const GameManager& gm = *GameManager::instance(world());
   say(Num_P, std::to_string(gm.PlayerNumber));
   say(Num_D, std::to_string(gm.ClearNumber));
-  say(FailLabel, LocalizationManager::G(text::kFailMessage));
+  say(FailLabel, LocalizationManager::G(world(), text::kFailMessage));
 }
 
 void WinClearManager::PauseWin() {
-  set_window_on();
+  set_window_on(world());
   show(PauseSet, true);
   show(WinTitle, true);
-  say(WinTitle, LocalizationManager::G(text::kPauseTitle));
+  say(WinTitle, LocalizationManager::G(world(), text::kPauseTitle));
 }
 
 void WinClearManager::PlayReward() {
   say(RewardGiftGemNumlbl,
-      "x " + std::to_string(RewardGiftGemNum) + LocalizationManager::G(text::kGemWord));
-  if (GemSetController* wallet = GemSetController::instance.get()) {
+      "x " + std::to_string(RewardGiftGemNum) + LocalizationManager::G(world(), text::kGemWord));
+  if (GemSetController* wallet = GemSetController::instance(world())) {
     wallet->SaveGemNum(RewardGiftGemNum);
   } else {
     world().log().warning("result window: no gem wallet on this screen; the reward is not paid");
@@ -173,12 +173,12 @@ void WinClearManager::Star3ViewEf() {
 }
 
 void WinClearManager::ClearRankLabelView() {
-  const GameManager* gm = GameManager::instance.get();
+  const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) return;
   // Bonus steps are not part of the allowance.
   const int score = rules::stage_score(gm->LimtMoveCount, StageStarNum, gm->currentMoveCount);
   show(ClearRankLabel, true);
-  say(ClearRankLabel, LocalizationManager::G(grade_key(score)));
+  say(ClearRankLabel, LocalizationManager::G(world(), grade_key(score)));
   if (rules::is_perfect_score(score)) {
     PerfectUpdate();
   } else {

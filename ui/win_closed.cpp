@@ -9,8 +9,8 @@ namespace numbox {
 
 void WinClosed::CloseWin() {
   saves(world()).set(keys::kTutoLevel, 1);
-  if (GameManager* gm = GameManager::instance.get()) gm->CloseWin();
-  MenuSetController* menu = MenuSetController::instance.get();
+  if (GameManager* gm = GameManager::instance(world())) gm->CloseWin();
+  MenuSetController* menu = MenuSetController::instance(world());
   if (menu != nullptr && menu->MenuOn) menu->MenuClose();
 }
 

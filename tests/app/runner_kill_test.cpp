@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "tests/support/kill_at_io.h"
 #include "tests/support/scratch_dir.h"
 
@@ -92,36 +93,35 @@ struct Saved {
 
 // Reads the save as the next start would, failing the test on damage or a value that no longer
 // verifies against its check record.
-Saved read_save(const std::string& path) {
+Saved read_save(const std::string& path, const numbox::GameSettings& settings) {
   Saved s;
   headless::CapturedLog log;
   headless::SqlitePreferenceStore store(path, log);
   EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
   engine::Random random;
-  EncryptedPlayerPrefs::Bind(&store, &random, &log);
-  EncryptedPlayerPrefs::SetPrivateKey(numbox::settings().privateKey);
-  EncryptedPlayerPrefs::SetKeys(numbox::settings().keys);
+  EncryptedPlayerPrefs guarded(&store, &random, &log);
+  guarded.SetPrivateKey(settings.privateKey);
+  guarded.SetKeys(settings.keys);
   for (const platform::PrefEntry& e : store.entries()) {
     const int* plain = std::get_if<int>(&e.value);
     if (plain == nullptr || !store.has_key(e.key + "_encryption_check")) continue;
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt(e.key, -12345), *plain)
-        << e.key << " no longer verifies";
+    EXPECT_EQ(guarded.GetInt(e.key, -12345), *plain) << e.key << " no longer verifies";
   }
-  if (store.has_key(keys::kCurStage.name))
-    s.cur_stage = EncryptedPlayerPrefs::GetInt(keys::kCurStage.name);
-  s.star1 = EncryptedPlayerPrefs::GetInt(keys::kStar(1).name, -1);
-  s.gems = EncryptedPlayerPrefs::GetInt(keys::kGemNumSave.name, -1);
-  EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
+  const numbox::SavedState saved(store, guarded);
+  if (saved.has(keys::kCurStage)) s.cur_stage = saved.get(keys::kCurStage);
+  s.star1 = saved.get(keys::kStar(1), -1);
+  s.gems = saved.get(keys::kGemNumSave, -1);
   return s;
 }
 
 TEST(RunnerKill, AKillAtAnyWriteOfAClearLeavesTheOldOrTheNewProgress) {
   ScratchDir data;
   write_data(data);
+  numbox::GameSettings shipped;
   {
     std::ifstream in(data.file("settings.json"));
     headless::CapturedLog quiet;
-    numbox::load_settings(std::string((std::istreambuf_iterator<char>(in)), {}), quiet);
+    numbox::read_settings(std::string((std::istreambuf_iterator<char>(in)), {}), shipped, quiet);
   }
 
   // Once through without a kill: how many writes a whole run makes, and what it saves.
@@ -130,7 +130,7 @@ TEST(RunnerKill, AKillAtAnyWriteOfAClearLeavesTheOldOrTheNewProgress) {
   ASSERT_FALSE(full.killed);
   ASSERT_EQ(full.status, 0);
   ASSERT_GT(full.writes, 10);
-  const Saved done = read_save(whole.file("save.db"));
+  const Saved done = read_save(whole.file("save.db"), shipped);
   ASSERT_EQ(done.cur_stage, 2);
   ASSERT_EQ(done.star1, 3);
 
@@ -147,7 +147,7 @@ TEST(RunnerKill, AKillAtAnyWriteOfAClearLeavesTheOldOrTheNewProgress) {
     const std::string save = run.file("save.db");
     const Ended e = run_forked(clear_stage_one(data, save), k);
     killed += e.killed;
-    const Saved s = read_save(save);
+    const Saved s = read_save(save, shipped);
     SCOPED_TRACE("killed before write " + std::to_string(k) + " of " + std::to_string(full.writes));
     EXPECT_TRUE(s.cur_stage == 0 || s.cur_stage == 1 || s.cur_stage == 2) << s.cur_stage;
     if (s.cur_stage == 2) {
@@ -164,7 +164,7 @@ TEST(RunnerKill, AKillAtAnyWriteOfAClearLeavesTheOldOrTheNewProgress) {
         }(),
         0);
     EXPECT_EQ(next.status, 0);
-    EXPECT_GE(read_save(save).cur_stage, s.cur_stage);
+    EXPECT_GE(read_save(save, shipped).cur_stage, s.cur_stage);
   }
   EXPECT_GT(killed, 0);
 }

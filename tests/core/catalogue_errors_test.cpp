@@ -67,9 +67,10 @@ TEST(SettingsFile, AFaultKeepsTheDefaultsAndNeverLogsTheSecrets) {
   const std::string secret = "ABCDEFGHIJKLMNOPQRST";
   const std::string text = R"({"stage":{"PMS":"fast"},"protected_store":{"privateKey":")" + secret +
                            R"(","keys":["aaaaaaaa","bbbbbbbb","cccccccc","dddddddd","eeeeeeee"]}})";
-  const float before = numbox::settings().PMS;
-  EXPECT_FALSE(numbox::load_settings(text, log));
-  EXPECT_EQ(numbox::settings().PMS, before);
+  numbox::GameSettings settings;
+  const float before = settings.PMS;
+  EXPECT_FALSE(numbox::read_settings(text, settings, log));
+  EXPECT_EQ(settings.PMS, before);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_NE(log.lines()[0].text.find("settings.json"), std::string::npos);
   EXPECT_NE(log.lines()[0].text.find("\"PMS\""), std::string::npos);
@@ -80,11 +81,11 @@ TEST(SettingsFile, TheRunNeverLogsTheSecrets) {
   StageWorld s({StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,1,1"),
                 StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,1,1")});
   ASSERT_TRUE(s.ready());
-  const std::string key = numbox::settings().privateKey;
+  const std::string key = numbox::settings(s.world()).privateKey;
   ASSERT_FALSE(key.empty());
   for (const auto& l : s.host().log().lines()) {
     EXPECT_EQ(l.text.find(key), std::string::npos) << l.text;
-    for (const std::string& k : numbox::settings().keys)
+    for (const std::string& k : numbox::settings(s.world()).keys)
       EXPECT_EQ(l.text.find(k), std::string::npos) << l.text;
   }
 }
@@ -187,15 +188,7 @@ std::string shipped_settings() {
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-struct SettingsRestore {
-  ~SettingsRestore() {
-    headless::CapturedLog quiet;
-    numbox::load_settings(shipped_settings(), quiet);
-  }
-};
-
 TEST(SettingsFile, AValueOfTheWrongKindOrOutOfRangeKeepsItsOwnDefault) {
-  SettingsRestore restore;
   const numbox::GameSettings defaults;
   const struct {
     const char* section;
@@ -230,21 +223,21 @@ TEST(SettingsFile, AValueOfTheWrongKindOrOutOfRangeKeepsItsOwnDefault) {
     doc["protected_store"]["privateKey"] = secret.substr(secret.size() - 20);
     doc["stage"]["m_fDuration"] = 0.5;  // a good value beside the bad one is still taken
     headless::CapturedLog log;
-    EXPECT_FALSE(numbox::load_settings(doc.dump(), log)) << c.key;
+    numbox::GameSettings settings;
+    EXPECT_FALSE(numbox::read_settings(doc.dump(), settings, log)) << c.key;
     const std::string key = std::string("\"") + c.section + "\".\"" + c.key + "\"";
     ASSERT_EQ(log.lines().size(), 1u) << key;
     EXPECT_EQ(log.lines()[0].text.rfind("settings.json: " + key + ": ", 0), 0u)
         << log.lines()[0].text;
     EXPECT_NE(log.lines()[0].text.find("default"), std::string::npos) << log.lines()[0].text;
-    EXPECT_TRUE(c.at_default(numbox::settings())) << key;
-    EXPECT_EQ(numbox::settings().m_fDuration, 0.5f) << key;
-    EXPECT_EQ(numbox::settings().privateKey, secret.substr(secret.size() - 20))
+    EXPECT_TRUE(c.at_default(settings)) << key;
+    EXPECT_EQ(settings.m_fDuration, 0.5f) << key;
+    EXPECT_EQ(settings.privateKey, secret.substr(secret.size() - 20))
         << key << ": the secrets went with it";
   }
 }
 
 TEST(SettingsFile, MissingOrBadSecretsAreALoudErrorAndNeverEchoed) {
-  SettingsRestore restore;
   const struct {
     const char* name;
     std::function<void(nlohmann::json&)> change;
@@ -262,15 +255,17 @@ TEST(SettingsFile, MissingOrBadSecretsAreALoudErrorAndNeverEchoed) {
     nlohmann::json doc = nlohmann::json::parse(shipped_settings());
     c.change(doc);
     headless::CapturedLog log;
-    EXPECT_FALSE(numbox::load_settings(doc.dump(), log)) << c.name;
+    numbox::GameSettings settings;
+    EXPECT_FALSE(numbox::read_settings(doc.dump(), settings, log)) << c.name;
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, c.field)) << c.name;
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "cannot save")) << c.name;
     for (const auto& l : log.lines()) EXPECT_EQ(l.text.find("SHORTSECRET"), std::string::npos);
   }
   // The section deeply nested is refused whole, as any such text is.
   headless::CapturedLog log;
-  EXPECT_FALSE(
-      numbox::load_settings(R"({"protected_store":{"keys":)" + nested_arrays(100000) + "}}", log));
+  numbox::GameSettings settings;
+  EXPECT_FALSE(numbox::read_settings(
+      R"({"protected_store":{"keys":)" + nested_arrays(100000) + "}}", settings, log));
   EXPECT_TRUE(log.contains(platform::LogLevel::Error, "settings.json: nested deeper than 64"));
 }
 

@@ -50,8 +50,9 @@ TEST(PaletteContrast, EveryNumberReadsOnItsBox) {
   std::ostringstream text;
   text << in.rdbuf();
   headless::CapturedLog log;
-  ASSERT_TRUE(numbox::load_settings(text.str(), log));
-  expect_readable(numbox::settings().palette, "shipped");
+  numbox::GameSettings shipped;
+  ASSERT_TRUE(numbox::read_settings(text.str(), shipped, log));
+  expect_readable(shipped.palette, "shipped");
 }
 
 }  // namespace

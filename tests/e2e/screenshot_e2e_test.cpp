@@ -787,8 +787,9 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
   numbox::register_game_with(after.world(), kStagePlan);
   after.world().load_scene(0);
   for (int i = 0; i < 60 * 30 && after.world().scene_name() != "ProtoType"; ++i) after.frame(kStep);
-  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("HaveItem0"), 1) << game.out().seen();
-  EXPECT_EQ(numbox::EncryptedPlayerPrefs::GetInt("SelectTileID"), 0);
+  const numbox::SavedState saved = numbox::saves(after.world());
+  EXPECT_EQ(saved.get(numbox::keys::kHaveItem(0)), 1) << game.out().seen();
+  EXPECT_EQ(saved.get(numbox::keys::kSelectTileID), 0);
 }
 
 }  // namespace

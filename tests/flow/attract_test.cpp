@@ -26,7 +26,7 @@ TEST(AttractMode, ClearsThreeShippedStagesInARowAndWritesNothingOfThePlayers) {
   std::vector<int> stages;
   for (double t = 0; t < 120 && clears < 3; t += 1.0 / w.fps) {
     w.run(1.0 / w.fps);
-    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+    const numbox::GameManager* gm = numbox::GameManager::instance(w.world());
     if (gm != nullptr && gm->GameStep == 1 &&
         (stages.empty() || stages.back() != gm->SetStageNum)) {
       stages.push_back(gm->SetStageNum);

@@ -154,7 +154,7 @@ TEST_F(Loading, SimulatedProgressFillsTheBarAndLoadsOnlyOnF) {
     loader->fakeIncrement = 0.25f;
     loader->fakeTiming = 0.5f;
   };
-  SceneController::scene = "Target";
+  SceneController::scene(w.world()) = "Target";
   enter_loader("Target", 0.3f);
   w.run(1.1);  // a second's wait, then a step every half second
   EXPECT_FLOAT_EQ(slider->value(), 0.25f);
@@ -200,7 +200,7 @@ TEST_F(Loading, ANameOfNoSceneLoadsTheTitleInstead) {
 TEST_F(Loading, LoadLevelRemembersTheSceneLeftAndThePreviousSceneGoesBackToIt) {
   // Nothing remembered, or only white space: an error line and no change of scene.
   for (const char* previous : {"", "  \t "}) {
-    SceneController::previousScene = previous;
+    SceneController::previousScene(w.world()) = previous;
     const std::string before = w.world().scene_name();
     SceneController::LoadPreviousScene(w.world(), 0);
     w.run(1.0);
@@ -212,14 +212,14 @@ TEST_F(Loading, LoadLevelRemembersTheSceneLeftAndThePreviousSceneGoesBackToIt) {
   w.world().load_scene("Target");
   w.run(0.1);
   SceneController::LoadLevel(w.world(), "ProtoType", 0.5f);
-  EXPECT_EQ(SceneController::previousScene, "Target");
-  EXPECT_EQ(SceneController::scene, "ProtoType");
-  EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME, 0.5f);
+  EXPECT_EQ(SceneController::previousScene(w.world()), "Target");
+  EXPECT_EQ(SceneController::scene(w.world()), "ProtoType");
+  EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME(w.world()), 0.5f);
   ASSERT_TRUE(run_until_scene(w, "LoadingScene", 1.0)) << w.world().scene_name();
 
   SceneController::LoadPreviousScene(w.world(), 0);
-  EXPECT_EQ(SceneController::scene, "Target");
-  EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME, 0.0f);
+  EXPECT_EQ(SceneController::scene(w.world()), "Target");
+  EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME(w.world()), 0.0f);
 }
 
 TEST_F(Loading, TheOpeningPassesItsWaitByItsDelaySetting) {
@@ -228,7 +228,7 @@ TEST_F(Loading, TheOpeningPassesItsWaitByItsDelaySetting) {
     auto& opening = holder.add<numbox::GotoScene>();
     opening.requiredCustomDelay = delay;
     opening.LoadScene("Target");
-    EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME, delay ? 1.0f : 0.0f);
+    EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME(w.world()), delay ? 1.0f : 0.0f);
     w.world().remove(holder);
     w.run(0.05);
   }

@@ -39,8 +39,8 @@ TEST(Opening, FreshInstallRunsOpeningLoadingAndTitleOnTheLanguagesTimings) {
     EXPECT_FALSE(w.saved().has(numbox::keys::kNextSecneName));
     w.run(0.1);
     EXPECT_EQ(w.saved().get(numbox::keys::kNextSecneName), "OpennigScene") << "in the plain store";
-    EXPECT_EQ(numbox::SceneController::previousScene, "Opening");
-    EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME, 1.0f);
+    EXPECT_EQ(numbox::SceneController::previousScene(w.world()), "Opening");
+    EXPECT_EQ(numbox::Constants::LOADING_SCENE_WAIT_TIME(w.world()), 1.0f);
     ASSERT_TRUE(run_until_scene(w, "LoadingScene", 1.0));
     const double loading_began = now(w);
 
@@ -54,7 +54,7 @@ TEST(Opening, FreshInstallRunsOpeningLoadingAndTitleOnTheLanguagesTimings) {
     tap(w, "PlayBtn");
     ASSERT_TRUE(run_until_scene(w, "ProtoType", 1.0));
     w.run(0.5);
-    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+    const numbox::GameManager* gm = numbox::GameManager::instance(w.world());
     ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(gm->setup_done());
     EXPECT_EQ(gm->currentStage, 1);
@@ -103,7 +103,7 @@ TEST(Opening, HomeOnTheStageReturnsThroughTheFirstSceneToTheOpening) {
   tap(w, "PlayBtn");
   ASSERT_TRUE(run_until_scene(w, "ProtoType", 1.0));
   w.run(0.5);
-  numbox::GameManager::instance->goMain_manu();
+  numbox::GameManager::instance(w.world())->goMain_manu();
   w.run(0.05);
   EXPECT_EQ(w.world().scene_name(), "Start");
   ASSERT_TRUE(run_until_scene(w, "Opening", 5.0));

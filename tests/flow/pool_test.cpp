@@ -45,7 +45,7 @@ TEST_F(Pools, ActivateTakesAFreeCopyAndGrowsWhenAllAreOn) {
   auto& pool = holder.add<numbox::Pool>();
   pool.Objects = {{"Fx", 2}};
   host.run(0.05);
-  ASSERT_EQ(numbox::Pool::instance.get(), &pool);
+  ASSERT_EQ(numbox::Pool::instance(host.world()), &pool);
   ASSERT_EQ(pool.pool.at(0).size(), 2u);
   for (engine::ObjectId id : pool.pool[0]) {
     EXPECT_FALSE(engine::resolve(id)->active_self());

@@ -23,17 +23,20 @@ const std::map<std::string, std::set<std::string>>& allowed() {
     base.insert(more.begin(), more.end());
     return base;
   };
+  // The game context sits under every game folder.
+  static const std::set<std::string> game = with(runtime, {"context"});
   static const std::map<std::string, std::set<std::string>> table = {
       {"platform", {}},
       {"engine", {"platform"}},
       {"engine/ui", {"engine", "platform"}},
       {"core/rules", {}},
-      {"save", runtime},
-      {"core", with(runtime, {"core/rules", "save"})},
-      {"services", with(runtime, {"core", "core/rules", "save"})},
-      {"ui", with(runtime, {"services", "core", "core/rules", "save"})},
-      {"shop", with(runtime, {"ui", "services", "core", "core/rules", "save"})},
-      {"scenes", with(runtime, {"shop", "ui", "services", "core", "core/rules", "save"})},
+      {"context", runtime},
+      {"save", game},
+      {"core", with(game, {"core/rules", "save"})},
+      {"services", with(game, {"core", "core/rules", "save"})},
+      {"ui", with(game, {"services", "core", "core/rules", "save"})},
+      {"shop", with(game, {"ui", "services", "core", "core/rules", "save"})},
+      {"scenes", with(game, {"shop", "ui", "services", "core", "core/rules", "save"})},
       {"backends/stubs", {"platform"}},
       {"backends/native", {"engine", "platform"}},
       {"backends/gles", runtime},

@@ -29,18 +29,17 @@ class ProtectedStore : public ::testing::Test {
  protected:
   void SetUp() override {
     random.seed(7);
-    EncryptedPlayerPrefs::Bind(&store, &random, &log);
-    EncryptedPlayerPrefs::SetPrivateKey(kPrivate);
-    EncryptedPlayerPrefs::SetKeys(kKeys);
+    prefs.SetPrivateKey(kPrivate);
+    prefs.SetKeys(kKeys);
   }
-  void TearDown() override { EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr); }
   CountingStore store;
   engine::Random random;
   headless::CapturedLog log;
+  EncryptedPlayerPrefs prefs{&store, &random, &log};
 };
 
 TEST_F(ProtectedStore, ARecordIsValueDigestAndIndexInOneBatch) {
-  EncryptedPlayerPrefs::SetInt("Gem", -42);
+  prefs.SetInt("Gem", -42);
   ASSERT_EQ(store.batches, std::vector<std::size_t>{3});
   const int index = store.get_int("Gem_used_key", -1);
   ASSERT_GE(index, 0);
@@ -49,15 +48,15 @@ TEST_F(ProtectedStore, ARecordIsValueDigestAndIndexInOneBatch) {
   EXPECT_EQ(
       store.get_string("Gem_encryption_check", ""),
       engine::md5_hex("int_" + kPrivate + "_" + kKeys[static_cast<std::size_t>(index)] + "_-42"));
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Gem", 5), -42);
+  EXPECT_EQ(prefs.GetInt("Gem", 5), -42);
 }
 
 TEST_F(ProtectedStore, ValuesOfEveryTypeReadBack) {
-  EncryptedPlayerPrefs::SetFloat("Volume", 0.75f);
-  EncryptedPlayerPrefs::SetString("Name", "별 상자");
-  EXPECT_FLOAT_EQ(EncryptedPlayerPrefs::GetFloat("Volume", 1), 0.75f);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetString("Name", "x"), "별 상자");
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Missing", 9), 9);
+  prefs.SetFloat("Volume", 0.75f);
+  prefs.SetString("Name", "별 상자");
+  EXPECT_FLOAT_EQ(prefs.GetFloat("Volume", 1), 0.75f);
+  EXPECT_EQ(prefs.GetString("Name", "x"), "별 상자");
+  EXPECT_EQ(prefs.GetInt("Missing", 9), 9);
 }
 
 TEST_F(ProtectedStore, AnyChangedPartReadsAsTheDefault) {
@@ -73,23 +72,23 @@ TEST_F(ProtectedStore, AnyChangedPartReadsAsTheDefault) {
       {"value of another type", [](platform::PreferenceStore& s) { s.set_string("Stage", "7"); }},
   };
   for (const Case& c : cases) {
-    EncryptedPlayerPrefs::SetInt("Stage", 7);
+    prefs.SetInt("Stage", 7);
     c.spoil(store);
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Stage", -1), -1) << c.what;
+    EXPECT_EQ(prefs.GetInt("Stage", -1), -1) << c.what;
   }
 }
 
 TEST_F(ProtectedStore, WithoutSecretsNothingIsWrittenAndSavesAreKept) {
-  EncryptedPlayerPrefs::SetInt("Stage", 12);
-  EncryptedPlayerPrefs::SetPrivateKey("");
-  EncryptedPlayerPrefs::SetInt("Stage", 1);
-  EncryptedPlayerPrefs::SetInt("Gem", 1);
+  prefs.SetInt("Stage", 12);
+  prefs.SetPrivateKey("");
+  prefs.SetInt("Stage", 1);
+  prefs.SetInt("Gem", 1);
   EXPECT_EQ(store.get_int("Stage", 0), 12);
   EXPECT_FALSE(store.has_key("Gem"));
   ASSERT_EQ(log.lines().size(), 1u) << "one line, not one per write";
   EXPECT_EQ(log.lines()[0].level, platform::LogLevel::Error);
-  EncryptedPlayerPrefs::SetPrivateKey(kPrivate);
-  EXPECT_EQ(EncryptedPlayerPrefs::GetInt("Stage", 0), 12);
+  prefs.SetPrivateKey(kPrivate);
+  EXPECT_EQ(prefs.GetInt("Stage", 0), 12);
 }
 
 TEST(ProtectedStoreText, FloatsAreSignedInThousandths) {

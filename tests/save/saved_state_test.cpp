@@ -28,15 +28,14 @@ static_assert(std::is_same_v<decltype(keys::kStar(3)), keys::ItemKey<int, keys::
 
 struct Stores {
   Stores() {
-    EncryptedPlayerPrefs::Bind(&plain, &random, &log);
-    EncryptedPlayerPrefs::SetPrivateKey("p0123456789abcdefghi");
-    EncryptedPlayerPrefs::SetKeys({"k0aaaaaa", "k1bbbbbb", "k2cccccc", "k3dddddd", "k4eeeeee"});
+    guarded.SetPrivateKey("p0123456789abcdefghi");
+    guarded.SetKeys({"k0aaaaaa", "k1bbbbbb", "k2cccccc", "k3dddddd", "k4eeeeee"});
   }
-  ~Stores() { EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr); }
   headless::MemoryPreferenceStore plain;
   engine::Random random;
   headless::CapturedLog log;
-  numbox::SavedState saved{plain};
+  EncryptedPlayerPrefs guarded{&plain, &random, &log};
+  numbox::SavedState saved{plain, guarded};
 };
 
 bool checked(const Stores& s, std::string_view name) {

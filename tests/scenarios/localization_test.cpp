@@ -11,9 +11,9 @@
 
 #include "core/read_json.h"
 #include "play.h"
+#include "tests/support/scratch_dir.h"
 #include "ui/localization_manager.h"
 #include "ui/text_keys.h"
-#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -68,23 +68,23 @@ TEST(Localization, TheDeviceLanguagePicksTheFile) {
     TestWorld w(o);
     ASSERT_TRUE(around::stage_ready(w)) << language;
     const auto& expected = korean ? ko : en;
-    EXPECT_EQ(LocalizationManager::G("lc_12"), expected.at("lc_12")) << language;
-    EXPECT_EQ(LocalizationManager::G("s1"), expected.at("s1")) << language;
+    EXPECT_EQ(LocalizationManager::G(w.world(), "lc_12"), expected.at("lc_12")) << language;
+    EXPECT_EQ(LocalizationManager::G(w.world(), "s1"), expected.at("s1")) << language;
     EXPECT_TRUE(w.logged(korean ? "This system is in Korean. " : "This system is in English. "))
         << language;
-    EXPECT_EQ(LocalizationManager::G("no such key"), "Localized text not found");
-    EXPECT_EQ(LocalizationManager::G(""), "Localized text not found");
+    EXPECT_EQ(LocalizationManager::G(w.world(), "no such key"), "Localized text not found");
+    EXPECT_EQ(LocalizationManager::G(w.world(), ""), "Localized text not found");
   }
 }
 
 TEST(Localization, ComingBackToTheFirstSceneKeepsTheOneTable) {
   TestWorld w;
   ASSERT_TRUE(around::stage_ready(w));
-  LocalizationManager* first = LocalizationManager::instance.get();
-  ASSERT_TRUE(around::leave_for_next_stage(w, [] { around::gm()->goMain_manu(); }));
-  EXPECT_EQ(LocalizationManager::instance.get(), first);
+  LocalizationManager* first = LocalizationManager::instance(w.world());
+  ASSERT_TRUE(around::leave_for_next_stage(w, [&] { around::gm(w)->goMain_manu(); }));
+  EXPECT_EQ(LocalizationManager::instance(w.world()), first);
   EXPECT_EQ(w.world().find_all<LocalizationManager>().size(), 1u);
-  EXPECT_EQ(LocalizationManager::G("lc_13"), "Paused");
+  EXPECT_EQ(LocalizationManager::G(w.world(), "lc_13"), "Paused");
 }
 
 // The start-up gate waits for the texts; a text file that lets it down must still open it.
@@ -116,9 +116,9 @@ TEST(Localization, AFileThatCannotBeUsedFallsBackAndTheGameStarts) {
     o.data_dir = dir.path().string();
     TestWorld w(o);
     ASSERT_TRUE(around::stage_ready(w)) << c.name;
-    EXPECT_TRUE(LocalizationManager::instance->isReady) << c.name;
+    EXPECT_TRUE(LocalizationManager::instance(w.world())->isReady) << c.name;
     EXPECT_TRUE(w.log().contains(platform::LogLevel::Error, c.error)) << c.name;
-    EXPECT_EQ(LocalizationManager::G("lc_13"), c.lc_13) << c.name;
+    EXPECT_EQ(LocalizationManager::G(w.world(), "lc_13"), c.lc_13) << c.name;
   }
 }
 
@@ -132,9 +132,9 @@ TEST(Localization, ItemsWithoutTextsOrWithARepeatedKeyAreLeftOutWithAWarning) {
   o.data_dir = dir.path().string();
   TestWorld w(o);
   ASSERT_TRUE(around::stage_ready(w));
-  EXPECT_EQ(LocalizationManager::G("a"), "first");
-  EXPECT_EQ(LocalizationManager::G("b"), "Localized text not found");
-  EXPECT_EQ(LocalizationManager::G("d"), "dee");
+  EXPECT_EQ(LocalizationManager::G(w.world(), "a"), "first");
+  EXPECT_EQ(LocalizationManager::G(w.world(), "b"), "Localized text not found");
+  EXPECT_EQ(LocalizationManager::G(w.world(), "d"), "dee");
   EXPECT_TRUE(
       w.log().contains(platform::LogLevel::Warning, "localizedText_Quenby_en.json: 4 item(s)"));
 }

@@ -41,7 +41,7 @@ float alpha(const engine::Sprite* s) {
 
 TEST(SideMenu, OpeningFansTheItemsOutAndCrossesTheStrokes) {
   StageWorld s(corridor());
-  MenuSetController& m = *MenuSetController::instance.get();
+  MenuSetController& m = *MenuSetController::instance(s.world());
   ASSERT_FALSE(m.MenuOn);
   ASSERT_FALSE(s.gm().WindowOn);
 
@@ -79,7 +79,7 @@ TEST(SideMenu, OpeningFansTheItemsOutAndCrossesTheStrokes) {
 TEST(SideMenu, ASecondTapWithinAMovementDecidesHowItEnds) {
   for (bool start_open : {false, true}) {
     StageWorld s(corridor());
-    MenuSetController& m = *MenuSetController::instance.get();
+    MenuSetController& m = *MenuSetController::instance(s.world());
     if (start_open) {
       m.MenuOpen();
       s.run(m.DisTime + 0.05);
@@ -97,7 +97,7 @@ TEST(SideMenu, ASecondTapWithinAMovementDecidesHowItEnds) {
 
 TEST(SideMenu, ClosingFreesTheBoardEvenUnderAnOpenWindow) {
   StageWorld s(corridor());
-  MenuSetController& m = *MenuSetController::instance.get();
+  MenuSetController& m = *MenuSetController::instance(s.world());
   s.gm().WinOpen();
   m.MenuOpen();
   m.MenuClose();
@@ -118,7 +118,7 @@ TEST(SideMenu, TheStoredSettingChoosesWhichVibrationIconFades) {
   };
   for (const auto& c : cases) {
     StageWorld s(corridor());
-    MenuSetController& m = *MenuSetController::instance.get();
+    MenuSetController& m = *MenuSetController::instance(s.world());
     if (c.plain) {
       s.host().prefs().set_int(keys::kVibrateOn.name, c.value);
     } else {

@@ -65,7 +65,7 @@ TEST(NoRawKey, NoFrameShowsATextKey) {
         ASSERT_TRUE(g.w.tap("PauseBtn"));
       }
       watch(g.w, 3.0, when + ", the window");
-      EXPECT_TRUE(gm()->WinObj->active_self()) << when;
+      EXPECT_TRUE(gm(g.w)->WinObj->active_self()) << when;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/world.h"
@@ -23,8 +24,8 @@ namespace around {
 using testing_support::TestWorld;
 using Dir = headless::HeadlessHost::Dir;
 
-inline numbox::GameManager* gm() {
-  return numbox::GameManager::instance.get();
+inline numbox::GameManager* gm(TestWorld& w) {
+  return numbox::GameManager::instance(w.world());
 }
 
 // Frames until `done` holds; false after `patience` seconds of game time.
@@ -40,7 +41,7 @@ bool run_until(TestWorld& w, Done done, double patience = 30) {
 // Until a fresh stage screen has finished its setup (after a scene change too).
 inline bool stage_ready(TestWorld& w) {
   return run_until(w, [&] {
-    return w.world().scene_name() == "ProtoType" && gm() != nullptr && gm()->setup_done();
+    return w.world().scene_name() == "ProtoType" && gm(w) != nullptr && gm(w)->setup_done();
   });
 }
 
@@ -73,9 +74,9 @@ inline void tap(TestWorld& w, const std::string& name) {
 template <class Leave>
 bool leave_for_next_stage(TestWorld& w, Leave leave) {
   // By object id: the next controller may well sit where the last one was.
-  const engine::ObjectId before = numbox::GameManager::instance.object_id();
+  const engine::ObjectId before = numbox::game(w.world()).gameManager.object_id();
   leave();
-  if (!run_until(w, [&] { return numbox::GameManager::instance.object_id() != before; })) {
+  if (!run_until(w, [&] { return numbox::game(w.world()).gameManager.object_id() != before; })) {
     return false;
   }
   return stage_ready(w);

@@ -43,16 +43,16 @@ TEST(QuietWindow, AnOpenWindowAtRestDrawsNoFrames) {
     } else {
       tap(g.w, "PauseBtn");
     }
-    ASSERT_TRUE(gm()->WinObj->active_self()) << c.name;
+    ASSERT_TRUE(gm(g.w)->WinObj->active_self()) << c.name;
     // The window comes in: the first frames after it opens still draw.
     EXPECT_GT(drawn_frames(g.w, 0.1), 0) << c.name;
     // Stars, grade and streak take their time; after them nothing moves.
     g.w.run(3.0);
     EXPECT_EQ(drawn_frames(g.w, 2.0), 0) << c.name;
-    const auto* group = gm()->WinObj->get<engine::Widget>();
+    const auto* group = gm(g.w)->WinObj->get<engine::Widget>();
     ASSERT_NE(group, nullptr);
     EXPECT_FLOAT_EQ(group->alpha(), 1) << c.name << ": the window stands";
-    EXPECT_FLOAT_EQ(gm()->WinObj->local_scale().x, 1) << c.name;
+    EXPECT_FLOAT_EQ(gm(g.w)->WinObj->local_scale().x, 1) << c.name;
   }
 }
 
@@ -66,10 +66,10 @@ TEST(QuietWindow, TheBoardGoesOnOnceTheWindowCloses) {
   g.w.run(1.0);
   tap(g.w, "CloseBtn");
   g.w.run(0.2);
-  EXPECT_FALSE(gm()->WinObj->active_self());
+  EXPECT_FALSE(gm(g.w)->WinObj->active_self());
   // A step after the pause plays as any other.
   swipes(g.w, "D");
-  EXPECT_EQ(gm()->currentMoveCount, 1);
+  EXPECT_EQ(gm(g.w)->currentMoveCount, 1);
   EXPECT_EQ(g.w.world().tweens().held_layers(), 0u);
 }
 

@@ -145,7 +145,7 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
     s.saved().set(keys::kPerfectNum, 5);
     const int gems = s.saved().get(keys::kGemNumSave);
     numbox::WinClearManager& w = window(s);
-    s.gm().PlayerNumber = -4;
+    s.gm().SetPlayerNumber(-4);
     s.gm().ClearNumber = 9;
     finish(s, c.game_step, 0, 10, 11);
     s.run(0.5);

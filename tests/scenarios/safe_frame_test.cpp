@@ -142,7 +142,7 @@ TEST(SafeFrame, EveryPanelAndControlLiesInsideIt) {
           tap(g.w, "PauseBtn");
         }
         g.w.run(3.0);
-        ASSERT_TRUE(gm()->WinObj->active_self()) << at << " " << win.name;
+        ASSERT_TRUE(gm(g.w)->WinObj->active_self()) << at << " " << win.name;
         check(g.w, s, at + ", " + win.name);
       }
     }

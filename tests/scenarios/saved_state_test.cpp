@@ -34,7 +34,7 @@ std::vector<std::string> keys_of(TestWorld& w) {
 
 // Until the first scene's checker has run, and no further: nothing else has written yet.
 void first_frames(TestWorld& w) {
-  around::run_until(w, [] { return numbox::AccountCkecker::instance.get() != nullptr; });
+  around::run_until(w, [&] { return numbox::AccountCkecker::instance(w.world()) != nullptr; });
   w.run(1.0 / w.fps);
 }
 
@@ -69,7 +69,7 @@ TEST(AccountCkecker, LaterStartsCountUpAndKeepEverything) {
   ASSERT_TRUE(around::stage_ready(second));
   second.saved().set(keys::kBestStage, 4);
   second.saved().remove(keys::kOpenNum);
-  ASSERT_TRUE(around::leave_for_next_stage(second, [] { around::gm()->goMain_manu(); }));
+  ASSERT_TRUE(around::leave_for_next_stage(second, [&] { around::gm(second)->goMain_manu(); }));
   EXPECT_EQ(second.saved().get(keys::kOpenNum), 1);
   EXPECT_FALSE(second.prefs().has_key(keys::kBestStage.name));
 }
@@ -123,8 +123,6 @@ TEST(SettingsFile, ABadColourLeavesTheSaveReadable) {
     first.saved().set(keys::kGemNumSave, 16);
     first.saved().set(keys::kCurStage, 6);
   }
-  headless::CapturedLog quiet;
-  numbox::load_settings(shipped, quiet);  // as a new process starts: not this install's secrets
 
   settings["palette"]["TextColorPlayer"] = "3D3D3G";
   std::ofstream(data.file("settings.json"), std::ios::trunc) << settings.dump();
@@ -133,12 +131,11 @@ TEST(SettingsFile, ABadColourLeavesTheSaveReadable) {
     ASSERT_TRUE(around::stage_ready(second));
     EXPECT_TRUE(second.log().contains(platform::LogLevel::Error,
                                       "settings.json: \"palette\".\"TextColorPlayer\""));
-    EXPECT_EQ(around::gm()->currentStage, 6);
+    EXPECT_EQ(around::gm(second)->currentStage, 6);
     EXPECT_EQ(second.saved().get(keys::kGemNumSave), 16);
     second.saved().set(keys::kGemNumSave, 17);
     EXPECT_EQ(second.saved().get(keys::kGemNumSave), 17) << "and this run saves";
   }
-  numbox::load_settings(shipped, quiet);
 }
 
 std::vector<std::string> corridor() {
@@ -149,14 +146,14 @@ std::vector<std::string> corridor() {
 
 TEST(GemWallet, AFreshInstallShowsOneGemOnceTheScreenHasStarted) {
   testing_support::StageWorld s(corridor());
-  GemSetController& wallet = *GemSetController::instance.get();
+  GemSetController& wallet = *GemSetController::instance(s.world());
   EXPECT_EQ(wallet.GemNumlbl->text(), "1");
   EXPECT_EQ(s.saved().get(keys::kGemNumSave), 1);
 }
 
 TEST(GemWallet, EveryChangePulsesAndLandsOnTheStoredBalance) {
   testing_support::StageWorld s(corridor());
-  GemSetController& wallet = *GemSetController::instance.get();
+  GemSetController& wallet = *GemSetController::instance(s.world());
   engine::GameObject& face = wallet.object();
   s.saved().set(keys::kGemNumSave, 5);
   wallet.SaveGemNum(-5);

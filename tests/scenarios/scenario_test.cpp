@@ -20,8 +20,8 @@ namespace {
 using namespace around;
 namespace keys = numbox::keys;
 
-numbox::WinClearManager& window() {
-  return *gm()->WinObj->get<numbox::WinClearManager>();
+numbox::WinClearManager& window(TestWorld& w) {
+  return *gm(w)->WinObj->get<numbox::WinClearManager>();
 }
 
 bool has_control(TestWorld& w, const std::string& name) {
@@ -35,7 +35,7 @@ void past_the_tutorial(TestWorld& w) {
   w.run(0.5);
   tap(w, "TutoCloseBtn");
   w.run(0.5);
-  ASSERT_FALSE(gm()->WindowOn);
+  ASSERT_FALSE(gm(w)->WindowOn);
 }
 
 // Plays to the end of the stage and lets the window show its stars, grade and streak.
@@ -50,22 +50,22 @@ TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
   past_the_tutorial(w);
   EXPECT_EQ(w.saved().get(keys::kOpenNum, -100), 1);
   EXPECT_EQ(w.saved().get(keys::kGamePlaySpeed), 1.0f);
-  EXPECT_EQ(numbox::GemSetController::instance->GemNumlbl->text(), "1");
+  EXPECT_EQ(numbox::GemSetController::instance(w.world())->GemNumlbl->text(), "1");
 
   swipes(w, kPerfectStage1);
-  ASSERT_EQ(gm()->GameStep, 1);
+  ASSERT_EQ(gm(w)->GameStep, 1);
   w.run(0.05);  // the credit lands as the window opens, before any star
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 4);
-  EXPECT_EQ(numbox::GemSetController::instance->GemNumlbl->text(), "4");
-  EXPECT_EQ(window().RewardGiftGemNumlbl->text(), "x 3 gem bonus");
-  EXPECT_FALSE(window().SpritStar1->active_self());
+  EXPECT_EQ(numbox::GemSetController::instance(w.world())->GemNumlbl->text(), "4");
+  EXPECT_EQ(window(w).RewardGiftGemNumlbl->text(), "x 3 gem bonus");
+  EXPECT_FALSE(window(w).SpritStar1->active_self());
 
   w.run(3.0);
-  EXPECT_TRUE(window().SpritStar3->active_self());
-  EXPECT_EQ(window().WinTitle->text(), "Stage clear!");
-  EXPECT_EQ(window().ClearRankLabel->text(), "Perfect!");
-  EXPECT_EQ(window().Num_Perfect->text(), "1");
-  EXPECT_EQ(window().Num_BestPerfect->text(), "1");
+  EXPECT_TRUE(window(w).SpritStar3->active_self());
+  EXPECT_EQ(window(w).WinTitle->text(), "Stage clear!");
+  EXPECT_EQ(window(w).ClearRankLabel->text(), "Perfect!");
+  EXPECT_EQ(window(w).Num_Perfect->text(), "1");
+  EXPECT_EQ(window(w).Num_BestPerfect->text(), "1");
   for (const char* c : {"NextBtn", "RetryBtn", "ShopBtn", "HomeBtn"}) {
     EXPECT_TRUE(has_control(w, c)) << c;
   }
@@ -77,18 +77,18 @@ TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
   TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kMismatchStage1);
-  ASSERT_EQ(gm()->GameStep, 3);
+  ASSERT_EQ(gm(w)->GameStep, 3);
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 2);
   EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
   EXPECT_EQ(w.saved().get(keys::kReloadCount, -1), 1);
-  EXPECT_EQ(window().RewardGiftGemNumlbl->text(), "x 1 gem bonus");
-  EXPECT_EQ(window().Num_P->text(), "3");
-  EXPECT_EQ(window().Num_D->text(), "5");
-  EXPECT_EQ(window().FailWhyLabel->text(), "Not the door's number");
+  EXPECT_EQ(window(w).RewardGiftGemNumlbl->text(), "x 1 gem bonus");
+  EXPECT_EQ(window(w).Num_P->text(), "3");
+  EXPECT_EQ(window(w).Num_D->text(), "5");
+  EXPECT_EQ(window(w).FailWhyLabel->text(), "Not the door's number");
   EXPECT_FALSE(has_control(w, "NextBtn"));
 
   ASSERT_TRUE(tap_for_next_stage(w, "SkipVideoBtn"));
-  EXPECT_EQ(gm()->currentStage, 2);
+  EXPECT_EQ(gm(w)->currentStage, 2);
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 2) << "a skip pays nothing";
 }
 
@@ -99,13 +99,13 @@ TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
   play_out(w, kPerfectStage1);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
   w.run(0.5);
-  ASSERT_FALSE(gm()->WindowOn) << "past stage 1 the menu starts folded";
+  ASSERT_FALSE(gm(w)->WindowOn) << "past stage 1 the menu starts folded";
   play_out(w, kPerfectStage2);
-  ASSERT_EQ(gm()->GameStep, 1);
+  ASSERT_EQ(gm(w)->GameStep, 1);
   EXPECT_EQ(w.saved().get(keys::kPerfectNum), 2);
   EXPECT_EQ(w.saved().get(keys::kBestPerfectNum), 2);
-  EXPECT_EQ(window().Num_Perfect->text(), "2");
-  EXPECT_EQ(window().Num_BestPerfect->text(), "2");
+  EXPECT_EQ(window(w).Num_Perfect->text(), "2");
+  EXPECT_EQ(window(w).Num_BestPerfect->text(), "2");
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 7);
 }
 
@@ -124,14 +124,14 @@ TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
   w.run(0.5);
   play_out(w, kPerfectStage2);
   EXPECT_EQ(w.saved().get(keys::kPerfectNum), 2) << "kept, not extended";
-  EXPECT_EQ(window().Num_Perfect->text(), "2");
+  EXPECT_EQ(window(w).Num_Perfect->text(), "2");
   EXPECT_EQ(w.saved().get(keys::kBestPerfectNum), 2);
 
   // Stage 3, paused at once and retried: score 8, the streak ends.
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
   w.run(0.5);
   tap(w, "PauseBtn");
-  EXPECT_EQ(window().WinTitle->text(), "Paused");
+  EXPECT_EQ(window(w).WinTitle->text(), "Paused");
   EXPECT_TRUE(has_control(w, "CloseBtn"));
   ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
   EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
@@ -144,12 +144,12 @@ TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
   ASSERT_TRUE(stage_ready(w));
   EXPECT_NE(w.world().find("TutoCloseBtn"), nullptr);
   w.run(0.5);
-  numbox::MenuSetController& menu = *numbox::MenuSetController::instance.get();
+  numbox::MenuSetController& menu = *numbox::MenuSetController::instance(w.world());
   EXPECT_TRUE(menu.MenuOn);
   EXPECT_TRUE(menu.DisSet->active_self());
   EXPECT_TRUE(has_control(w, "MenuRetryBtn"));
   swipe(w, Dir::Down);
-  EXPECT_EQ(gm()->currentMoveCount, 0) << "the tutorial and the menu hold the board";
+  EXPECT_EQ(gm(w)->currentMoveCount, 0) << "the tutorial and the menu hold the board";
 
   tap(w, "TutoCloseBtn");
   w.run(0.5);
@@ -158,19 +158,19 @@ TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
   EXPECT_FALSE(has_control(w, "MenuRetryBtn"));
   EXPECT_EQ(w.saved().get(keys::kTutoLevel), 1);
   swipe(w, Dir::Down);
-  EXPECT_EQ(gm()->currentMoveCount, 1);
+  EXPECT_EQ(gm(w)->currentMoveCount, 1);
 
   // Stage 1 again, tutorial seen: no tutorial, but the menu opens by itself.
   tap(w, "PauseBtn");
   ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
   w.run(0.5);
   EXPECT_EQ(w.world().find("TutoCloseBtn"), nullptr);
-  EXPECT_TRUE(numbox::MenuSetController::instance->MenuOn);
-  EXPECT_TRUE(gm()->WindowOn);
+  EXPECT_TRUE(numbox::MenuSetController::instance(w.world())->MenuOn);
+  EXPECT_TRUE(gm(w)->WindowOn);
   tap(w, "MenuBtn");
-  EXPECT_FALSE(gm()->WindowOn);
+  EXPECT_FALSE(gm(w)->WindowOn);
   swipe(w, Dir::Down);
-  EXPECT_EQ(gm()->currentMoveCount, 1);
+  EXPECT_EQ(gm(w)->currentMoveCount, 1);
 }
 
 TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
@@ -191,7 +191,7 @@ TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
 
   tap(w, "MenuBtn");
   w.run(0.5);
-  ASSERT_TRUE(gm()->WindowOn);
+  ASSERT_TRUE(gm(w)->WindowOn);
   tap(w, "VibrateOnBtn");
   EXPECT_EQ(w.saved().get(keys::kVibrateOn), 1);
   EXPECT_FALSE(toggle.vibrates());
@@ -201,7 +201,7 @@ TEST(Scenario, TheVibrationToggleWorksOnlyWhileAWindowIsOpen) {
   w.run(0.5);
 
   swipe(w, Dir::Left);
-  EXPECT_EQ(gm()->currentMoveCount, 2);
+  EXPECT_EQ(gm(w)->currentMoveCount, 2);
   EXPECT_EQ(w.device().vibrations(), after_first_box) << "vibration is off";
 }
 
@@ -211,18 +211,18 @@ TEST(Scenario, ADataResetStartsOverAsAFreshInstall) {
   past_the_tutorial(w);
   play_out(w, kPerfectStage1);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
-  ASSERT_EQ(gm()->currentStage, 2);
+  ASSERT_EQ(gm(w)->currentStage, 2);
 
-  ASSERT_TRUE(leave_for_next_stage(w, [] { gm()->DataReset(); }));
+  ASSERT_TRUE(leave_for_next_stage(w, [&] { gm(w)->DataReset(); }));
   w.run(0.5);
-  EXPECT_EQ(gm()->currentStage, 1);
+  EXPECT_EQ(gm(w)->currentStage, 1);
   EXPECT_NE(w.world().find("TutoCloseBtn"), nullptr) << "the tutorial comes back";
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 1);
   EXPECT_FALSE(w.saved().has(keys::kOpenNum));
   EXPECT_FALSE(w.saved().has(keys::kBestPerfectNum));
 
   // The next visit to the first scene takes the first-run path again.
-  ASSERT_TRUE(leave_for_next_stage(w, [] { gm()->goMain_manu(); }));
+  ASSERT_TRUE(leave_for_next_stage(w, [&] { gm(w)->goMain_manu(); }));
   EXPECT_EQ(w.saved().get(keys::kOpenNum, -100), 1);
 }
 

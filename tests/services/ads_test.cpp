@@ -20,8 +20,8 @@ int ad_count(StageWorld& s) {
 
 // Retries the stage (a counted start) and waits for the new screen and its due interstitial.
 void retry(StageWorld& s) {
-  const engine::ObjectId before = numbox::GameManager::instance.object_id();
-  gm()->ReloadScene();
+  const engine::ObjectId before = numbox::game(s.world()).gameManager.object_id();
+  gm(s)->ReloadScene();
   ASSERT_TRUE(next_screen(s, before));
   s.run(AdsOrvoController::kInterstitialDelay + 0.05);
 }
@@ -50,7 +50,7 @@ TEST(AdCadence, EveryThirdCountedStartRequestsAnInterstitialWhetherOrNotItCanSho
     retry(s);
     EXPECT_EQ(ad_count(s), 2);
     EXPECT_EQ(placements(s), c.shown_at_due);
-    EXPECT_FALSE(gm()->WindowOn);  // the finished video let the board go
+    EXPECT_FALSE(gm(s)->WindowOn);  // the finished video let the board go
   }
 }
 
@@ -61,7 +61,7 @@ TEST(AdCadence, StartsBelowTheFirstAdStageNeitherCountNorReset) {
   s.saved().set(keys::kAdCount, 2);
   retry(s);
   EXPECT_EQ(ad_count(s), 2);
-  EXPECT_EQ(AdsOrvoController::instance->adcount, 0);
+  EXPECT_EQ(AdsOrvoController::instance(s.world())->adcount, 0);
 }
 
 TEST(AdCadence, ATamperedCounterCountsFromZero) {
@@ -75,21 +75,21 @@ TEST(AdCadence, ATamperedCounterCountsFromZero) {
 TEST(AdCadence, ASecondControllerOnTheScreenRemovesItself) {
   StageWorld s(line_stages(2), at(1));
   ASSERT_TRUE(s.ready());
-  AdsOrvoController* first = AdsOrvoController::instance.get();
+  AdsOrvoController* first = AdsOrvoController::instance(s.world());
   engine::GameObject& extra = s.world().create("SecondAds");
   extra.add<AdsOrvoController>();
   s.run(0.1);
-  EXPECT_EQ(AdsOrvoController::instance.get(), first);
+  EXPECT_EQ(AdsOrvoController::instance(s.world()), first);
   EXPECT_EQ(s.world().find("SecondAds"), nullptr);
 }
 
 TEST(StageSkip, WithoutAVideoTheStageIsSkippedAtOnce) {
   StageWorld s(line_stages(4), at(2));
   ASSERT_TRUE(s.ready());
-  const engine::ObjectId before = numbox::GameManager::instance.object_id();
-  AdsOrvoController::instance->ShowRewardedAd_Sikp();
+  const engine::ObjectId before = numbox::game(s.world()).gameManager.object_id();
+  AdsOrvoController::instance(s.world())->ShowRewardedAd_Sikp();
   ASSERT_TRUE(next_screen(s, before));
-  EXPECT_EQ(gm()->currentStage, 3);
+  EXPECT_EQ(gm(s)->currentStage, 3);
   EXPECT_TRUE(placements(s).empty());
 }
 
@@ -104,22 +104,22 @@ TEST(StageSkip, OnlyAFinishedVideoSkipsAndItSkipsOnceAtNormalSpeed) {
     StageWorld s(line_stages(4), at(2, c.ads));
     ASSERT_TRUE(s.ready());
     s.world().clock().speed = 0.5f;
-    const engine::ObjectId before = numbox::GameManager::instance.object_id();
-    AdsOrvoController::instance->ShowRewardedAd_Sikp();
-    EXPECT_TRUE(gm()->WindowOn);  // the video covers the board
+    const engine::ObjectId before = numbox::game(s.world()).gameManager.object_id();
+    AdsOrvoController::instance(s.world())->ShowRewardedAd_Sikp();
+    EXPECT_TRUE(gm(s)->WindowOn);  // the video covers the board
     s.run(2.0);
     EXPECT_EQ(placements(s), std::vector<std::string>{"rewardedVideo"});
     if (c.stage_after == 3) {
       ASSERT_TRUE(next_screen(s, before));
       s.run(2.0);
-      EXPECT_EQ(gm()->currentStage, 3);
+      EXPECT_EQ(gm(s)->currentStage, 3);
       EXPECT_EQ(s.saved().get(keys::kCurStage), 3);  // advanced once, not twice
       EXPECT_EQ(s.world().clock().speed, 1.0f);
     } else {
-      EXPECT_EQ(numbox::GameManager::instance.object_id(), before);
-      EXPECT_FALSE(gm()->WindowOn);
+      EXPECT_EQ(numbox::game(s.world()).gameManager.object_id(), before);
+      EXPECT_FALSE(gm(s)->WindowOn);
       s.step(StageWorld::Dir::Right);  // the input is live again
-      EXPECT_EQ(gm()->currentMoveCount, 1);
+      EXPECT_EQ(gm(s)->currentMoveCount, 1);
     }
   }
 }
@@ -127,11 +127,11 @@ TEST(StageSkip, OnlyAFinishedVideoSkipsAndItSkipsOnceAtNormalSpeed) {
 TEST(StageSkip, AVideoEndingOverTheResultWindowKeepsTheBoardHeld) {
   StageWorld s(line_stages(4), at(2, AdsScript::Skipped));
   ASSERT_TRUE(s.ready());
-  gm()->GameStep = 2;
-  gm()->WinOpen();
-  AdsOrvoController::instance->ShowRewardedAd_Sikp();
+  gm(s)->GameStep = 2;
+  gm(s)->WinOpen();
+  AdsOrvoController::instance(s.world())->ShowRewardedAd_Sikp();
   s.run(0.5);
-  EXPECT_TRUE(gm()->WindowOn);
+  EXPECT_TRUE(gm(s)->WindowOn);
 }
 
 TEST(Banners, TheNetworkBannerComesOnlyWhereTheScreenAsksForIt) {

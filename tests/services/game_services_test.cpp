@@ -19,8 +19,8 @@ using namespace services_test;
 using numbox::GoogleleaderboardSimple;
 namespace keys = numbox::keys;
 
-GoogleleaderboardSimple& ranking() {
-  return *GoogleleaderboardSimple::instance.get();
+GoogleleaderboardSimple& ranking(StageWorld& s) {
+  return *GoogleleaderboardSimple::instance(s.world());
 }
 
 TEST(Achievements, OnlyTheTableStagesReportAndEachAtFullProgress) {
@@ -36,7 +36,7 @@ TEST(Achievements, OnlyTheTableStagesReportAndEachAtFullProgress) {
         Case{1, "placeholder_ach001"}, Case{110, "placeholder_ach110"}}) {
     SCOPED_TRACE(c.stage);
     const std::size_t before = s.host().game_services().progress().size();
-    ranking().Achievement_Stage(c.stage);
+    ranking(s).Achievement_Stage(c.stage);
     const auto& p = s.host().game_services().progress();
     ASSERT_EQ(p.size(), before + (c.id != nullptr ? 1 : 0));
     if (c.id != nullptr) {
@@ -51,7 +51,7 @@ TEST(Achievements, AClearOpeningItsWindowKeepsTheStageAndReportsItsAchievement) 
   ASSERT_TRUE(s.ready());
   s.steps(kClear);
   s.run(1.0);
-  ASSERT_EQ(gm()->GameStep, 1);
+  ASSERT_EQ(gm(s)->GameStep, 1);
   const auto& p = s.host().game_services().progress();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].achievement, "placeholder_ach010");
@@ -63,7 +63,7 @@ TEST(Ranking, SignedInBothScoresGoThenTheBoardOpens) {
   StageWorld s(line_stages(8), at(7, AdsScript::None, ServicesMode::Accept));
   ASSERT_TRUE(s.ready());
   s.saved().set(keys::kBestPerfectNum, 4);
-  ranking().RankButtonClick();
+  ranking(s).RankButtonClick();
   EXPECT_TRUE(s.host().game_services().scores().empty());  // the answer comes later
   s.run(0.1);
   const auto& scores = s.host().game_services().scores();
@@ -83,7 +83,7 @@ TEST(Ranking, SignedInBothScoresGoThenTheBoardOpens) {
 TEST(Ranking, RefusedOnlyLogsTheFailure) {
   StageWorld s(line_stages(2), at(2));
   ASSERT_TRUE(s.ready());
-  ranking().RankButtonClick();
+  ranking(s).RankButtonClick();
   s.run(0.1);
   EXPECT_TRUE(s.host().logged("Login Fail !!"));
   EXPECT_FALSE(s.host().logged("나와라리더보드"));
@@ -135,20 +135,20 @@ TEST(LocalServices, TheBoardKeepsTheBestWithItsDateAndTheRankingScreenShowsIt) {
   ASSERT_TRUE(s.ready());
   s.host().device().set_now_seconds(1798761600 + 86400 * 40);  // 2027-02-10
   s.saved().set(keys::kBestPerfectNum, 2);
-  ranking().RankButtonClick();
+  ranking(s).RankButtonClick();
   s.run(0.1);
   const auto best = local(s).best("placeholder_lb_stg");
   EXPECT_TRUE(best.has);
   EXPECT_EQ(best.score, 6);
   // A lower score later keeps the best and its date.
   s.host().device().set_now_seconds(1798761600 + 86400 * 41);
-  ranking().SendBoard(3, "placeholder_lb_stg");
+  ranking(s).SendBoard(3, "placeholder_lb_stg");
   EXPECT_EQ(local(s).best("placeholder_lb_stg").score, 6);
   EXPECT_EQ(numbox::date_text(local(s).best("placeholder_lb_stg").seconds), "2027-02-10");
 
   engine::GameObject* screen = s.world().find(numbox::kRankingScreen);
   ASSERT_NE(screen, nullptr);
-  EXPECT_TRUE(gm()->WindowOn);
+  EXPECT_TRUE(gm(s)->WindowOn);
   auto text_of = [&](const char* row, const char* name) {
     return screen->find_child(row)->find_child(name)->get<engine::Label>()->text();
   };
@@ -159,7 +159,7 @@ TEST(LocalServices, TheBoardKeepsTheBestWithItsDateAndTheRankingScreenShowsIt) {
   s.host().play_finger();
   s.run(0.1);
   EXPECT_EQ(s.world().find(numbox::kRankingScreen), nullptr);
-  EXPECT_FALSE(gm()->WindowOn);
+  EXPECT_FALSE(gm(s)->WindowOn);
 }
 
 TEST(LocalServices, TheAchievementGridShowsAllWithTheLockedOnesDimmed) {
@@ -167,7 +167,7 @@ TEST(LocalServices, TheAchievementGridShowsAllWithTheLockedOnesDimmed) {
   ASSERT_TRUE(s.ready());
   s.steps(kClear);
   s.run(1.0);
-  ranking().ShowAchievement();
+  ranking(s).ShowAchievement();
   engine::GameObject* screen = s.world().find(numbox::kAchievementScreen);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->find_child("AchievementCount")->get<engine::Label>()->text(), "1 / 23");
@@ -188,7 +188,7 @@ TEST(LocalServices, TheAchievementGridShowsAllWithTheLockedOnesDimmed) {
 TEST(LocalServices, ADamagedRecordReadsAsNoRecordAndIsReplacedWhole) {
   StageWorld s(line_stages(4), at(3, AdsScript::None, ServicesMode::Local));
   ASSERT_TRUE(s.ready());
-  const auto key = numbox::LocalGameServices::board_key("placeholder_lb_stg");
+  const auto key = local(s).board_key("placeholder_lb_stg");
   for (const char* damaged : {"", "12", "x 5", "12 ", "99999999999999999999999 1"}) {
     SCOPED_TRACE(damaged);
     s.saved().set(key, std::string(damaged));
@@ -196,7 +196,7 @@ TEST(LocalServices, ADamagedRecordReadsAsNoRecordAndIsReplacedWhole) {
   }
   s.host().prefs().set_string(key.name, "50 1");  // edited outside the game: fails its check
   EXPECT_FALSE(local(s).best("placeholder_lb_stg").has);
-  ranking().SendBoard(3, "placeholder_lb_stg");
+  ranking(s).SendBoard(3, "placeholder_lb_stg");
   EXPECT_EQ(local(s).best("placeholder_lb_stg").score, 3);
 }
 

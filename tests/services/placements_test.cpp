@@ -50,7 +50,7 @@ TEST(GemVideo, AFinishedOrFailedVideoPaysAndEveryResultHidesTheControl) {
     s.run(0.5);
     EXPECT_EQ(gems(s) - before, c.paid);
     EXPECT_FALSE(visible(s, "AdGemBtn"));
-    EXPECT_FALSE(gm()->WindowOn);
+    EXPECT_FALSE(gm(s)->WindowOn);
     if (*c.logged != 0) {
       EXPECT_TRUE(s.host().logged(c.logged));
     }
@@ -74,18 +74,18 @@ TEST(RewardedSkip, FinishedAndFailedSkipTheStageSkippedStays) {
     SCOPED_TRACE(static_cast<int>(c.ads));
     StageWorld s(line_stages(4), at(2, c.ads));
     ASSERT_TRUE(s.ready());
-    const engine::ObjectId before = numbox::GameManager::instance.object_id();
+    const engine::ObjectId before = numbox::game(s.world()).gameManager.object_id();
     placement(s).ShowAdReward();
-    EXPECT_TRUE(gm()->WindowOn);
+    EXPECT_TRUE(gm(s)->WindowOn);
     if (c.stage_after == 3) {
       ASSERT_TRUE(next_screen(s, before));
       s.run(1.0);
     } else {
       s.run(1.0);
-      EXPECT_EQ(numbox::GameManager::instance.object_id(), before);
+      EXPECT_EQ(numbox::game(s.world()).gameManager.object_id(), before);
     }
-    EXPECT_EQ(gm()->currentStage, c.stage_after);
-    EXPECT_FALSE(gm()->WindowOn);
+    EXPECT_EQ(gm(s)->currentStage, c.stage_after);
+    EXPECT_FALSE(gm(s)->WindowOn);
     EXPECT_EQ(s.host().logged("Video failed to show"), c.ads == AdsScript::Failed);
   }
 }
@@ -99,7 +99,7 @@ TEST(RewardedSkip, NoShowableContentDoesNothingAtAll) {
     placement(s).ShowAdReward();
     placement(s).ShowAdRewardGem();
     s.run(1.0);
-    EXPECT_FALSE(gm()->WindowOn);
+    EXPECT_FALSE(gm(s)->WindowOn);
     EXPECT_TRUE(placements(s).empty());
   }
 }
@@ -117,7 +117,7 @@ TEST(PlainVideo, WaitsForItsPlacementAsLongAsTheScreenLivesThenShowsOnce) {
   EXPECT_EQ(placements(s), std::vector<std::string>{"video"});
   s.run(5.0);
   EXPECT_EQ(placements(s).size(), 1u);
-  EXPECT_FALSE(gm()->WindowOn);  // the plain video never holds the board
+  EXPECT_FALSE(gm(s)->WindowOn);  // the plain video never holds the board
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "backends/stubs/stub_ads.h"
 #include "backends/stubs/stub_game_services.h"
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "save/encrypted_player_prefs.h"
 #include "tests/support/stage_world.h"
@@ -38,15 +39,15 @@ inline StageWorldOptions at(int stage, AdsScript ads = AdsScript::None,
   return o;
 }
 
-inline numbox::GameManager* gm() {
-  return numbox::GameManager::instance.get();
+inline numbox::GameManager* gm(StageWorld& s) {
+  return numbox::GameManager::instance(s.world());
 }
 
 // Frames until a new stage screen stands ready (after NextScene or a retry).
 inline bool next_screen(StageWorld& s, engine::ObjectId before) {
   for (int i = 0; i < 600; ++i) {
-    if (numbox::GameManager::instance.object_id() != before && gm() != nullptr &&
-        gm()->setup_done()) {
+    if (numbox::game(s.world()).gameManager.object_id() != before && gm(s) != nullptr &&
+        gm(s)->setup_done()) {
       return true;
     }
     s.run(1.0 / 60);

@@ -29,18 +29,19 @@ TEST(ServiceSettings, ADamagedValueNamesItsFieldAndChangesNothing) {
            Case{R"([])", "not an object"},
        }) {
     SCOPED_TRACE(c.services);
-    const numbox::ServiceSettings before = numbox::settings().services;
+    numbox::GameSettings settings;
+    const numbox::ServiceSettings before = settings.services;
     headless::CapturedLog log;
     const std::string text = std::string(R"({"services": )") + c.services + "}";
-    EXPECT_FALSE(numbox::load_settings(text, log));
+    EXPECT_FALSE(numbox::read_settings(text, settings, log));
     // The services line comes first; the missing store section of this bare text says its own.
     // It names the section once, and the part of it that is wrong.
     ASSERT_FALSE(log.lines().empty());
     EXPECT_EQ(log.lines()[0].text,
               std::string(R"(settings.json: "services": )") + c.line + "; its defaults stand");
-    EXPECT_EQ(numbox::settings().services.orvoadsgameId, before.orvoadsgameId);
-    EXPECT_EQ(numbox::settings().services.ADRewardGem, before.ADRewardGem);
-    EXPECT_EQ(numbox::settings().services.achievements, before.achievements);
+    EXPECT_EQ(settings.services.orvoadsgameId, before.orvoadsgameId);
+    EXPECT_EQ(settings.services.ADRewardGem, before.ADRewardGem);
+    EXPECT_EQ(settings.services.achievements, before.achievements);
   }
 }
 

@@ -35,15 +35,30 @@ TEST(Escaping, SpacesPlusReservedMarksAndNonAsciiBytesInLowerCaseHex) {
   }
 }
 
+// A world without the game: the built-in settings.
+struct BareWorld {
+  BareWorld()
+      : w([] {
+          testing_support::TestWorldOptions o;
+          o.register_game = false;
+          return o;
+        }()) {}
+  testing_support::TestWorld w;
+};
+
 TEST(ShareAddresses, TwitterWithAnEmptyTextStillSendsTheTextKeyAndTheLanguage) {
-  const std::string base = numbox::settings().services.TWITTER_ADDRESS;
-  EXPECT_EQ(FBShareM::TwitterAddress("", "kor"), base + "?text=&lang=kor");
-  EXPECT_EQ(FBShareM::TwitterAddress("hi there", "kor"), base + "?text=hi+there&lang=kor");
+  BareWorld b;
+  const engine::World& world = b.w.world();
+  const std::string base = numbox::settings(world).services.TWITTER_ADDRESS;
+  EXPECT_EQ(FBShareM::TwitterAddress(world, "", "kor"), base + "?text=&lang=kor");
+  EXPECT_EQ(FBShareM::TwitterAddress(world, "hi there", "kor"), base + "?text=hi+there&lang=kor");
 }
 
 TEST(ShareAddresses, FacebookNamesEveryValueInOrderEachEscaped) {
-  const numbox::ServiceSettings& s = numbox::settings().services;
-  EXPECT_EQ(FBShareM::FacebookAddress("l k", "a&b", "c", "d", "p/q", "r"),
+  BareWorld b;
+  const engine::World& world = b.w.world();
+  const numbox::ServiceSettings& s = numbox::settings(world).services;
+  EXPECT_EQ(FBShareM::FacebookAddress(world, "l k", "a&b", "c", "d", "p/q", "r"),
             s.FACEBOOK_URL + "?app_id=" + s.FACEBOOK_APP_ID +
                 "&link=l+k&name=a%26b&caption=c&description=d&picture=p%2fq&redirect_uri=r");
 }
@@ -57,15 +72,16 @@ TEST(ShareAddresses, TheControlsOpenTheirAddressesThroughTheDevice) {
   share.OnBtnTwitter();
   const auto& opened = s.host().device().opened_urls();
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].rfind(numbox::settings().services.FACEBOOK_URL + "?app_id=", 0), 0u);
+  EXPECT_EQ(opened[0].rfind(numbox::settings(s.world()).services.FACEBOOK_URL + "?app_id=", 0), 0u);
   EXPECT_NE(opened[0].find("&description=My+Description+Message&"), std::string::npos);
-  EXPECT_EQ(opened[1], FBShareM::TwitterAddress(numbox::settings().services.shareLink, "kor"));
+  EXPECT_EQ(opened[1], FBShareM::TwitterAddress(
+                           s.world(), numbox::settings(s.world()).services.shareLink, "kor"));
 }
 
 TEST(Rating, TheStorePageAddressIsThePackageUnescaped) {
   StageWorld s(line_stages(2), at(2));
   ASSERT_TRUE(s.ready());
-  auto& ranking = *numbox::GoogleleaderboardSimple::instance.get();
+  auto& ranking = *numbox::GoogleleaderboardSimple::instance(s.world());
   ranking.packageName = "org.example.a b";
   ranking.RateUs();
   EXPECT_EQ(s.host().device().opened_urls().back(), "market://details?id=org.example.a b");
@@ -77,13 +93,14 @@ TEST(ShareLink, SendsTheRecommendationAndSaysSoWhenItWasOnlyCopied) {
     StageWorld s(line_stages(2), at(2));
     ASSERT_TRUE(s.ready());
     s.host().sharing().set_outcome(outcome);
-    auto& ranking = *numbox::GoogleleaderboardSimple::instance.get();
+    auto& ranking = *numbox::GoogleleaderboardSimple::instance(s.world());
     ranking.ShareLink();
     const auto& sent = s.host().sharing().sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].subject, "Amazing Game");
     EXPECT_EQ(sent[0].text, "I play this new cool game - " +
-                                numbox::settings().services.storeWebAddress + ranking.packageName);
+                                numbox::settings(s.world()).services.storeWebAddress +
+                                ranking.packageName);
     const bool copied = outcome == platform::ShareOutcome::Copied;
     s.run(0.1);
     EXPECT_EQ(s.world().find("ShareNotice") != nullptr, copied);

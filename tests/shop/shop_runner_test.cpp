@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "save/saved_state.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -35,15 +36,16 @@ class ShopRunner : public ::testing::Test {
     std::ifstream in(std::string(NUMBOX_DATA_DIR) + "/settings.json");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     headless::CapturedLog log;
-    ASSERT_TRUE(numbox::load_settings(text, log));
+    numbox::GameSettings shipped;
+    ASSERT_TRUE(numbox::read_settings(text, shipped, log));
     headless::SqlitePreferenceStore store(dir_.file("save.db"), log);
-    store.set_int(numbox::keys::kOpenNum.name, 1);  // not a fresh install, or the store is wiped
     engine::Random random(1);
-    numbox::EncryptedPlayerPrefs::Bind(&store, &random, &log);
-    numbox::EncryptedPlayerPrefs::SetPrivateKey(numbox::settings().privateKey);
-    numbox::EncryptedPlayerPrefs::SetKeys(numbox::settings().keys);
-    numbox::EncryptedPlayerPrefs::SetInt(numbox::keys::kGemNumSave.name, gems);
-    numbox::EncryptedPlayerPrefs::Bind(nullptr, nullptr, nullptr);
+    numbox::EncryptedPlayerPrefs guarded(&store, &random, &log);
+    guarded.SetPrivateKey(shipped.privateKey);
+    guarded.SetKeys(shipped.keys);
+    numbox::SavedState saved(store, guarded);
+    saved.set(numbox::keys::kOpenNum, 1);  // not a fresh install, or the store is wiped
+    saved.set(numbox::keys::kGemNumSave, gems);
   }
 
   nlohmann::json run(const std::string& extra, const std::string& steps, int want_status = 0) {

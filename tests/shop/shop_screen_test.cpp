@@ -102,7 +102,7 @@ TEST(ShopScreen, BuyingPaysWhenTheBalanceCoversThePrice) {
     EXPECT_TRUE(stone.frame_shown()) << c.gems;
     EXPECT_EQ(stone.BuyBtn->active_self(), !c.bought) << c.gems;
     EXPECT_EQ(stone.m_lblCost->object().active_self(), !c.bought) << c.gems;
-    const numbox::GemSetController* wallet = numbox::GemSetController::instance.get();
+    const numbox::GemSetController* wallet = numbox::GemSetController::instance(s.w.world());
     ASSERT_NE(wallet, nullptr);
     EXPECT_EQ(wallet->GemNumlbl->text(), std::to_string(s.stored(kGemNumSave)));
     EXPECT_EQ(stone.BuyBtn->local_position().x, 0) << "a shake ends where it began";
@@ -113,7 +113,7 @@ TEST(ShopScreen, TheWalletPulsesOnAPurchase) {
   ShopWorld s(21, 30);
   ASSERT_TRUE(s.ready);
   ASSERT_TRUE(s.tap_item(2));
-  engine::GameObject& wallet = numbox::GemSetController::instance->object();
+  engine::GameObject& wallet = numbox::GemSetController::instance(s.w.world())->object();
   s.w.tap("BuyBtn");
   s.w.run(0.12);  // press, release, then into the pulse
   EXPECT_GT(wallet.local_scale().x, 1.01f);
@@ -229,7 +229,7 @@ TEST(ShopScreen, ThePlayButtonAndTheBackKeyReturnToTheStage) {
       ASSERT_TRUE(s.tap("GoPlayBtn"));
     }
     EXPECT_TRUE(around::stage_ready(s.w)) << back_key;
-    EXPECT_EQ(around::gm()->currentStage, 21) << back_key;
+    EXPECT_EQ(around::gm(s.w)->currentStage, 21) << back_key;
     EXPECT_TRUE(numbox::state_report(s.w.world())["shop"].empty());
   }
 }

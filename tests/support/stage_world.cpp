@@ -60,14 +60,14 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
   frames_until(*world_, fps_, [&] { return world().scene_name() == "ProtoType"; });
   saved().set(numbox::keys::kCurStage, options.stage);
   if (options.tutorial_seen) saved().set(numbox::keys::kTutoLevel, 1);
-  ready_ = frames_until(*world_, fps_, [] {
-    const numbox::GameManager* gm = numbox::GameManager::instance.get();
+  ready_ = frames_until(*world_, fps_, [&] {
+    const numbox::GameManager* gm = numbox::GameManager::instance(world());
     return gm != nullptr && gm->setup_done();
   });
   // Stage 1 opens the side menu by itself; fold it as a player would, unless the tutorial is
   // up (closing the tutorial folds it).
   world_->run(numbox::MenuSetController::kFirstCheckDelay + 1 / fps_, fps_);
-  numbox::MenuSetController* menu = numbox::MenuSetController::instance.get();
+  numbox::MenuSetController* menu = numbox::MenuSetController::instance(world());
   if (ready_ && menu != nullptr && menu->MenuOn && gm().Wins == nullptr) {
     menu->MenuClose();
     world_->run(menu->DisTime, fps_);
@@ -77,7 +77,7 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
 StageWorld::~StageWorld() = default;
 
 numbox::GameManager& StageWorld::gm() {
-  return *numbox::GameManager::instance.get();
+  return *numbox::GameManager::instance(world());
 }
 
 numbox::SwipeSimpleCST& StageWorld::mover() {

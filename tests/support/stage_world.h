@@ -1,8 +1,8 @@
 #pragma once
 // A test world playing a stage of a small catalogue written for the test: the shipped settings,
 // the test's own records, the stage chosen through the protected store as the runner does, and
-// the first-stage tutorial already seen unless the test asks for it. The game's singletons are
-// process-wide, so one StageWorld lives at a time.
+// the first-stage tutorial already seen unless the test asks for it. Each has its own game
+// context, so several may live side by side.
 #include <memory>
 #include <string>
 #include <vector>

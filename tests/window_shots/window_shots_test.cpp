@@ -58,7 +58,7 @@ void open_window(TestWorld& w, Variant v) {
       break;
   }
   w.run(3.0);
-  ASSERT_TRUE(gm()->WinObj->active_self());
+  ASSERT_TRUE(gm(w)->WinObj->active_self());
 }
 
 struct Sizes {
@@ -83,12 +83,12 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         g.w.device().set_language(language);
         open_window(g.w, v);
-        engine::GameObject* panel = gm()->WinObj->find_child("Panel");
+        engine::GameObject* panel = gm(g.w)->WinObj->find_child("Panel");
         ASSERT_NE(panel, nullptr);
         engine::Vec2 pmin, pmax;
         panel->get<engine::Sprite>()->world_rect(pmin, pmax);
         std::vector<engine::Label*> labels;
-        collect_labels(*gm()->WinObj, labels);
+        collect_labels(*gm(g.w)->WinObj, labels);
         EXPECT_GE(labels.size(), 2u);
         for (engine::Label* l : labels) {
           engine::Vec2 min, max;
@@ -132,7 +132,7 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
       Game g;
       g.w.device().set_language(language);
       open_window(g.w, v);
-      fit(*gm()->WinObj, std::string(language) + " " + name_of(v));
+      fit(*gm(g.w)->WinObj, std::string(language) + " " + name_of(v));
     }
     // The first stage opens the menu by itself.
     Game g;
@@ -141,8 +141,8 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
     g.w.run(0.5);
     tap(g.w, "TutoCloseBtn");
     g.w.run(1.0);
-    ASSERT_NE(gm()->MenuSet, nullptr);
-    fit(*gm()->MenuSet, std::string(language) + " side menu");
+    ASSERT_NE(gm(g.w)->MenuSet, nullptr);
+    fit(*gm(g.w)->MenuSet, std::string(language) + " side menu");
   }
 }
 
