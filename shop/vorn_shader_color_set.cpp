@@ -19,9 +19,12 @@ void VornShaderColorSet::SetTexture() {
   if (id != 0) {
     const std::string path = skin::texture_path(id);
     const platform::TextureResources* textures = world().platform().textures;
-    // No picture of that name: no texture, and the material's own colour shows.
-    m->set_main_texture(textures != nullptr && textures->exists(path) ? path : std::string());
+    // No picture of that name: no texture, and the material's own colour shows until one comes.
+    const bool here = textures != nullptr && textures->exists(path);
+    m->set_main_texture(here ? path : std::string());
+    awaited_ = here ? std::string() : path;
   } else {
+    awaited_.clear();
     m->set_main_texture({});
     const Palette p = box_palette(world());
     if (const auto kind = rules::kind_of_tag(tag)) {
@@ -48,6 +51,15 @@ void VornShaderColorSet::SetTexture() {
     rend->set_color(anotherColor);
   }
   if (const auto offset = skin::cell_offset(tag)) m->set_texture_offset(*offset);
+}
+
+void VornShaderColorSet::update(float) {
+  if (awaited_.empty() || cubeRender == nullptr) return;
+  const platform::TextureResources* textures = world().platform().textures;
+  if (textures == nullptr || !textures->exists(awaited_)) return;
+  cubeRender->set_main_texture(awaited_);
+  awaited_.clear();
+  world().mark_dirty();
 }
 
 }  // namespace numbox

@@ -40,6 +40,8 @@ constexpr const char* kCanvas = "#canvas";
 // The mouse is a pointer of its own, apart from touch identifiers.
 constexpr engine::InputQueue::Source kMouse = -1;
 
+void fetch_asset(const std::string& file);
+
 struct App {
   AppHooks hooks;
   BrowserLog log;
@@ -52,7 +54,7 @@ struct App {
   BrowserSharing sharing;
   headless::StubAppServices app_services;
   AssetFiles assets;
-  PackedTextures textures{assets};
+  PackedTextures textures{assets, fetch_asset};
   platform::Platform platform;
   std::unique_ptr<engine::World> world;
   engine::InputQueue touches;
@@ -72,6 +74,19 @@ struct App {
 };
 
 App* g_app = nullptr;
+
+// A file of the page's assets asked for after the start ("/assets/Textures/tx_tileset2.png"):
+// it joins the others when it comes, and the frame after shows it.
+void fetch_asset(const std::string& file) {
+  fetch_bytes(file.substr(1), [file](bool ok, std::string bytes) {
+    if (!ok) {
+      g_app->log.error("web: " + file.substr(1) + " did not arrive");
+      return;
+    }
+    g_app->assets.add(file, std::move(bytes));
+    g_app->world->mark_dirty();
+  });
+}
 
 // Canvas pixels per CSS pixel, and the canvas' CSS height, for event coordinates.
 void css_scale(double& scale_x, double& scale_y, double& css_height) {
@@ -258,6 +273,7 @@ bool make_context(platform::Log& log) {
   emscripten_webgl_make_context_current(ctx);
   return true;
 }
+
 #endif
 
 }  // namespace

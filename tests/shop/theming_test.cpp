@@ -85,6 +85,20 @@ TEST(Theming, EveryKindTakesItsCellAndItsColourOrTheSkinTexture) {
   }
 }
 
+// The page fetches a skin's texture when a board first asks for it: the boxes take it the frame
+// it is there.
+TEST(Theming, ASkinTextureThatComesLateGoesOnTheBoxesWhenItArrives) {
+  Dressed d(3);
+  ASSERT_TRUE(d.ready);
+  EXPECT_EQ(d.material("Plus").texture, "");
+  std::ofstream(d.assets.file("Textures/tx_tileset3.png")) << "a picture";
+  d.w.run(0.1);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(d.material(kTags[k]).texture, "Textures/tx_tileset3") << kTags[k];
+    EXPECT_EQ(d.material(kTags[k]).texture_offset, kCells[k]) << kTags[k];
+  }
+}
+
 TEST(Theming, LaterSkinsWritePlusAndMinusNumbersInTheFloorColour) {
   for (int skin : {0, 1, 2}) {
     Dressed d(skin);
