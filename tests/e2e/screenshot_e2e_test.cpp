@@ -626,6 +626,37 @@ class GameWindow {
   std::unique_ptr<Lines> out_;
 };
 
+// One run of the game in a window driven by xdotool once it first rests. A busy machine now and
+// then gives a display that refuses xdotool its connection ("Failed creating new xdo instance")
+// although the game drew on it: nothing reached the game then, so the run is made again on a new
+// display, up to three times in all. `then` is a line the game must print after the input.
+struct WindowRun {
+  bool ready = false;      // the game came to rest
+  int xdotool = -1;        // xdotool's exit status
+  bool then_seen = false;  // `then` was printed
+  int exit = -1;           // the game's exit status
+  std::string seen;        // all the game printed
+};
+
+WindowRun play_in_window(const std::string& prefs, const std::string& png, double after,
+                         const std::vector<std::string>& words, const std::string& then = {}) {
+  WindowRun run;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    GameWindow game(prefs, png, after);
+    if (!game.failure().empty()) {
+      run.seen = game.failure();
+      continue;
+    }
+    run.ready = game.out().until("first at rest at");
+    if (run.ready) run.xdotool = game.xdotool(words);
+    if (run.xdotool == 0 && !then.empty()) run.then_seen = game.out().until(then);
+    run.exit = game.finish();
+    run.seen = game.out().seen();
+    if (!run.ready || run.xdotool == 0) break;
+  }
+  return run;
+}
+
 // Real input on the display, through SDL, the touches made of it and the game's own swipe
 // reading: the player's box takes its step, and the picture shows the board after it.
 enum class Hand { ArrowKey, MouseDrag };
@@ -667,25 +698,16 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   ASSERT_FLOAT_EQ(world.find_with_tag("Player").at(0)->world_position().x, x0 + (left ? -1 : 1));
 
   const std::string png = dir.file("shot.png");
-  GameWindow game(dir.file("window.sqlite"), png, after);
-  ASSERT_EQ(game.failure(), "");
-  // The screen is ready to play when the game first has nothing left to do.
-  const bool ready = game.out().until("first at rest at");
-  if (ready) {
-    // A loaded machine sometimes refuses xdotool its display connection before it has sent
-    // anything ("Failed creating new xdo instance"); only then is it worth a second go.
-    int status = -1;
-    for (int attempt = 0; attempt < 3 && status != 0; ++attempt) {
-      status = game.xdotool(swipe_command(GetParam(), left));
-    }
-    EXPECT_EQ(status, 0);
-    // The game's own line for the step (its spelling of left is its own).
-    EXPECT_TRUE(game.out().until(left ? "Swipe Lefth" : "Swipe Right")) << game.out().seen();
-  }
-  ASSERT_EQ(game.finish(), 0) << game.out().seen();
-  ASSERT_TRUE(ready) << game.out().seen();
+  const WindowRun run =
+      play_in_window(dir.file("window.sqlite"), png, after, swipe_command(GetParam(), left),
+                     // The game's own line for the step (its spelling).
+                     left ? "Swipe Lefth" : "Swipe Right");
+  ASSERT_TRUE(run.ready) << run.seen;
+  EXPECT_EQ(run.xdotool, 0) << run.seen;
+  EXPECT_TRUE(run.then_seen) << run.seen;
+  ASSERT_EQ(run.exit, 0) << run.seen;
   Image image;
-  ASSERT_TRUE(image.load(png)) << game.out().seen();
+  ASSERT_TRUE(image.load(png)) << run.seen;
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
   check_picture(image, world, true, after);
@@ -710,18 +732,14 @@ TEST(BackKey, EscapeOnTheStageShowsThePausedWindow) {
   ScratchDir dir;
   prepare_store(dir.file("window.sqlite"), "en", 2);
   const std::string png = dir.file("shot.png");
-  GameWindow game(dir.file("window.sqlite"), png, 8);
-  ASSERT_EQ(game.failure(), "");
-  const bool ready = game.out().until("first at rest at");
-  if (ready) {
-    EXPECT_EQ(game.xdotool({"search", "--sync", "--name", "^numbox$", "windowfocus", "--sync", "%1",
-                            "key", "Escape"}),
-              0);
-  }
-  ASSERT_EQ(game.finish(), 0) << game.out().seen();
-  ASSERT_TRUE(ready) << game.out().seen();
+  const WindowRun run = play_in_window(
+      dir.file("window.sqlite"), png, 8,
+      {"search", "--sync", "--name", "^numbox$", "windowfocus", "--sync", "%1", "key", "Escape"});
+  ASSERT_TRUE(run.ready) << run.seen;
+  EXPECT_EQ(run.xdotool, 0) << run.seen;
+  ASSERT_EQ(run.exit, 0) << run.seen;
   Image image;
-  ASSERT_TRUE(image.load(png)) << game.out().seen();
+  ASSERT_TRUE(image.load(png)) << run.seen;
   const Color edge = image.at(4, image.height / 2);
   EXPECT_LT(edge.r, 0.8f) << "the edge is " << describe(edge) << ": no dimmer, no paused window";
 }
@@ -764,23 +782,20 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
     ASSERT_EQ(world.scene_name(), "ShopScene");
   }
 
-  GameWindow game(dir.file("window.sqlite"), dir.file("shot.png"), 30);
-  ASSERT_EQ(game.failure(), "");
-  const bool ready = game.out().until("first at rest at");
-  if (ready) {
-    std::vector<std::string> command = {"search", "--sync", "--name", "^numbox$"};
-    for (const auto& [name, at] : clicks) {
-      for (const std::string& word :
-           {std::string("mousemove"), std::string("--window"), std::string("%1"),
-            std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
-            std::string("click"), std::string("1"), std::string("sleep"), std::string("4")}) {
-        command.push_back(word);
-      }
+  std::vector<std::string> command = {"search", "--sync", "--name", "^numbox$"};
+  for (const auto& [name, at] : clicks) {
+    for (const std::string& word :
+         {std::string("mousemove"), std::string("--window"), std::string("%1"),
+          std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
+          std::string("click"), std::string("1"), std::string("sleep"), std::string("4")}) {
+      command.push_back(word);
     }
-    EXPECT_EQ(game.xdotool(command), 0);
   }
-  ASSERT_EQ(game.finish(), 0) << game.out().seen();
-  ASSERT_TRUE(ready) << game.out().seen();
+  const WindowRun run =
+      play_in_window(dir.file("window.sqlite"), dir.file("shot.png"), 30, command);
+  ASSERT_TRUE(run.ready) << run.seen;
+  EXPECT_EQ(run.xdotool, 0) << run.seen;
+  ASSERT_EQ(run.exit, 0) << run.seen;
 
   // The saved set as the next run reads it.
   headless::HeadlessHost after(host_options(dir.file("window.sqlite"), "en"));
@@ -788,7 +803,7 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
   after.world().load_scene(0);
   for (int i = 0; i < 60 * 30 && after.world().scene_name() != "ProtoType"; ++i) after.frame(kStep);
   const numbox::SavedState saved = numbox::saves(after.world());
-  EXPECT_EQ(saved.get(numbox::keys::kHaveItem(0)), 1) << game.out().seen();
+  EXPECT_EQ(saved.get(numbox::keys::kHaveItem(0)), 1) << run.seen;
   EXPECT_EQ(saved.get(numbox::keys::kSelectTileID), 0);
 }
 
