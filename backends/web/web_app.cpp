@@ -265,6 +265,9 @@ bool make_context(platform::Log& log) {
   attrs.antialias = EM_FALSE;
   attrs.depth = EM_TRUE;
   attrs.stencil = EM_FALSE;
+  // WebGL2 itself has all the renderer uses; enabling every extension costs a tenth of a second.
+  attrs.enableExtensionsByDefault = EM_FALSE;
+  // page.js made the context already with these attributes (the first making decides them).
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kCanvas, &attrs);
   if (ctx <= 0) {
     log.error("web: this browser gives no WebGL2 context; nothing can be drawn");

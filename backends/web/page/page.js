@@ -84,8 +84,30 @@
   }
   document.addEventListener('visibilitychange', awake);
 
+  // Making a WebGL context can take most of a second on a slow phone, and the wasm's compile about
+  // as long: the page fetches the wasm itself, and makes the context while the browser compiles
+  // it off the main thread. The game's own call then finds the context made; the first making
+  // decides its attributes, so they are the game's (web_app.cpp make_context).
+  function makeContext() {
+    canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true, stencil: false,
+      premultipliedAlpha: true, preserveDrawingBuffer: false });
+  }
+  const wasm = fetch('numbox.wasm')
+    .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('numbox.wasm: ' + r.status))))
+    .then((bytes) => {
+      progress(30);
+      const compiled = WebAssembly.compile(bytes);
+      setTimeout(makeContext, 0);  // after the compile has started
+      return compiled;
+    });
+
   window.Module = {
     canvas: canvas,
+    instantiateWasm: (imports, receive) => {
+      wasm.then((module) => WebAssembly.instantiate(module, imports))
+        .then((instance) => receive(instance), (e) => Module.onAbort(String(e)));
+      return {};
+    },
     print: (t) => console.log(t),
     printErr: (t) => console.error(t),
     numboxAudioContext: audioContext,
