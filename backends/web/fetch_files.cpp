@@ -1,67 +1,64 @@
 #include "backends/web/fetch_files.h"
 
-#include <emscripten/fetch.h>
+#include <emscripten.h>
 
-#include <cstring>
+#include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace web {
 namespace {
 
-struct Ticket {
-  FetchDataFiles* files;
-  std::uint64_t id;
-};
+using Arrival = std::function<void(bool, std::string)>;
 
-void finish(emscripten_fetch_t* fetch, bool ok) {
-  std::unique_ptr<Ticket> ticket(static_cast<Ticket*>(fetch->userData));
-  std::string text;
-  if (ok && fetch->status == 200 && fetch->data != nullptr) {
-    text.assign(fetch->data, std::size_t(fetch->numBytes));
-  }
-  emscripten_fetch_close(fetch);
-  ticket->files->arrive(ticket->id, std::move(text));
+std::map<int, Arrival>& waiting() {
+  static std::map<int, Arrival> tickets;
+  return tickets;
 }
 
-void on_success(emscripten_fetch_t* fetch) {
-  finish(fetch, true);
-}
-void on_error(emscripten_fetch_t* fetch) {
-  finish(fetch, false);
-}
-
-struct BytesTicket {
-  std::function<void(bool, std::string)> done;
-};
-
-void bytes_arrived(emscripten_fetch_t* fetch, bool ok) {
-  std::unique_ptr<BytesTicket> ticket(static_cast<BytesTicket*>(fetch->userData));
-  ok = ok && fetch->status == 200 && fetch->data != nullptr;
-  std::string bytes;
-  if (ok) bytes.assign(fetch->data, std::size_t(fetch->numBytes));
-  emscripten_fetch_close(fetch);
-  ticket->done(ok, std::move(bytes));
-}
-
-void on_bytes(emscripten_fetch_t* fetch) {
-  bytes_arrived(fetch, true);
-}
-void on_bytes_error(emscripten_fetch_t* fetch) {
-  bytes_arrived(fetch, false);
-}
+// clang-format off
+// The browser's fetch: sent at once (no database opened first, no XHR), answered into the
+// wasm heap; a missing file or a failed request answers with nothing.
+EM_JS(void, page_fetch, (const char* url, int ticket), {
+  fetch(UTF8ToString(url))
+    .then((r) => (r.ok ? r.arrayBuffer() : null))
+    .catch(() => null)
+    .then((b) => {
+      const bytes = b ? new Uint8Array(b) : null;
+      const at = bytes && bytes.length ? _malloc(bytes.length) : 0;
+      if (at) HEAPU8.set(bytes, at);
+      _numbox_fetched(ticket, at, bytes ? bytes.length : 0, bytes ? 1 : 0);
+    });
+});
+// clang-format on
 
 }  // namespace
 
 void fetch_bytes(const std::string& url, std::function<void(bool, std::string)> done) {
-  emscripten_fetch_attr_t attr;
-  emscripten_fetch_attr_init(&attr);
-  std::strcpy(attr.requestMethod, "GET");
-  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attr.onsuccess = on_bytes;
-  attr.onerror = on_bytes_error;
-  attr.userData = new BytesTicket{std::move(done)};
-  emscripten_fetch(&attr, url.c_str());
+  static int next_ticket = 0;
+  const int ticket = ++next_ticket;
+  waiting()[ticket] = std::move(done);
+  page_fetch(url.c_str(), ticket);
 }
+
+}  // namespace web
+
+// Called by page_fetch with the bytes it put in the heap (ours to free).
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_fetched(int ticket, char* bytes, int size, int ok) {
+  std::string data;
+  if (bytes != nullptr) {
+    data.assign(bytes, std::size_t(size));
+    std::free(bytes);
+  }
+  auto& tickets = web::waiting();
+  const auto it = tickets.find(ticket);
+  if (it == tickets.end()) return;
+  web::Arrival done = std::move(it->second);
+  tickets.erase(it);
+  done(ok != 0, std::move(data));
+}
+
+namespace web {
 
 void FetchDataFiles::arrive(std::uint64_t id, std::string text) {
   for (auto it = on_the_way_.begin(); it != on_the_way_.end(); ++it) {
@@ -86,14 +83,8 @@ void FetchDataFiles::read(const std::string& name, Done done) {
     return;
   }
   on_the_way_[name] = id;
-  emscripten_fetch_attr_t attr;
-  emscripten_fetch_attr_init(&attr);
-  std::strcpy(attr.requestMethod, "GET");
-  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attr.onsuccess = on_success;
-  attr.onerror = on_error;
-  attr.userData = new Ticket{this, id};
-  emscripten_fetch(&attr, url.c_str());
+  fetch_bytes(url,
+              [this, id](bool ok, std::string text) { arrive(id, ok ? std::move(text) : ""); });
 }
 
 }  // namespace web

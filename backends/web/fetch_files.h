@@ -23,10 +23,9 @@ class FetchDataFiles : public platform::DataFiles {
   }
   int pending() const override { return queue_.pending(); }
 
-  // Used by the fetch callbacks.
+ private:
   void arrive(std::uint64_t id, std::string text);
 
- private:
   FetchQueue queue_;
   std::map<std::string, std::uint64_t> on_the_way_;  // file name -> the fetch bringing it
   std::function<bool()> hold_;

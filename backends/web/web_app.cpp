@@ -307,8 +307,6 @@ void start(AppHooks hooks) {
   app.assets.take_prefetched();
   gles::set_file_reader(
       [](const std::string& path, std::string& out) { return g_app->assets.read(path, out); });
-  app.renderer = std::make_unique<gles::Renderer>();
-  if (make_context(app.log)) app.renderer->init("/assets", app.log);
   // The Korean faces come only to a page in Korean, alongside its texts; the texts wait for them
   // so no frame shows a glyph missing.
   if (app.device->language() == "ko") {
@@ -339,6 +337,13 @@ void start(AppHooks hooks) {
 
   if (app.hooks.register_game) app.hooks.register_game(*app.world);
   app.world->load_scene(0);
+  // Two updates before the renderer is made: the first builds the first scene, the second starts
+  // it, which asks for the data files; they travel while the renderer gets ready.
+  for (int i = 0; i < 2; ++i) engine::host_frame(*app.world, app.touches, 1.0 / 60);
+#ifdef NUMBOX_WEB_RENDERER
+  app.renderer = std::make_unique<gles::Renderer>();
+  if (make_context(app.log)) app.renderer->init("/assets", app.log);
+#endif
   run_loop();
 }
 
