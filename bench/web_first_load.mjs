@@ -16,28 +16,30 @@ const firstFrame = (page) => page.waitForFunction(() => window.numboxFirstFrameA
   { timeout: 60000 }).then((h) => h.jsonValue());
 
 // The stage playable as a player reaches it: the opening tapped away, Play on the title, the
-// data files fetched, the board built, its numbers drawn.
-const scene = (page, name) => page.waitForFunction((n) => {
+// data files fetched, the board built, its numbers drawn. Each step's time since navigation.
+const sceneShown = (page, name) => page.waitForFunction((n) => {
   const s = window.numboxState && window.numboxState();
-  return s && s.scene === n;
-}, name, { timeout: 60000, polling: 10 });
+  return s && s.scene === n && s.controls.length > 0 && performance.now();
+}, name, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
 async function tap(page, name) {
   const at = await page.waitForFunction((n) => {
     const s = window.numboxState && window.numboxState();
     return s && s.controls.includes(n) && window.numboxControlAt(n);
   }, name, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
   await page.touchscreen.tap(at.x, at.y);
+  return page.evaluate(() => performance.now());
 }
 async function stageReady(page) {
-  await scene(page, 'Opening');
-  await tap(page, 'Opening');
-  await scene(page, 'OpennigScene');
-  await tap(page, 'PlayBtn');
-  return page.waitForFunction(() => {
+  const opening = await sceneShown(page, 'Opening');
+  const left = await tap(page, 'Opening');
+  const title = await sceneShown(page, 'OpennigScene');
+  const play = await tap(page, 'PlayBtn');
+  const stage = await page.waitForFunction(() => {
     const s = window.numboxState && window.numboxState();
     return s && s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0 &&
       performance.now();
   }, null, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
+  return { opening, loading: title - left, stage: stage - play, total: stage };
 }
 
 // Until the worker has kept the other language's texts too (the end of a first visit).
@@ -127,6 +129,12 @@ const stats = (xs) => {
 };
 console.log(`floor page, navigation to first frame (${runs} fresh profiles): ${stats(floor)}`);
 console.log(`navigation to first frame, cold: ${stats(cold)}`);
-console.log(`navigation to a playable stage 1, cold: ${stats(ready)}; ` +
-  `ratio to the floor's first frame ${(median(ready) / median(floor)).toFixed(2)}`);
+console.log(`first frame, ratio to the floor's: ${(median(cold) / median(floor)).toFixed(2)}`);
+const part = (k) => ready.map((r) => r[k]);
+console.log(`navigation to the opening drawn, cold: ${stats(part('opening'))}; ` +
+  `ratio to the floor's first frame ${(median(part('opening')) / median(floor)).toFixed(2)}`);
+console.log(`the opening's tap to the title (the loading screen, 2 s at least by design): ` +
+  `${stats(part('loading'))}`);
+console.log(`the title's Play to a playable stage 1: ${stats(part('stage'))}`);
+console.log(`navigation to a playable stage 1 through both taps, cold: ${stats(part('total'))}`);
 console.log(`navigation to first frame, warm (reload from the offline cache): ${stats(warm)}`);
