@@ -7,6 +7,7 @@
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { serve, phone, root } from '../tests/e2e/web/browser.mjs';
+import { tapControl } from '../tests/e2e/web/game_page.mjs';
 
 const runs = Number(process.argv[2] || 5);
 const server = await serve(undefined, { traffic: true });
@@ -22,11 +23,7 @@ const sceneShown = (page, name) => page.waitForFunction((n) => {
   return s && s.scene === n && s.controls.length > 0 && performance.now();
 }, name, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
 async function tap(page, name) {
-  const at = await page.waitForFunction((n) => {
-    const s = window.numboxState && window.numboxState();
-    return s && s.controls.includes(n) && window.numboxControlAt(n);
-  }, name, { timeout: 60000, polling: 10 }).then((h) => h.jsonValue());
-  await page.touchscreen.tap(at.x, at.y);
+  await tapControl(page, name);
   return page.evaluate(() => performance.now());
 }
 async function stageReady(page) {

@@ -4,10 +4,12 @@
 // wrong-number and out-of-moves windows. Not a test: run it by hand after a web build.
 //   NUMBOX_LEVELS=build/debug/tools/levels/numbox-levels node look_shots.mjs OUT_DIR
 // (NUMBOX_WEB_SITE names another built site). The two failures are walks on the shipped stage 1.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve, phone, site } from './browser.mjs';
+import { serve, phone } from './browser.mjs';
+import {
+  waitFor, settled, tapControl, swipe, stageReady, closeTutorial, openSideMenu, stageOneWalk,
+} from './game_page.mjs';
 
 const out = process.argv[2];
 if (!out) {
@@ -15,61 +17,23 @@ if (!out) {
   process.exit(2);
 }
 fs.mkdirSync(out, { recursive: true });
-// The clearing walk of stage 1, from the stage tool's solver.
-const clearing = JSON.parse(execFileSync(process.env.NUMBOX_LEVELS || 'numbox-levels',
-  ['solve', path.join(site, 'data/DBmap.json'), '--stage', '1', '--json'],
-  { encoding: 'utf8' })).stages[0].solution.trim().split(/\s+/);
+const clearing = stageOneWalk(process.env.NUMBOX_LEVELS || 'numbox-levels');
 
-const patience = { timeout: 30000, polling: 50 };
-const waitFor = (page, body, arg) => page.waitForFunction(([b, a]) => {
-  const s = window.numboxState && window.numboxState();
-  return s && new Function('s', 'a', 'return ' + b)(s, a);
-}, [body, arg], patience);
-const settled = (page) => page.waitForFunction(() => window.numboxQuietFrames() >= 10, null, patience);
-
-async function tap(page, name) {
-  await waitFor(page, 's.controls.includes(a)', name);
-  const at = await page.evaluate((n) => window.numboxControlAt(n), name);
-  await page.touchscreen.tap(at.x, at.y);
-}
-
-// A touch drag low on the board, where no control sits; with `frames`, pictures as it moves.
-async function swipe(page, cdp, dir, shoot) {
-  const { width, height } = page.viewportSize();
-  const x0 = width / 2, y0 = height * 0.72;
-  const d = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[dir];
-  const point = (t) => [{ x: x0 + d[0] * 70 * t, y: y0 + d[1] * 70 * t, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
-  for (const t of [0.3, 0.6, 1]) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(t) });
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  if (shoot) await shoot();
-}
-
-async function stageReady(page, url) {
+async function stageShown(page, url) {
   if (page.url() !== url) await page.goto(url);
-  await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
-  await waitFor(page, "s.scene === 'Opening'");
-  await tap(page, 'Opening');
-  await waitFor(page, "s.scene === 'OpennigScene'");
-  await tap(page, 'PlayBtn');
-  await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
+  await stageReady(page);
   await settled(page);
 }
 
 // The first stage opens the side menu by itself under the tutorial, and closing the tutorial
 // folds it; opened again by its button for a picture, then folded for play.
 async function closeTutorialAndMenu(page, whileOpen) {
-  await tap(page, 'TutoCloseBtn');
-  await waitFor(page, "!s.WindowOn && !s.controls.includes('MenuShopBtn')");
+  await closeTutorial(page);
   await settled(page);
   if (!whileOpen) return;
-  await tap(page, 'MenuBtn');
-  await waitFor(page, "s.controls.includes('MenuShopBtn')");
-  await settled(page);
+  await openSideMenu(page);
   await whileOpen(page);
-  await tap(page, 'MenuBtn');
+  await tapControl(page, 'MenuBtn');
   await waitFor(page, "!s.WindowOn && !s.controls.includes('MenuShopBtn')");
   await settled(page);
 }
@@ -105,20 +69,19 @@ try {
             await shot(page, 'first_page');
             await net.send('Network.emulateNetworkConditions', {
               offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-            await stageReady(page, url);
+            await stageShown(page, url);
             await shot(page, 'tutorial');
             await closeTutorialAndMenu(page, (p) => shot(p, 'menu'));
             await shot(page, 'stage');
             const cdp = await context.newCDPSession(page);
             let n = 0;
-            await swipe(page, cdp, clearing[0], async () => {
-              for (let i = 0; i < 4; ++i) await shot(page, 'swipe' + n++);
-            });
+            await swipe(page, cdp, clearing[0]);
+            for (let i = 0; i < 4; ++i) await shot(page, 'swipe' + n++);
             await settled(page);
-            await tap(page, 'PauseBtn');
+            await tapControl(page, 'PauseBtn');
             await settled(page);
             await shot(page, 'paused');
-            await tap(page, 'CloseBtn');
+            await tapControl(page, 'CloseBtn');
             await settled(page);
             await walk(page, cdp, clearing.slice(1).join(' '));
             await waitFor(page, "s.controls.includes('NextBtn')");
@@ -132,7 +95,7 @@ try {
         for (const [what, steps] of [['mismatch', 'U L'], ['out_of_moves', 'L R L R L R L R']]) {
           const { context, page, close } = await phone({ width, height, scale });
           try {
-            await stageReady(page, url);
+            await stageShown(page, url);
             await closeTutorialAndMenu(page);
             await walk(page, await context.newCDPSession(page), steps);
             await waitFor(page, "s.controls.includes('RetryBtn')");

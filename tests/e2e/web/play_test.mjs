@@ -3,24 +3,16 @@
 // and the mouse and arrow keys as a desktop browser's swipes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve, phone, site } from './browser.mjs';
+import {
+  patience, state, waitFor, watchErrors, settled, frames, tapControl, swipe, stageReady,
+  closeTutorial, openSideMenu, stageOneWalk,
+} from './game_page.mjs';
 
 const shots = process.env.NUMBOX_E2E_OUT || path.join(path.dirname(site), 'e2e');
 let server;
-
-// The walk that clears stage 1 of the shipped catalogue, from the stage tool's solver.
-function stageOneWalk() {
-  const tool = process.env.NUMBOX_LEVELS;
-  assert.ok(tool, 'NUMBOX_LEVELS names the numbox-levels binary');
-  const report = JSON.parse(execFileSync(tool,
-    ['solve', path.join(site, 'data/DBmap.json'), '--stage', '1', '--json'], { encoding: 'utf8' }));
-  const walk = report.stages[0].solution.split(' ').filter(Boolean);
-  assert.ok(walk.length >= 2 && walk.every((w) => 'UDLR'.includes(w)), 'a walk of swipes: ' + walk);
-  return walk;
-}
 
 before(async () => {
   assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
@@ -28,78 +20,6 @@ before(async () => {
   server = await serve();
 });
 after(() => server && server.stop());
-
-// Game time runs on the browser's frame clock, so waits are for states, bounded generously.
-const patience = { timeout: 30000, polling: 50 };
-const state = (page) => page.evaluate(() => window.numboxState());
-async function waitFor(page, predicate, arg) {
-  try {
-    return await page.waitForFunction(
-      ([body, a]) => {
-        const s = window.numboxState && window.numboxState();
-        return s && new Function('s', 'a', 'return ' + body)(s, a);
-      }, [predicate, arg], patience);
-  } catch (e) {
-    // Say what the game was doing instead of only that the wait ran out.
-    const s = await page.evaluate(() => window.numboxState && window.numboxState()).catch(() => null);
-    const { log, prefs, ...fields } = s || {};
-    const tail = (log || []).slice(-8).map((l) => l.level + ' ' + String(l.text).slice(0, 120));
-    e.message += `\n  waiting for: ${predicate} (a = ${JSON.stringify(arg)})\n  state: ` +
-        JSON.stringify(fields) + '\n  last log lines:\n    ' + tail.join('\n    ');
-    throw e;
-  }
-}
-// Every line the game wrote at error level, and every uncaught page error.
-function watchErrors(page) {
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  return errors;
-}
-
-// The page opens as the app does: the opening (a tap skips it), the loading screen, the title.
-async function stageReady(page) {
-  await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
-  await waitFor(page, "s.scene === 'Opening'");
-  await tapControl(page, 'Opening');
-  await waitFor(page, "s.scene === 'OpennigScene'");
-  await tapControl(page, 'PlayBtn');
-  await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
-}
-
-// Until nothing moves on its own: the picture is the settled one.
-function settled(page) {
-  return page.waitForFunction(() => window.numboxQuietFrames() >= 10, null, patience);
-}
-
-// The browser's next `n` frames (the clear window keeps moving: its stars take a while).
-function frames(page, n) {
-  return page.evaluate((count) => new Promise((done) => {
-    const step = () => (--count <= 0 ? done() : requestAnimationFrame(step));
-    requestAnimationFrame(step);
-  }), n);
-}
-
-async function tapControl(page, name) {
-  await waitFor(page, 's.controls.includes(a)', name);
-  const at = await page.evaluate((n) => window.numboxControlAt(n), name);
-  assert.ok(at, 'no position for the control ' + name);
-  await page.touchscreen.tap(at.x, at.y);
-}
-
-// A real touch drag through the browser's input pipeline: down low on the board, where no
-// control sits, then a few moves and up.
-async function swipe(page, cdp, dir) {
-  const { width, height } = page.viewportSize();
-  const x0 = width / 2, y0 = height * 0.72;
-  const d = { U: [0, -1], D: [0, 1], L: [-1, 0], R: [1, 0] }[dir];
-  const point = (t) => [{ x: x0 + d[0] * 70 * t, y: y0 + d[1] * 70 * t, id: 1 }];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
-  for (const t of [0.3, 0.6, 1]) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(t) });
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
 
 test('stage 1 by touch to the clear window; stage 2 waits after a reload; offline later', async () => {
   const { context, page, close } = await phone();
@@ -118,11 +38,7 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     });
     assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
 
-    // As a player would: after the stage has come to rest. The first stage's side menu opens a
-    // tenth of a second after setup; a close tapped before that would leave the menu open after it.
-    await settled(page);
-    await tapControl(page, 'TutoCloseBtn');
-    await waitFor(page, '!s.WindowOn');
+    await closeTutorial(page);
 
     const cdp = await context.newCDPSession(page);
     const walk = stageOneWalk();
@@ -181,9 +97,7 @@ test('a mouse drag and an arrow key each take one step; hiding pauses; the canva
     const errors = watchErrors(page);
     await page.goto(server.url + '?lang=en');
     await stageReady(page);
-    await settled(page);  // past the first stage's side-menu check, as above
-    await tapControl(page, 'TutoCloseBtn');
-    await waitFor(page, '!s.WindowOn');
+    await closeTutorial(page);
 
     // The first two steps of the clearing walk are open: one by mouse drag, one by key.
     const [first, second] = stageOneWalk();
@@ -267,13 +181,8 @@ test('the side menu opens the ranking and the achievements of our own, and a sha
       const errors = watchErrors(page);
       await page.goto(server.url + '?lang=' + lang);
       await stageReady(page);
-      await settled(page);
-      await tapControl(page, 'TutoCloseBtn');
-      await waitFor(page, '!s.WindowOn');
-
-      // The menu's items fly out to their places: tap them once they are there.
-      await tapControl(page, 'MenuBtn');
-      await settled(page);
+      await closeTutorial(page);
+      await openSideMenu(page);
       await tapControl(page, 'MenuRankingBtn');
       await waitFor(page, "s.controls.includes('ScreenCloseBtn')");
       await settled(page);
@@ -308,11 +217,8 @@ test('the side menu opens the shop by touch; the plain skin is bought at 0 gems 
     const errors = watchErrors(page);
     await page.goto(server.url + '?lang=en');
     await stageReady(page);
-    await settled(page);
-    await tapControl(page, 'TutoCloseBtn');
-    await waitFor(page, '!s.WindowOn');
-    await tapControl(page, 'MenuBtn');
-    await settled(page);
+    await closeTutorial(page);
+    await openSideMenu(page);
     await tapControl(page, 'MenuShopBtn');
     await waitFor(page, "s.scene === 'ShopScene' && s.shop.length >= 10");
     await settled(page);
