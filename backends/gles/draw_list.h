@@ -57,6 +57,14 @@ struct DrawList {
   std::vector<CameraPass> passes;
   // The mask pass over the finished image, when a camera that draws carries one.
   std::optional<engine::MaskMaterial> mask;
+
+  // Whether anything but backgrounds is drawn (the first scene shows only its camera's colour).
+  bool shows_anything() const {
+    for (const CameraPass& pass : passes) {
+      if (!pass.meshes.empty() || !pass.quads.empty()) return true;
+    }
+    return false;
+  }
 };
 
 struct DrawAtlases {

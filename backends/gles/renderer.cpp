@@ -479,9 +479,9 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   return complete;
 }
 
-void Renderer::draw(const engine::World& world, int width, int height) {
+bool Renderer::draw(const engine::World& world, int width, int height) {
   State& s = *state_;
-  if (!s.ready || width <= 0 || height <= 0) return;
+  if (!s.ready || width <= 0 || height <= 0) return false;
   DrawAtlases atlases;
   atlases.font = &s.font;
   atlases.pictures = &s.pictures;
@@ -522,6 +522,7 @@ void Renderer::draw(const engine::World& world, int width, int height) {
     s.draw_ui(pass);
   }
   if (list.mask) s.draw_mask(*list.mask);
+  return list.shows_anything();
 }
 
 }  // namespace gles

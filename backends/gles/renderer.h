@@ -25,8 +25,9 @@ class Renderer {
   // the game still runs and draws what it can.
   bool init(const std::string& assets_dir, platform::Log& log);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
-  // layer) into the current framebuffer of `width` x `height` pixels. Clears first.
-  void draw(const engine::World& world, int width, int height);
+  // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
+  // drew anything but backgrounds.
+  bool draw(const engine::World& world, int width, int height);
 
  private:
   struct State;

@@ -39,6 +39,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // The mouse is a pointer of its own, apart from touch identifiers.
 constexpr engine::InputQueue::Source kMouse = -1;
+constexpr int kMostBareFrames = 120;
 
 void fetch_asset(const std::string& file);
 
@@ -64,6 +65,7 @@ struct App {
   // Each start of the frame loop has its own number; a loop of an earlier start ends itself.
   std::intptr_t loop = 0;
   bool first_frame_shown = false;
+  int bare_frames = 0;  // drawn before the first that shows anything
   int quiet_frames = 0;
   std::string report;
   std::string control_at;
@@ -223,10 +225,12 @@ EM_BOOL frame(double time_ms, void* loop) {
   const engine::HostFrame f = engine::host_frame(*app.world, app.touches, dt);
   app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
   if (f.draw() || !app.first_frame_shown) {
+    bool shows = true;
 #ifdef NUMBOX_WEB_RENDERER
-    app.renderer->draw(*app.world, app.width, app.height);
+    shows = app.renderer->draw(*app.world, app.width, app.height);
 #endif
-    if (!app.first_frame_shown) {
+    // The page's own mark stays until the game shows more than a background, or a while at most.
+    if (!app.first_frame_shown && (shows || ++app.bare_frames > kMostBareFrames)) {
       app.first_frame_shown = true;
       page_first_frame();
     }

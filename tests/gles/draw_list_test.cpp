@@ -79,6 +79,16 @@ std::vector<std::string> names(const std::vector<gles::UiQuad>& quads) {
   return out;
 }
 
+// The page keeps its own mark up until a frame shows more than a background.
+TEST_F(DrawListTest, AFrameOfCamerasAloneShowsNothing) {
+  camera("UI Camera", 1u << engine::kUiLayer, 1).clear_color = true;
+  EXPECT_FALSE(build().shows_anything());
+  sprite("Hidden", "star").object().set_active(false);
+  EXPECT_FALSE(build().shows_anything());
+  sprite("Star", "star");
+  EXPECT_TRUE(build().shows_anything());
+}
+
 TEST_F(DrawListTest, CamerasDrawInRisingDepthAndEachSeesOnlyItsLayers) {
   engine::Camera& ui = camera("UI Camera", 1u << engine::kUiLayer, 1);
   engine::Camera& board = camera("Board", 1u << 0, 0);
