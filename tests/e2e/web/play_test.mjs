@@ -22,7 +22,8 @@ before(async () => {
 after(() => server && server.stop());
 
 test('stage 1 by touch to the clear window; stage 2 waits after a reload; offline later', async () => {
-  const { context, page, close } = await phone();
+  // A 1080 x 1920 canvas, where the pictures show how smooth the box corners are.
+  const { context, page, close } = await phone({ width: 360, height: 640, scale: 3 });
   try {
     const errors = watchErrors(page);
     await page.goto(server.url);
@@ -52,7 +53,7 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     assert.equal(s.currentMoveCount, walk.length);
     assert.ok(s.WindowOn, 'the clear window freezes the board');
     await frames(page, 120);
-    await page.screenshot({ path: path.join(shots, 'web_stage1_clear.png') });
+    await page.screenshot({ path: path.join(shots, 'web_stage1_clear_1080x1920.png') });
 
     await tapControl(page, 'NextBtn');
     await waitFor(page, 's.currentStage === 2 && s.SetStageNum === 2');
@@ -64,7 +65,7 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     assert.equal(s.GameStep, 0);
     assert.equal(s.currentMoveCount, 0);
     await settled(page);
-    await page.screenshot({ path: path.join(shots, 'web_stage2_after_reload.png') });
+    await page.screenshot({ path: path.join(shots, 'web_stage2_after_reload_1080x1920.png') });
 
     // The service worker kept everything: with the network gone the game still starts.
     await page.evaluate(() => navigator.serviceWorker.ready);
