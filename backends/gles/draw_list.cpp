@@ -89,9 +89,11 @@ bool clip_quad(UiQuad& q, const ClipRect& c) {
 
 class PassBuilder {
  public:
-  PassBuilder(CameraPass& pass, const DrawAtlases& atlases) : pass_(pass), atlases_(atlases) {}
+  PassBuilder(CameraPass& pass, const DrawAtlases& atlases, std::vector<int>& wanted_pages)
+      : pass_(pass), atlases_(atlases), wanted_pages_(wanted_pages) {}
 
   void mesh(const engine::MeshRenderer& m) {
+    if (waits_for_page(m.material().texture)) return;
     const engine::GameObject& o = m.object();
     MeshDraw d;
     d.object = &o;
@@ -116,6 +118,7 @@ class PassBuilder {
     if (const auto* b = s.object().get<engine::Button>(); b != nullptr && b->pressed()) {
       tint = {tint.r * kPressedShade, tint.g * kPressedShade, tint.b * kPressedShade, tint.a};
     }
+    if (waits_for_page(s.picture())) return;
     const Picture* pic =
         atlases_.pictures != nullptr ? atlases_.pictures->find(s.picture()) : nullptr;
     if (s.full_screen) {
@@ -136,11 +139,12 @@ class PassBuilder {
       pass_.quads.push_back(q);
       return;
     }
-    const float aw = static_cast<float>(atlases_.pictures->width());
-    const float ah = static_cast<float>(atlases_.pictures->height());
+    const float aw = static_cast<float>(atlases_.pictures->width(pic->page));
+    const float ah = static_cast<float>(atlases_.pictures->height(pic->page));
     if (!pic->sliced()) {
       UiQuad q = quad(s, m, {-size.x * 0.5f, -size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f});
       q.kind = QuadKind::Picture;
+      q.picture_page = pic->page;
       q.uv_min = {pic->x / aw, pic->y / ah};
       q.uv_max = {(pic->x + pic->w) / aw, (pic->y + pic->h) / ah};
       set_colors(q, tint);
@@ -164,6 +168,7 @@ class PassBuilder {
         if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row]) continue;
         UiQuad q = quad(s, m, {xs[col], ys[row]}, {xs[col + 1], ys[row + 1]});
         q.kind = QuadKind::Picture;
+        q.picture_page = pic->page;
         q.uv_min = {us[col], vs[row + 1]};
         q.uv_max = {us[col + 1], vs[row]};
         set_colors(q, tint);
@@ -219,9 +224,10 @@ class PassBuilder {
     q.corners[3] = inv.transform_point({-1, 1, 0});
     q.kind = QuadKind::Solid;
     if (pic != nullptr && s.picture() != "white") {
-      const float aw = static_cast<float>(atlases_.pictures->width());
-      const float ah = static_cast<float>(atlases_.pictures->height());
+      const float aw = static_cast<float>(atlases_.pictures->width(pic->page));
+      const float ah = static_cast<float>(atlases_.pictures->height(pic->page));
       q.kind = QuadKind::Picture;
+      q.picture_page = pic->page;
       q.uv_min = {pic->x / aw, pic->y / ah};
       q.uv_max = {(pic->x + pic->w) / aw, (pic->y + pic->h) / ah};
     }
@@ -229,8 +235,20 @@ class PassBuilder {
     pass_.quads.push_back(q);
   }
 
+  // A picture of a later page not loaded yet: nothing is drawn for it, and its page is asked for.
+  bool waits_for_page(const std::string& picture) {
+    if (atlases_.pictures == nullptr || picture.empty()) return false;
+    const int page = atlases_.pictures->waiting_page(picture);
+    if (page < 0) return false;
+    if (std::find(wanted_pages_.begin(), wanted_pages_.end(), page) == wanted_pages_.end()) {
+      wanted_pages_.push_back(page);
+    }
+    return true;
+  }
+
   CameraPass& pass_;
   const DrawAtlases& atlases_;
+  std::vector<int>& wanted_pages_;
 };
 
 Mat4 projection_for(const engine::Camera& c, float aspect) {
@@ -281,7 +299,7 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
       pass.background_bottom = background_bottom(c->background);
       background_drawn = true;
     }
-    PassBuilder builder(pass, atlases);
+    PassBuilder builder(pass, atlases, list.wanted_pages);
     for (const Visit& visit : objects) {
       engine::GameObject* o = visit.object;
       if (!c->sees_layer(o->layer())) continue;

@@ -40,6 +40,7 @@ struct UiQuad {
   engine::Vec2 uv_min{0, 0}, uv_max{1, 1};  // atlas, v down: uv_min is the top-left
   engine::Color colors[4];                  // per corner, alpha already multiplied
   QuadKind kind = QuadKind::Solid;
+  int picture_page = 0;  // the atlas page a Picture quad samples
   int depth = 0;
 };
 
@@ -57,6 +58,9 @@ struct DrawList {
   std::vector<CameraPass> passes;
   // The mask pass over the finished image, when a camera that draws carries one.
   std::optional<engine::MaskMaterial> mask;
+  // Later picture pages not loaded yet that this frame's pictures wait for, each once; those
+  // pictures are left out until their page is there.
+  std::vector<int> wanted_pages;
 
   // Whether anything but backgrounds is drawn (the first scene shows only its camera's colour).
   bool shows_anything() const {

@@ -1,64 +1,237 @@
 #include "backends/gles/picture_atlas.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 namespace gles {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::int64_t kLargestSide = 16384;
+
+// Four numbers, into `out`.
+bool four_numbers(const json& j, float (&out)[4]) {
+  if (!j.is_array() || j.size() != 4) return false;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!j[k].is_number()) return false;
+    out[k] = j[k].get<float>();
+  }
+  return true;
+}
+
+bool side(const json& j, const char* key, int& out) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number_integer()) return false;
+  const auto v = it->get<std::int64_t>();
+  if (v <= 0 || v > kLargestSide) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+struct PageText {
+  int width = 0, height = 0;
+  std::map<std::string, Picture> pictures;
+};
+
+// The size and pictures of one page's description.
+bool read_page(const json& j, int page, PageText& out, std::string& error) {
+  if (j.is_discarded() || !j.is_object()) {
+    error = "not JSON";
+    return false;
+  }
+  const auto pictures = j.find("pictures");
+  if (pictures == j.end() || !pictures->is_object() || !j.contains("width") ||
+      !j.contains("height")) {
+    error = "no width, height or pictures";
+    return false;
+  }
+  if (!side(j, "width", out.width) || !side(j, "height", out.height)) {
+    error = "no atlas size";
+    return false;
+  }
+  for (const auto& [name, p] : pictures->items()) {
+    Picture pic;
+    pic.page = page;
+    float rect[4];
+    const auto r = p.find("rect");  // end() for what is not an object
+    if (r == p.end() || !four_numbers(*r, rect)) {
+      error = "picture \"" + name + "\" has no rect of 4 numbers";
+      return false;
+    }
+    pic.x = rect[0];
+    pic.y = rect[1];
+    pic.w = rect[2];
+    pic.h = rect[3];
+    if (pic.x < 0 || pic.y < 0 || pic.w <= 0 || pic.h <= 0 ||
+        pic.x + pic.w > static_cast<float>(out.width) ||
+        pic.y + pic.h > static_cast<float>(out.height)) {
+      error = "picture \"" + name + "\" lies outside the atlas";
+      return false;
+    }
+    if (const auto b = p.find("border"); b != p.end() && !four_numbers(*b, pic.border)) {
+      error = "picture \"" + name + "\" has a border that is not 4 numbers";
+      return false;
+    }
+    out.pictures[name] = pic;
+  }
+  return true;
+}
+
+// A later page's name becomes a file name beside the first: nothing that leaves the folder.
+bool plain_name(const std::string& name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PictureAtlas::parse(const std::string& json_text, std::string& error) {
+  const json j = json::parse(json_text, nullptr, false);
+  PageText first;
+  if (!read_page(j, 0, first, error)) return false;
+  std::vector<PicturePage> pages(1);
+  pages[0].width = first.width;
+  pages[0].height = first.height;
+  pages[0].loaded = true;
+  std::map<std::string, int> waiting;
+  if (const auto later = j.find("later"); later != j.end()) {
+    if (!later->is_object()) {
+      error = "\"later\" is not a list of atlases";
+      return false;
+    }
+    for (const auto& [page_name, names] : later->items()) {
+      if (!plain_name(page_name) || !names.is_array()) {
+        error = "later atlas \"" + page_name + "\" is not a plain name with a list of pictures";
+        return false;
+      }
+      const int page = static_cast<int>(pages.size());
+      pages.push_back({page_name});
+      for (const json& n : names) {
+        if (!n.is_string()) {
+          error = "later atlas \"" + page_name + "\" names a picture that is not a text";
+          return false;
+        }
+        const std::string name = n.get<std::string>();
+        if (first.pictures.count(name) != 0 || !waiting.emplace(name, page).second) {
+          error = "picture \"" + name + "\" is in two atlases";
+          return false;
+        }
+      }
+    }
+  }
+  pages_ = std::move(pages);
+  pictures_ = std::move(first.pictures);
+  waiting_ = std::move(waiting);
+  return true;
+}
+
+bool PictureAtlas::add_page(int page, const std::string& json_text, std::string& error) {
+  if (page <= 0 || !valid(page)) {
+    error = "no later atlas " + std::to_string(page);
+    return false;
+  }
+  PageText text;
+  if (!read_page(json::parse(json_text, nullptr, false), page, text, error)) return false;
+  // The first description says where each name lives; names it gave this page and the page
+  // lacks are forgotten.
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    if (it->second != page) {
+      ++it;
+      continue;
+    }
+    if (const auto p = text.pictures.find(it->first); p != text.pictures.end()) {
+      pictures_[it->first] = p->second;
+    }
+    it = waiting_.erase(it);
+  }
+  PicturePage& p = pages_[page];
+  p.width = text.width;
+  p.height = text.height;
+  p.loaded = true;
+  return true;
+}
+
+void PictureAtlas::drop_page(int page) {
+  if (!valid(page)) return;
+  for (auto it = waiting_.begin(); it != waiting_.end();) {
+    it = it->second == page ? waiting_.erase(it) : std::next(it);
+  }
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    it = it->second.page == page ? pictures_.erase(it) : std::next(it);
+  }
+  pages_[page].loaded = false;
+}
+
+PageLoad PictureAtlas::load_page(int page, const std::string& dir, const Fetch& fetch, Image& image,
+                                 std::string& error) {
+  if (page <= 0 || !valid(page) || pages_[page].loaded) {
+    error = "no later atlas " + std::to_string(page) + " to load";
+    return PageLoad::Failed;
+  }
+  PicturePage& p = pages_[page];
+  const std::string json_path = dir + "/" + p.name + ".json";
+  const std::string png_path = dir + "/" + p.name + ".png";
+  std::string text, bytes;
+  const bool have_json = read_text_file(json_path, text);
+  const bool have_png = read_text_file(png_path, bytes);
+  if (!have_json || !have_png) {
+    if (fetch) {
+      if (!p.asked) {
+        if (!have_json) fetch(json_path);
+        if (!have_png) fetch(png_path);
+      }
+      p.asked = true;
+      return PageLoad::Waiting;
+    }
+    error = "no picture atlas at " + (have_json ? png_path : json_path);
+    drop_page(page);
+    return PageLoad::Failed;
+  }
+  std::string why;
+  if (!load_rgba_premultiplied(png_path, image, why)) {
+    error = "picture atlas picture: " + why;
+    drop_page(page);
+    return PageLoad::Failed;
+  }
+  if (!add_page(page, text, why)) {
+    error = "picture atlas " + json_path + " is damaged: " + why;
+    drop_page(page);
+    return PageLoad::Failed;
+  }
+  if (image.width != p.width || image.height != p.height) {
+    error = "picture atlas " + png_path + " is not the size " + json_path + " gives";
+    drop_page(page);
+    return PageLoad::Failed;
+  }
+  return PageLoad::Loaded;
+}
+
+void PictureAtlas::add(const std::string& name, const Picture& picture, int width, int height) {
+  if (picture.page < 0) return;
+  if (static_cast<int>(pages_.size()) <= picture.page) pages_.resize(picture.page + 1);
+  PicturePage& p = pages_[picture.page];
+  p.width = width;
+  p.height = height;
+  p.loaded = true;
+  pictures_[name] = picture;
+  waiting_.erase(name);
+}
 
 const Picture* PictureAtlas::find(const std::string& name) const {
   const auto it = pictures_.find(name);
   return it == pictures_.end() ? nullptr : &it->second;
 }
 
-void PictureAtlas::add(const std::string& name, const Picture& picture, int width, int height) {
-  pictures_[name] = picture;
-  width_ = width;
-  height_ = height;
-}
-
-bool PictureAtlas::parse(const std::string& json_text, std::string& error) {
-  const nlohmann::json j = nlohmann::json::parse(json_text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "not JSON";
-    return false;
-  }
-  try {
-    if (!j.contains("width") || !j.contains("height") || !j.contains("pictures") ||
-        !j["pictures"].is_object()) {
-      error = "no width, height or pictures";
-      return false;
-    }
-    std::map<std::string, Picture> pictures;
-    for (const auto& [name, p] : j["pictures"].items()) {
-      if (!p.contains("rect") || p["rect"].size() != 4) {
-        error = "picture \"" + name + "\" has no rect of 4 numbers";
-        return false;
-      }
-      Picture pic;
-      pic.x = p["rect"][0].get<float>();
-      pic.y = p["rect"][1].get<float>();
-      pic.w = p["rect"][2].get<float>();
-      pic.h = p["rect"][3].get<float>();
-      if (p.contains("border")) {
-        if (p["border"].size() != 4) {
-          error = "picture \"" + name + "\" has a border that is not 4 numbers";
-          return false;
-        }
-        for (int k = 0; k < 4; ++k) pic.border[k] = p["border"][k].get<float>();
-      }
-      pictures[name] = pic;
-    }
-    width_ = j["width"].get<int>();
-    height_ = j["height"].get<int>();
-    if (width_ <= 0 || height_ <= 0) {
-      error = "empty atlas size";
-      return false;
-    }
-    pictures_ = std::move(pictures);
-    return true;
-  } catch (const nlohmann::json::exception& e) {
-    error = e.what();
-    return false;
-  }
+int PictureAtlas::waiting_page(const std::string& name) const {
+  const auto it = waiting_.find(name);
+  return it == waiting_.end() ? -1 : it->second;
 }
 
 }  // namespace gles

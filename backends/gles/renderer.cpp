@@ -29,9 +29,10 @@ struct UiVertex {
   float color[4];
 };
 
-// Consecutive quads of one kind, drawn with that kind's program.
+// Consecutive quads of one kind (and pictures of one atlas page), drawn with that kind's program.
 struct UiRun {
   QuadKind kind;
+  int page;
   GLint first;
   GLsizei count;
 };
@@ -129,9 +130,10 @@ GLuint make_glyph_texture(const GlyphMaker& glyphs) {
 }
 
 void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engine::Vec3 (&p)[4],
-               engine::Vec2 uv0, engine::Vec2 uv1, const engine::Color (&c)[4], QuadKind kind) {
-  if (runs.empty() || runs.back().kind != kind) {
-    runs.push_back({kind, static_cast<GLint>(out.size()), 0});
+               engine::Vec2 uv0, engine::Vec2 uv1, const engine::Color (&c)[4], QuadKind kind,
+               int page) {
+  if (runs.empty() || runs.back().kind != kind || runs.back().page != page) {
+    runs.push_back({kind, page, static_cast<GLint>(out.size()), 0});
   }
   runs.back().count += 6;
   // Corners bottom-left, bottom-right, top-right, top-left; v runs down the picture.
@@ -174,7 +176,9 @@ struct Renderer::State {
   GlyphMaker glyphs;
   FontAtlas font;
   PictureAtlas pictures;
-  GLuint font_texture = 0, picture_texture = 0, white_texture = 0;
+  std::vector<GLuint> page_textures;  // by picture page; 0 until the page is loaded
+  PictureAtlas::Fetch fetch;
+  GLuint font_texture = 0, white_texture = 0;
   std::map<std::string, GLuint> file_textures;
   std::set<std::string> missing_textures;
 
@@ -212,15 +216,15 @@ struct Renderer::State {
     rect[2] = rect[3] = 1;
     clamp = false;
     if (d.texture.empty()) return 0;
-    if (const Picture* p = pictures.find(d.texture); p != nullptr && picture_texture != 0) {
-      const float w = static_cast<float>(pictures.width()),
-                  h = static_cast<float>(pictures.height());
+    if (const Picture* p = pictures.find(d.texture); p != nullptr && page_texture(p->page) != 0) {
+      const float w = static_cast<float>(pictures.width(p->page)),
+                  h = static_cast<float>(pictures.height(p->page));
       rect[0] = p->x / w;
       rect[1] = p->y / h;
       rect[2] = p->w / w;
       rect[3] = p->h / h;
       clamp = true;
-      return picture_texture;
+      return page_texture(p->page);
     }
     if (auto it = file_textures.find(d.texture); it != file_textures.end()) return it->second;
     if (missing_textures.count(d.texture) != 0) return 0;
@@ -318,7 +322,7 @@ struct Renderer::State {
       glUseProgram(ui_programs[k]);
       glUniformMatrix4fv(ui_vps[k], 1, GL_FALSE, &vp.m[0][0]);
       if (run.kind != QuadKind::Solid) {
-        const GLuint tex = run.kind == QuadKind::Glyph ? font_texture : picture_texture;
+        const GLuint tex = run.kind == QuadKind::Glyph ? font_texture : page_texture(run.page);
         glUniform1i(ui_textures[k], 0);
         glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       }
@@ -333,7 +337,7 @@ struct Renderer::State {
     const engine::Vec3 p[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
     const engine::Color c[4] = {pass.background_bottom, pass.background_bottom, pass.background_top,
                                 pass.background_top};
-    push_quad(ui_vertices, ui_runs, p, {0, 0}, {1, 1}, c, QuadKind::Solid);
+    push_quad(ui_vertices, ui_runs, p, {0, 0}, {1, 1}, c, QuadKind::Solid, 0);
     draw_quads(engine::Mat4{});
   }
 
@@ -356,13 +360,49 @@ struct Renderer::State {
     ui_vertices.clear();
     ui_runs.clear();
     for (const UiQuad& q : pass.quads) {
-      push_quad(ui_vertices, ui_runs, q.corners, q.uv_min, q.uv_max, q.colors, q.kind);
+      push_quad(ui_vertices, ui_runs, q.corners, q.uv_min, q.uv_max, q.colors, q.kind,
+                q.picture_page);
     }
     draw_quads(pass.projection * pass.view);
+  }
+
+  GLuint page_texture(int page) const {
+    return page >= 0 && page < static_cast<int>(page_textures.size()) ? page_textures[page] : 0;
+  }
+
+  // Later picture pages the frame waits for: loaded when their files are here. true when one
+  // came, so the frame is made again with its pictures.
+  bool load_pages(const std::vector<int>& wanted) {
+    bool came = false;
+    for (int page : wanted) {
+      Image image;
+      std::string error;
+      switch (pictures.load_page(page, assets_dir, fetch, image, error)) {
+        case PageLoad::Loaded:
+          if (page_textures.size() <= static_cast<std::size_t>(page)) {
+            page_textures.resize(static_cast<std::size_t>(page) + 1, 0);
+          }
+          page_textures[page] = make_texture(image, false, 3);
+          came = true;
+          break;
+        case PageLoad::Failed:
+          // Its pictures are forgotten: the screen goes on without them.
+          log->error("Renderer: " + error);
+          came = true;
+          break;
+        case PageLoad::Waiting:
+          break;
+      }
+    }
+    return came;
   }
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
+
+void Renderer::fetch_later_files_with(std::function<void(const std::string& path)> fetch) {
+  state_->fetch = std::move(fetch);
+}
 
 Renderer::~Renderer() {
   // Meant to go before its context; with none current these calls do nothing.
@@ -373,7 +413,9 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &m.vbo);
   }
   for (auto& [name, tex] : s.file_textures) glDeleteTextures(1, &tex);
-  const GLuint textures[] = {s.font_texture, s.picture_texture, s.white_texture};
+  std::vector<GLuint> textures = s.page_textures;
+  textures.push_back(s.font_texture);
+  textures.push_back(s.white_texture);
   for (GLuint tex : textures) {
     if (tex != 0) glDeleteTextures(1, &tex);
   }
@@ -473,7 +515,7 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.pictures = PictureAtlas{};
     complete = false;
   } else {
-    s.picture_texture = make_texture(image, false, 3);
+    s.page_textures = {make_texture(image, false, 3)};
   }
   s.ready = true;
   return complete;
@@ -486,6 +528,9 @@ bool Renderer::draw(const engine::World& world, int width, int height) {
   atlases.font = &s.font;
   atlases.pictures = &s.pictures;
   DrawList list = build_draw_list(world, width, height, atlases);
+  if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
+    list = build_draw_list(world, width, height, atlases);
+  }
   // Glyphs drawn for this frame go up to the texture; when it had to grow, the frame's texture
   // coordinates were taken against the old size, so the list is made again.
   int first_row = 0, end_row = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The GLES 3.0 / WebGL2 renderer shared by the desktop and web backends: the board's boxes lit
 // under its camera, the UI's pictures and text above, fades over everything.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ class Renderer {
   // picture atlas from `assets_dir`. false (and an error line on `log`) when something is missing;
   // the game still runs and draws what it can.
   bool init(const std::string& assets_dir, platform::Log& log);
+  // Where the files of a later picture page (the shop's pictures) are asked for when they are
+  // not there when first wanted: the page fetches them, and a frame after they arrive draws
+  // them. Without it such a file is missing.
+  void fetch_later_files_with(std::function<void(const std::string& path)> fetch);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
   // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
   // drew anything but backgrounds.

@@ -77,8 +77,8 @@ struct App {
 
 App* g_app = nullptr;
 
-// A file of the page's assets asked for after the start ("/assets/Textures/tx_tileset2.png"):
-// it joins the others when it comes, and the frame after shows it.
+// A file of the page's assets asked for after the start ("/assets/Textures/tx_tileset2.png",
+// "/assets/shop_atlas.png"): it joins the others when it comes, and the frame after shows it.
 void fetch_asset(const std::string& file) {
   fetch_bytes(file.substr(1), [file](bool ok, std::string bytes) {
     if (!ok) {
@@ -347,6 +347,8 @@ void start(AppHooks hooks) {
 #ifdef NUMBOX_WEB_RENDERER
   app.renderer = std::make_unique<gles::Renderer>();
   if (make_context(app.log)) app.renderer->init("/assets", app.log);
+  // The shop's pictures come when the shop first shows.
+  app.renderer->fetch_later_files_with(fetch_asset);
 #endif
   run_loop();
 }

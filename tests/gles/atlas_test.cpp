@@ -2,10 +2,13 @@
 // assets hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/glyph_maker.h"
@@ -13,6 +16,7 @@
 #include "backends/gles/picture_atlas.h"
 #include "engine/utf8.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/shot_png.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -131,21 +135,46 @@ TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
 }
 
 TEST(AtlasDescriptions, DamagedOnesAreRefusedWithAReasonAndLeaveTheAtlasAsItWas) {
-  const char* pictures[] = {
-      "{",
-      R"({"width":64,"height":64})",
-      R"({"width":64,"height":64,"pictures":{"panel":{"rect":[0,0,8]}}})",
-      R"({"width":64,"height":64,"pictures":{"panel":{"rect":[0,0,8,8],"border":[1,2]}}})",
-      R"({"width":64,"height":64,"pictures":{"panel":{"rect":[0,"a",8,8]}}})",
-      R"({"width":64,"height":64,"pictures":[1]})",
+  const char* good =
+      R"({"width":64,"height":64,"pictures":{"star":{"rect":[0,0,8,8]}},"later":{"shop":["lock"]}})";
+  struct Case {
+    const char* text;
+    bool page_fault;  // a fault in a later page's description too
   };
-  for (const char* text : pictures) {
-    SCOPED_TRACE(text);
+  const Case cases[] = {
+      {"{", true},
+      {"[]", true},
+      {R"({"width":64,"height":64})", true},
+      {R"({"width":"64","height":64,"pictures":{}})", true},
+      {R"({"width":64,"height":0,"pictures":{}})", true},
+      {R"({"width":64,"height":64,"pictures":{"panel":{"rect":[0,0,8]}}})", true},
+      {R"({"width":64,"height":64,"pictures":{"panel":{"rect":[0,0,8,8],"border":[1,2]}}})", true},
+      {R"({"width":64,"height":64,"pictures":{"panel":{"rect":[0,"a",8,8]}}})", true},
+      {R"({"width":64,"height":64,"pictures":{"panel":{"rect":[60,0,8,8]}}})", true},
+      {R"({"width":64,"height":64,"pictures":{"panel":7}})", true},
+      {R"({"width":64,"height":64,"pictures":[1]})", true},
+      {R"({"width":64,"height":64,"pictures":{},"later":["shop"]})", false},
+      {R"({"width":64,"height":64,"pictures":{},"later":{"shop":"lock"}})", false},
+      {R"({"width":64,"height":64,"pictures":{},"later":{"shop":[1]}})", false},
+      {R"({"width":64,"height":64,"pictures":{},"later":{"../shop":["lock"]}})", false},
+      {R"({"width":64,"height":64,"pictures":{"lock":{"rect":[0,0,8,8]}},"later":{"shop":["lock"]}})",
+       false},
+      {R"({"width":64,"height":64,"pictures":{},"later":{"a":["lock"],"b":["lock"]}})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     gles::PictureAtlas atlas;
     std::string error;
-    EXPECT_FALSE(atlas.parse(text, error));
+    ASSERT_TRUE(atlas.parse(good, error)) << error;
+    EXPECT_FALSE(atlas.parse(c.text, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_TRUE(atlas.empty());
+    EXPECT_NE(atlas.find("star"), nullptr);
+    EXPECT_EQ(atlas.waiting_page("lock"), 1);
+    if (!c.page_fault) continue;
+    error.clear();
+    EXPECT_FALSE(atlas.add_page(1, c.text, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(atlas.waiting_page("lock"), 1);
   }
 }
 
@@ -169,6 +198,122 @@ TEST(PictureAtlas, FindsPicturesByNameWithTheirBorders) {
   EXPECT_EQ(atlas.find(""), nullptr);
 }
 
+// A page's files as the page holds them: only those that arrived.
+struct PageFiles {
+  std::map<std::string, std::string> files;
+  std::vector<std::string> fetched;
+  PageFiles() {
+    gles::set_file_reader([this](const std::string& path, std::string& out) {
+      const auto it = files.find(path);
+      if (it == files.end()) return false;
+      out = it->second;
+      return true;
+    });
+  }
+  ~PageFiles() { gles::set_file_reader(nullptr); }
+  gles::PictureAtlas::Fetch fetch() {
+    return [this](const std::string& path) { fetched.push_back(path); };
+  }
+};
+
+constexpr const char* kFirstPage =
+    R"({"width":64,"height":32,"pictures":{"star":{"rect":[0,0,8,8]}},
+        "later":{"shop":["frame","lock","gone"]}})";
+constexpr const char* kShopPage = R"({"width":16,"height":8,"pictures":{
+    "frame":{"rect":[0,0,8,8],"border":[2,2,2,2]},"lock":{"rect":[8,0,8,8]},
+    "star":{"rect":[8,0,8,8]}}})";
+
+// A PNG of that size, as the tool writes them.
+std::string png_of(int width, int height) {
+  ScratchDir dir;
+  testing_support::write_png(dir.file("p.png"), width, height, [](int, int) {
+    return engine::Color{1, 1, 1, 1};
+  });
+  std::ifstream in(dir.file("p.png"), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TEST(PictureAtlas, ALaterPagesPicturesAreKnownAtOnceAndPlacedWhenItsFilesArrive) {
+  PageFiles page;
+  gles::PictureAtlas atlas;
+  std::string error;
+  ASSERT_TRUE(atlas.parse(kFirstPage, error)) << error;
+  ASSERT_EQ(atlas.pages().size(), 2u);
+  EXPECT_EQ(atlas.pages()[1].name, "shop");
+  EXPECT_EQ(atlas.find("lock"), nullptr);
+  EXPECT_EQ(atlas.waiting_page("lock"), 1);
+  EXPECT_EQ(atlas.waiting_page("star"), -1) << "on the first page";
+  EXPECT_EQ(atlas.waiting_page("nothing"), -1);
+
+  // Not there: both files asked for once, however often the frame wants them.
+  gles::Image image;
+  EXPECT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Waiting);
+  EXPECT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Waiting);
+  EXPECT_EQ(page.fetched, (std::vector<std::string>{"/assets/shop.json", "/assets/shop.png"}));
+  page.files["/assets/shop.json"] = kShopPage;
+  EXPECT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Waiting);
+  page.files["/assets/shop.png"] = png_of(16, 8);
+  ASSERT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Loaded)
+      << error;
+  EXPECT_EQ(page.fetched.size(), 2u);
+  EXPECT_EQ(image.width, 16);
+
+  const gles::Picture* lock = atlas.find("lock");
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->page, 1);
+  EXPECT_EQ(lock->x, 8);
+  EXPECT_EQ(atlas.width(1), 16);
+  EXPECT_EQ(atlas.height(1), 8);
+  EXPECT_TRUE(atlas.find("frame")->sliced());
+  EXPECT_EQ(atlas.waiting_page("lock"), -1);
+  // The first description decides where a name lives; one the page lacks is forgotten.
+  EXPECT_EQ(atlas.find("star")->page, 0);
+  EXPECT_EQ(atlas.find("gone"), nullptr);
+  EXPECT_EQ(atlas.waiting_page("gone"), -1);
+}
+
+TEST(PictureAtlas, AMissingOrDamagedLaterPageFailsWithAReasonAndItsPicturesAreForgotten) {
+  struct Case {
+    const char* json;  // nullptr: no file
+    int png_width;     // 0: no file; -1: not a PNG
+    const char* reason;
+  };
+  const Case cases[] = {
+      {nullptr, 16, "no picture atlas at DIR/shop.json"},
+      {kShopPage, 0, "no picture atlas at DIR/shop.png"},
+      {R"({"width":16,"height":8,"pictures":{"lock":{"rect":[8,0]}}})", 16,
+       "picture atlas DIR/shop.json is damaged: picture \"lock\" has no rect of 4 numbers"},
+      {kShopPage, -1, "picture atlas picture: DIR/shop.png"},
+      {kShopPage, 32, "picture atlas DIR/shop.png is not the size DIR/shop.json gives"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ScratchDir dir;
+    const std::string d = dir.path().string();
+    if (c.json != nullptr) std::ofstream(dir.file("shop.json")) << c.json;
+    if (c.png_width != 0) {
+      std::ofstream(dir.file("shop.png"), std::ios::binary)
+          << (c.png_width < 0 ? std::string("not a picture") : png_of(c.png_width, 8));
+    }
+    gles::PictureAtlas atlas;
+    std::string error;
+    ASSERT_TRUE(atlas.parse(kFirstPage, error)) << error;
+    gles::Image image;
+    // Read from the disk: nothing to fetch from.
+    EXPECT_EQ(atlas.load_page(1, d, nullptr, image, error), gles::PageLoad::Failed);
+    std::string reason = c.reason;
+    for (std::size_t at; (at = reason.find("DIR")) != std::string::npos;) {
+      reason.replace(at, 3, d);
+    }
+    EXPECT_EQ(error.substr(0, reason.size()), reason);
+    EXPECT_EQ(atlas.waiting_page("lock"), -1);
+    EXPECT_EQ(atlas.find("lock"), nullptr);
+    EXPECT_NE(atlas.find("star"), nullptr) << "the first page stays";
+  }
+}
+
 // --- the atlases the build generated -------------------------------------------------------
 
 std::string read(const std::filesystem::path& p) {
@@ -184,41 +329,62 @@ void strings_of(const nlohmann::json& j, std::string& out) {
   }
 }
 
-TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInsideTheAtlas) {
+// Something is drawn: the picture is not empty.
+bool drawn(const gles::Picture& pic, const gles::Image& image) {
+  for (int y = static_cast<int>(pic.y); y < static_cast<int>(pic.y + pic.h); ++y) {
+    for (int x = static_cast<int>(pic.x); x < static_cast<int>(pic.x + pic.w); ++x) {
+      if (image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] > 128) return true;
+    }
+  }
+  return false;
+}
+
+TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInTheAtlasOfItsScreen) {
   gles::PictureAtlas atlas;
   std::string error;
   ASSERT_TRUE(atlas.parse(read(std::filesystem::path(NUMBOX_ASSETS_DIR) / "ui_atlas.json"), error))
       << error;
-  gles::Image image;
-  ASSERT_TRUE(gles::load_rgba_premultiplied(NUMBOX_ASSETS_DIR "/ui_atlas.png", image, error))
+  gles::Image first;
+  ASSERT_TRUE(gles::load_rgba_premultiplied(NUMBOX_ASSETS_DIR "/ui_atlas.png", first, error))
       << error;
-  EXPECT_EQ(image.width, atlas.width());
-  EXPECT_EQ(image.height, atlas.height());
+  EXPECT_EQ(first.width, atlas.width());
+  EXPECT_EQ(first.height, atlas.height());
   namespace p = numbox::pictures;
-  for (const char* name : {p::kPanel, p::kButton, p::kRoundButton, p::kStar, p::kStarEmpty, p::kGem,
-                           p::kMenuStroke, p::kCross, p::kSoundOn, p::kSoundOff, p::kVibrateOn,
-                           p::kVibrateOff, p::kDoorIcon, p::kPlayerIcon, p::kWhite}) {
+  float covered = 0;
+  for (const char* name :
+       {p::kPanel, p::kButton, p::kRoundButton, p::kStar, p::kStarEmpty, p::kGem, p::kMenuStroke,
+        p::kCross, p::kPauseIcon, p::kSkipIcon, p::kSoundOn, p::kSoundOff, p::kVibrateOn,
+        p::kVibrateOff, p::kDoorIcon, p::kPlayerIcon, p::kWhite}) {
     SCOPED_TRACE(name);
     const gles::Picture* pic = atlas.find(name);
     ASSERT_NE(pic, nullptr);
-    EXPECT_LE(pic->x + pic->w, atlas.width());
-    EXPECT_LE(pic->y + pic->h, atlas.height());
+    EXPECT_EQ(pic->page, 0);
     EXPECT_LE(pic->border[0] + pic->border[2], pic->w);
     EXPECT_LE(pic->border[1] + pic->border[3], pic->h);
-    // Something is drawn: the middle of every picture is not empty.
-    const int cx = static_cast<int>(pic->x + pic->w / 2),
-              cy = static_cast<int>(pic->y + pic->h / 2);
-    int opaque = 0;
-    for (int dy = -20; dy <= 20; ++dy) {
-      for (int dx = -20; dx <= 20; ++dx) {
-        const int x =
-            std::clamp(cx + dx, static_cast<int>(pic->x), static_cast<int>(pic->x + pic->w - 1));
-        const int y =
-            std::clamp(cy + dy, static_cast<int>(pic->y), static_cast<int>(pic->y + pic->h - 1));
-        if (image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3] > 128) ++opaque;
-      }
-    }
-    EXPECT_GT(opaque, 0);
+    EXPECT_TRUE(drawn(*pic, first));
+    covered += pic->w * pic->h;
+  }
+  // Every screen's texture holds little but its pictures (and the gaps between them).
+  EXPECT_GT(covered / static_cast<float>(atlas.width() * atlas.height()), 0.7f)
+      << atlas.width() << "x" << atlas.height();
+
+  // The shop's pictures: named at once, placed once their atlas is read.
+  ASSERT_EQ(atlas.pages().size(), 2u);
+  EXPECT_EQ(atlas.pages()[1].name, "shop_atlas");
+  std::vector<std::string> shop = {p::kFrame, p::kLock};
+  const nlohmann::json tiles =
+      nlohmann::json::parse(read(std::filesystem::path(NUMBOX_DATA_DIR) / "DBtileset.json"));
+  for (const auto& tile : tiles["tiles"]) shop.push_back(tile["name"].get<std::string>());
+  for (const std::string& name : shop) EXPECT_EQ(atlas.waiting_page(name), 1) << name;
+  gles::Image later;
+  ASSERT_EQ(atlas.load_page(1, NUMBOX_ASSETS_DIR, nullptr, later, error), gles::PageLoad::Loaded)
+      << error;
+  for (const std::string& name : shop) {
+    SCOPED_TRACE(name);
+    const gles::Picture* pic = atlas.find(name);
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->page, 1);
+    EXPECT_TRUE(drawn(*pic, later));
   }
 }
 

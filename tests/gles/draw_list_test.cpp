@@ -265,6 +265,40 @@ TEST_F(DrawListTest, UnknownPicturesAreLeftOutButWithoutAnAtlasSpritesShowAsThei
   for (const auto& q : list.passes[0].quads) EXPECT_EQ(q.kind, gles::QuadKind::Solid);
 }
 
+TEST_F(DrawListTest, PicturesOfALaterPageWaitForItAndThenDrawFromItsTexture) {
+  std::string error;
+  ASSERT_TRUE(pictures.parse(R"({"width":200,"height":100,
+      "pictures":{"star":{"rect":[100,0,50,50]}},"later":{"shop":["icon","mark"]}})",
+                             error))
+      << error;
+  camera("UI", 1u << engine::kUiLayer, 0);
+  camera("Board", 1u << 0, 1);
+  sprite("Star", "star");
+  sprite("Icon", "icon");
+  sprite("Icon again", "icon");
+  box("Marked", {0, 0, 0}).set_texture("mark", {0, 0}, {1, 1});
+  gles::DrawList list = build();
+  EXPECT_EQ(names(list.passes[0].quads), (std::vector<std::string>{"Star"}));
+  EXPECT_TRUE(list.passes[1].meshes.empty()) << "no mesh in a picture it has not got";
+  EXPECT_EQ(list.wanted_pages, (std::vector<int>{1}));
+
+  ASSERT_TRUE(pictures.add_page(1, R"({"width":64,"height":32,"pictures":{
+      "icon":{"rect":[32,0,32,32]},"mark":{"rect":[0,0,32,32]}}})",
+                                error))
+      << error;
+  list = build();
+  EXPECT_TRUE(list.wanted_pages.empty());
+  const auto& quads = list.passes[0].quads;
+  ASSERT_EQ(names(quads), (std::vector<std::string>{"Star", "Icon", "Icon again"}));
+  EXPECT_EQ(quads[0].picture_page, 0);
+  EXPECT_EQ(quads[1].picture_page, 1);
+  // Its place measured against its own page.
+  EXPECT_FLOAT_EQ(quads[1].uv_min.x, 0.5f);
+  EXPECT_FLOAT_EQ(quads[1].uv_max.x, 1.0f);
+  EXPECT_FLOAT_EQ(quads[1].uv_max.y, 1.0f);
+  EXPECT_EQ(list.passes[1].meshes.size(), 1u);
+}
+
 TEST_F(DrawListTest, APressedButtonDarkensItsPicture) {
   camera("UI", 1u << engine::kUiLayer, 0);
   engine::Sprite& face = sprite("Button", "star");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/gles/renderer.h"
+#include "engine/ui/layout.h"
 #include "tests/gles/offscreen_gl.h"
 #include "tests/gles/scene_fixture.h"
 #include "tests/support/scratch_dir.h"
@@ -174,6 +175,38 @@ TEST_F(OffscreenRender, MissingOrDamagedAssetsAreReportedAndTheBoardStillDraws) 
   EXPECT_TRUE(
       near(gl.at(static_cast<int>(kWidth / 2 - 400 * k), static_cast<int>(kHeight / 2 + 800 * k)),
            {0.9f, 0.1f, 0.1f, 1}, 0.04f));
+}
+
+TEST_F(OffscreenRender, ADamagedLaterAtlasIsReportedOnceAndOnlyItsPicturesAreLeftOut) {
+  ScratchDir dir;
+  for (const char* name : {"ui_atlas.png", "ui_atlas.json", "font_base_regular.ttf",
+                           "font_base_bold.ttf", "shop_atlas.png"}) {
+    std::filesystem::copy_file(std::filesystem::path(NUMBOX_ASSETS_DIR) / name, dir.file(name));
+  }
+  std::ofstream(dir.file("shop_atlas.json")) << R"({"width":1024,"pictures":)";
+  gles::Renderer renderer_of_dir;
+  ASSERT_TRUE(renderer_of_dir.init(dir.path().string(), host.log()));
+  // A lock where the red picture is: the red stays in sight, nothing covers it.
+  engine::GameObject& lock = host.world().create("Lock", &scene.picture->object());
+  lock.set_layer(engine::kUiLayer);
+  auto& lock_picture = lock.add<engine::Sprite>();
+  lock_picture.set_picture("icon_lock");
+  lock_picture.set_size({160, 160});
+  lock_picture.set_depth(5);
+  for (int frame = 0; frame < 3; ++frame) renderer_of_dir.draw(host.world(), kWidth, kHeight);
+  gl.read();
+  int reports = 0;
+  for (const auto& line : host.log().lines()) {
+    reports += line.text.find("shop_atlas") != std::string::npos;
+  }
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
+                                  "picture atlas " + dir.file("shop_atlas.json") + " is damaged"));
+  const float k = static_cast<float>(kHeight) / 1920.0f;
+  EXPECT_TRUE(
+      near(gl.at(static_cast<int>(kWidth / 2 - 400 * k), static_cast<int>(kHeight / 2 + 800 * k)),
+           {0.9f, 0.1f, 0.1f, 1}, 0.04f));
+  EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
 }
 
 }  // namespace

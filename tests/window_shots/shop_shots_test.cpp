@@ -3,9 +3,15 @@
 // NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+#include "backends/gles/image_file.h"
 #include "backends/gles/renderer.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
@@ -69,6 +75,89 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
       }
     }
   }
+}
+
+// Every pixel of a frame read back, to hold one against another.
+std::vector<engine::Color> frame_of(gles_test::OffscreenGl& gl, int w, int h) {
+  std::vector<engine::Color> out;
+  gl.read();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) out.push_back(gl.at(x, y));
+  }
+  return out;
+}
+
+int differing(const std::vector<engine::Color>& a, const std::vector<engine::Color>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    n += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) >
+         3.0f / 255;
+  }
+  return n;
+}
+
+// As the page has it: the shop's atlas is not there when the shop first shows. Its two files are
+// asked for once; until they arrive nothing stands in for its pictures (the rest of the shop is
+// drawn as with those pictures switched off); the frame after they arrive is the one a window
+// that read them from the disk draws.
+TEST(ShopShots, TheShopsPicturesShowOnceItsAtlasArrives) {
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  constexpr int w = 540, h = 960;
+  shop_tests::ShopWorld s(25, 40, [](testing_support::TestWorld& t) {
+    t.saved().set(numbox::keys::kHaveItem(1), 1);
+    t.saved().set(numbox::keys::kSelectTileID, 1);
+  });
+  ASSERT_TRUE(s.ready);
+  s.w.world().set_screen_size({w, h});
+  s.w.run(2.0);
+
+  const std::string json = NUMBOX_ASSETS_DIR "/shop_atlas.json",
+                    png = NUMBOX_ASSETS_DIR "/shop_atlas.png";
+  std::set<std::string> on_the_way = {json, png};
+  gles::set_file_reader([&on_the_way](const std::string& path, std::string& out) {
+    if (on_the_way.count(path) != 0) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out = bytes.str();
+    return static_cast<bool>(in);
+  });
+  std::vector<std::string> asked;
+  gles::Renderer page;
+  ASSERT_TRUE(page.init(NUMBOX_ASSETS_DIR, s.w.log()));
+  page.fetch_later_files_with([&asked](const std::string& path) { asked.push_back(path); });
+  page.draw(s.w.world(), w, h);
+  const std::vector<engine::Color> waiting = frame_of(gl, w, h);
+  page.draw(s.w.world(), w, h);
+  EXPECT_EQ(asked, (std::vector<std::string>{json, png}));
+
+  std::vector<engine::Sprite*> shop_pictures;
+  for (std::size_t i = 0; i < s.controller()->m_lItems.size(); ++i) {
+    numbox::ShopItemScript& item = s.item(static_cast<int>(i));
+    shop_pictures.push_back(item.m_sprIcon);
+    shop_pictures.push_back(item.m_sprFrame);
+    shop_pictures.push_back(item.DeemBtn->find_child("Lock")->get<engine::Sprite>());
+  }
+  for (engine::Sprite* p : shop_pictures) p->set_enabled(false);
+  page.draw(s.w.world(), w, h);
+  EXPECT_EQ(differing(waiting, frame_of(gl, w, h)), 0);
+  for (engine::Sprite* p : shop_pictures) p->set_enabled(true);
+
+  on_the_way.clear();
+  page.draw(s.w.world(), w, h);
+  const std::vector<engine::Color> arrived = frame_of(gl, w, h);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_GT(brightness(under(gl, s.w.world(), s.item(1).m_sprIcon->object())), 0.45f);
+  gles::set_file_reader(nullptr);
+
+  gles::Renderer window;
+  ASSERT_TRUE(window.init(NUMBOX_ASSETS_DIR, s.w.log()));
+  window.draw(s.w.world(), w, h);
+  const std::vector<engine::Color> from_disk = frame_of(gl, w, h);
+  EXPECT_EQ(differing(arrived, from_disk), 0);
+  EXPECT_GT(differing(waiting, from_disk), 11 * 1000) << "every icon shows";
+  EXPECT_FALSE(s.w.log().contains(platform::LogLevel::Error, "Renderer"));
 }
 
 TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {

@@ -1,5 +1,7 @@
-// numbox-uiatlas: draws the game's UI pictures into "ui_atlas.png" and writes where each one
-// lies (and which borders stay fixed when it stretches) to "ui_atlas.json".
+// numbox-uiatlas: draws the game's UI pictures into atlases and writes where each one lies (and
+// which borders stay fixed when it stretches): "ui_atlas.png/.json", the pictures every screen
+// uses, and "shop_atlas.png/.json", the shop's, which only the shop's screen loads. The first
+// description lists the names each later atlas holds, so the game knows them before it loads it.
 //   numbox-uiatlas --out DIR
 #include <zlib.h>
 
@@ -14,7 +16,7 @@
 #include "pictures.h"
 
 namespace {
-// zlib's best packing instead of the writer's own: the page downloads this picture.
+// zlib's best packing instead of the writer's own: the page downloads these pictures.
 unsigned char* deflate_hard(unsigned char* data, int length, int* out_length, int) {
   uLongf size = compressBound(static_cast<uLong>(length));
   auto* out = static_cast<unsigned char*>(std::malloc(size));
@@ -32,9 +34,116 @@ unsigned char* deflate_hard(unsigned char* data, int length, int* out_length, in
 #include <stb/stb_image_write.h>
 
 namespace {
-constexpr int kAtlasWidth = 1024;
-constexpr int kGap =
-    8;  // transparent space: filtering (down to 1/8 size) never reaches a neighbour
+
+constexpr int kMaxWidth = 1024;
+// Transparent space: filtering (down to 1/8 size) never reaches a neighbour.
+constexpr int kGap = 8;
+
+struct Place {
+  int x = 0, y = 0;
+};
+
+struct Layout {
+  int width = 0, height = 0;
+  std::vector<Place> places;  // in the order of the drawings
+};
+
+// Shelves of pictures, tallest first, `width` wide.
+Layout shelves(const std::vector<uiatlas::Drawing>& drawings, int width) {
+  std::vector<std::size_t> order(drawings.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return drawings[a].height > drawings[b].height;
+  });
+  Layout layout;
+  layout.width = width;
+  layout.places.resize(drawings.size());
+  int x = kGap, y = kGap, shelf = 0;
+  for (std::size_t i : order) {
+    const auto& d = drawings[i];
+    if (x + d.width + kGap > width) {
+      x = kGap;
+      y += shelf + kGap;
+      shelf = 0;
+    }
+    layout.places[i] = {x, y};
+    x += d.width + kGap;
+    shelf = std::max(shelf, d.height);
+  }
+  layout.height = y + shelf + kGap;
+  return layout;
+}
+
+// The width whose shelves leave the least empty space: the texture the GPU holds is no bigger
+// than its pictures need. Sizes stay multiples of the gap, so every smaller copy halves exactly.
+Layout tightest(const std::vector<uiatlas::Drawing>& drawings) {
+  int widest = 0;
+  for (const auto& d : drawings) widest = std::max(widest, d.width);
+  Layout best;
+  for (int width = widest + 2 * kGap; width <= kMaxWidth; width += kGap) {
+    Layout l = shelves(drawings, width);
+    const long area = static_cast<long>(l.width) * l.height;
+    const long best_area = static_cast<long>(best.width) * best.height;
+    if (best.width == 0 || area < best_area ||
+        (area == best_area && std::abs(l.width - l.height) < std::abs(best.width - best.height))) {
+      best = std::move(l);
+    }
+  }
+  return best;
+}
+
+nlohmann::json place_of(const uiatlas::Drawing& d, Place at) {
+  nlohmann::json entry;
+  entry["rect"] = {at.x, at.y, d.width, d.height};
+  if (d.border[0] || d.border[1] || d.border[2] || d.border[3]) {
+    entry["border"] = {d.border[0], d.border[1], d.border[2], d.border[3]};
+  }
+  return entry;
+}
+
+// Writes DIR/NAME.png and DIR/NAME.json; `later` joins the description as it is.
+bool write_atlas(const std::string& dir, const std::string& name,
+                 const std::vector<uiatlas::Drawing>& drawings, const nlohmann::json& later) {
+  const Layout layout = tightest(drawings);
+  std::vector<unsigned char> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
+  nlohmann::json pictures = nlohmann::json::object();
+  for (std::size_t i = 0; i < drawings.size(); ++i) {
+    const auto& d = drawings[i];
+    const Place at = layout.places[i];
+    const std::vector<unsigned char> pixels = uiatlas::render(d);
+    for (int row = 0; row < d.height; ++row) {
+      std::copy_n(
+          pixels.begin() + static_cast<std::ptrdiff_t>(row) * d.width * 4, d.width * 4,
+          atlas.begin() + (static_cast<std::ptrdiff_t>(at.y + row) * layout.width + at.x) * 4);
+    }
+    pictures[d.name] = place_of(d, at);
+  }
+  nlohmann::json j;
+  j["width"] = layout.width;
+  j["height"] = layout.height;
+  j["pictures"] = pictures;
+  if (!later.empty()) j["later"] = later;
+
+  const std::string png = dir + "/" + name + ".png";
+  // Each row against the one above: the smallest file for these pictures.
+  stbi_write_force_png_filter = 2;
+  if (!stbi_write_png(png.c_str(), layout.width, layout.height, 4, atlas.data(),
+                      layout.width * 4)) {
+    std::cerr << "numbox-uiatlas: cannot write " << png << "\n";
+    return false;
+  }
+  const std::string json = dir + "/" + name + ".json";
+  std::ofstream out(json);
+  out << j.dump(1);
+  if (!out) {
+    std::cerr << "numbox-uiatlas: cannot write " << json << "\n";
+    return false;
+  }
+  std::cout << "numbox-uiatlas: " << drawings.size() << " pictures in " << name << ", "
+            << layout.width << "x" << layout.height << "\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,60 +155,12 @@ int main(int argc, char** argv) {
     std::cerr << "usage: numbox-uiatlas --out DIR\n";
     return 2;
   }
-  const std::vector<uiatlas::Drawing> drawings = uiatlas::all_pictures();
-  struct Place {
-    int x, y;
-  };
-  std::vector<Place> places;
-  int x = kGap, y = kGap, shelf = 0;
-  for (const auto& d : drawings) {
-    if (x + d.width + kGap > kAtlasWidth) {
-      x = kGap;
-      y += shelf + kGap;
-      shelf = 0;
-    }
-    places.push_back({x, y});
-    x += d.width + kGap;
-    shelf = std::max(shelf, d.height);
-  }
-  const int height = y + shelf + kGap;
-  std::vector<unsigned char> atlas(static_cast<std::size_t>(kAtlasWidth) * height * 4, 0);
-  nlohmann::json pictures = nlohmann::json::object();
-  for (std::size_t i = 0; i < drawings.size(); ++i) {
-    const auto& d = drawings[i];
-    const std::vector<unsigned char> pixels = uiatlas::render(d);
-    for (int row = 0; row < d.height; ++row) {
-      std::copy_n(
-          pixels.begin() + static_cast<std::ptrdiff_t>(row) * d.width * 4, d.width * 4,
-          atlas.begin() +
-              (static_cast<std::ptrdiff_t>(places[i].y + row) * kAtlasWidth + places[i].x) * 4);
-    }
-    nlohmann::json entry;
-    entry["rect"] = {places[i].x, places[i].y, d.width, d.height};
-    if (d.border[0] || d.border[1] || d.border[2] || d.border[3]) {
-      entry["border"] = {d.border[0], d.border[1], d.border[2], d.border[3]};
-    }
-    pictures[d.name] = entry;
-  }
-  nlohmann::json j;
-  j["width"] = kAtlasWidth;
-  j["height"] = height;
-  j["pictures"] = pictures;
-
-  const std::string png = out_dir + "/ui_atlas.png";
-  // Each row against the one above: the smallest file for these pictures.
-  stbi_write_force_png_filter = 2;
-  if (!stbi_write_png(png.c_str(), kAtlasWidth, height, 4, atlas.data(), kAtlasWidth * 4)) {
-    std::cerr << "numbox-uiatlas: cannot write " << png << "\n";
-    return 1;
-  }
-  std::ofstream out(out_dir + "/ui_atlas.json");
-  out << j.dump(1);
-  if (!out) {
-    std::cerr << "numbox-uiatlas: cannot write " << out_dir << "/ui_atlas.json\n";
-    return 1;
-  }
-  std::cout << "numbox-uiatlas: " << drawings.size() << " pictures in " << kAtlasWidth << "x"
-            << height << "\n";
+  const std::vector<uiatlas::Drawing> shop = uiatlas::shop_pictures();
+  nlohmann::json shop_names = nlohmann::json::array();
+  for (const auto& d : shop) shop_names.push_back(d.name);
+  nlohmann::json later;
+  later["shop_atlas"] = shop_names;
+  if (!write_atlas(out_dir, "ui_atlas", uiatlas::basic_pictures(), later)) return 1;
+  if (!write_atlas(out_dir, "shop_atlas", shop, nlohmann::json())) return 1;
   return 0;
 }

@@ -188,8 +188,8 @@ Rgba lock(P p) {
 
 }  // namespace
 
-std::vector<Drawing> all_pictures() {
-  std::vector<Drawing> out = basic_pictures();
+std::vector<Drawing> shop_pictures() {
+  std::vector<Drawing> out;
   // Borders keep the frame's corners as drawn when it stretches around an entry.
   out.push_back({names::kFrame, 192, 192, {72, 72, 72, 72}, frame});
   out.push_back({names::kLock, 128, 128, {0, 0, 0, 0}, lock});

@@ -220,9 +220,27 @@ test('the side menu opens the shop by touch; the plain skin is bought at 0 gems 
     await stageReady(page);
     await closeTutorial(page);
     await openSideMenu(page);
+    // The shop's pictures are not among the first visit's files: they come with the shop, once.
+    const shopFiles = () => page.evaluate(() => performance.getEntriesByType('resource')
+      .map((e) => new URL(e.name).pathname).filter((p) => /shop_atlas/.test(p)).sort());
+    assert.deepEqual(await shopFiles(), []);
     await tapControl(page, 'MenuShopBtn');
     await waitFor(page, "s.scene === 'ShopScene' && s.shop.length >= 10");
+    await page.waitForFunction(() => performance.getEntriesByType('resource')
+      .filter((e) => /shop_atlas/.test(e.name)).length >= 2, null, patience);
     await settled(page);
+    assert.deepEqual(await shopFiles(), ['/assets/shop_atlas.json', '/assets/shop_atlas.png']);
+    // ... and are kept for offline play, as they were fetched.
+    const kept = await page.evaluate(async () => {
+      for (let frame = 0; frame < 1800; ++frame) {
+        const urls = (await (await caches.open('numbox')).keys()).map((r) => r.url);
+        const shop = urls.filter((u) => /shop_atlas\.(png|json)\?v=/.test(u));
+        if (shop.length === 2) return shop.length;
+        await new Promise((next) => requestAnimationFrame(next));
+      }
+      return 0;
+    });
+    assert.equal(kept, 2, 'the worker keeps the shop\'s atlas');
     let s = await state(page);
     assert.deepEqual(s.shop[0], { id: 0, state: 'sale', selected: false, price: 0, openLevel: 0 });
     assert.equal(s.shop[1].state, 'locked');
