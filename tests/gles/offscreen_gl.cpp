@@ -4,6 +4,15 @@
 
 #include <cstring>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver's thread-local blocks, as the sanitizer tracks them on the main thread, can hold
+// a bogus range; the leak check at exit then crashes scanning it (depending on which driver code
+// ran). Those blocks are the driver's, not ours: leaks are still checked everywhere else.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace gles_test {
 
 OffscreenGl::OffscreenGl(int width, int height) : width_(width), height_(height) {
