@@ -16,9 +16,8 @@
 #include "tests/scenarios/play.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
-#include "backends/gles/renderer.h"
-#include "tests/gles/offscreen_gl.h"
 #include "tests/support/shot_png.h"
+#include "tests/window_shots/world_shot.h"
 #endif
 
 namespace {
@@ -111,15 +110,10 @@ TEST(ServiceScreens, Pictures) {
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         g.w.device().set_language(language);
         open_screen(g.w, which);
-        gles::Renderer renderer;
-        ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
-        renderer.draw(g.w.world(), size.width, size.height);
-        gl.read();
-        const std::string path = dir + "/" + which + "_" + language + "_" +
-                                 std::to_string(size.width) + "x" + std::to_string(size.height) +
-                                 ".png";
-        testing_support::write_png(path, size.width, size.height,
-                                   [&gl](int x, int y) { return gl.at(x, y); });
+        window_shots::WorldShot shot(gl, g.w.log());
+        ASSERT_TRUE(shot.ok());
+        shot.take(g.w.world(), size.width, size.height);
+        shot.write(dir + "/" + which + "_" + language);
       }
     }
   }

@@ -19,6 +19,7 @@
 #include "tests/gles/offscreen_gl.h"
 #include "tests/shop/shop_world.h"
 #include "tests/support/shot_png.h"
+#include "tests/window_shots/world_shot.h"
 
 namespace {
 
@@ -53,25 +54,20 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
       s.w.world().set_screen_size(size);
       ASSERT_TRUE(s.tap_item(2));
       s.w.run(2.0);  // the fade is over
-      gles::Renderer renderer;
-      ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, s.w.log()));
+      window_shots::WorldShot shot(gl, s.w.log());
+      ASSERT_TRUE(shot.ok());
       const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-      renderer.draw(s.w.world(), w, h);
-      gl.read();
+      shot.take(s.w.world(), w, h);
       const float open = brightness(under(gl, s.w.world(), s.item(2).m_sprIcon->object()));
       s.controller()->m_scrollView->scroll_to(580);  // the row of a locked skin in view
-      renderer.draw(s.w.world(), w, h);
-      gl.read();
+      shot.take(s.w.world(), w, h);
       const float locked = brightness(under(gl, s.w.world(), s.item(4).m_sprIcon->object()));
       EXPECT_GT(open, 0.45f) << language << " " << w;
       EXPECT_LT(locked, 0.25f) << language << " " << w;
       if (!dir.empty()) {
         s.controller()->m_scrollView->scroll_to(0);
-        renderer.draw(s.w.world(), w, h);
-        gl.read();
-        testing_support::write_png(
-            dir + "/shop_" + language + "_" + std::to_string(w) + "x" + std::to_string(h) + ".png",
-            w, h, [&gl](int x, int y) { return gl.at(x, y); });
+        shot.take(s.w.world(), w, h);
+        shot.write(dir + "/shop_" + language);
       }
     }
   }
@@ -176,10 +172,9 @@ TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
     ASSERT_TRUE(around::leave_for_next_stage(w, [&] { w.world().load_scene("ProtoType"); }));
     w.world().set_screen_size({540, 960});
     w.run(2.0);
-    gles::Renderer renderer;
-    ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, w.log()));
-    renderer.draw(w.world(), 540, 960);
-    gl.read();
+    window_shots::WorldShot shot(gl, w.log());
+    ASSERT_TRUE(shot.ok());
+    shot.take(w.world(), 540, 960);
     engine::GameObject* plus = nullptr;
     for (engine::GameObject* b : w.world().find_with_tag("Plus")) {
       if (b->get<engine::MeshRenderer>() != nullptr) plus = b;
@@ -191,10 +186,7 @@ TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
             .camera_for_layer(plus->layer())
             ->world_to_screen(plus->world_position() + engine::Vec3{0.3f, 0.16f, 0.28f});
     plus_looks.push_back(gl.at(static_cast<int>(p.x), static_cast<int>(p.y)));
-    if (!dir.empty()) {
-      testing_support::write_png(dir + "/board_skin" + std::to_string(skin) + "_540x960.png", 540,
-                                 960, [&gl](int x, int y) { return gl.at(x, y); });
-    }
+    if (!dir.empty()) shot.write(dir + "/board_skin" + std::to_string(skin));
   }
   for (std::size_t i = 1; i < plus_looks.size(); ++i) {
     EXPECT_NE(plus_looks[i], plus_looks[0]) << "skin " << i << " looks like the plain one";

@@ -12,15 +12,15 @@
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/glyph_maker.h"
-#include "backends/gles/renderer.h"
 #include "backends/gles/text_layout.h"
-#include "tests/gles/offscreen_gl.h"
 #include "tests/support/shot_png.h"
+#include "tests/window_shots/world_shot.h"
 #endif
 
 namespace {
 
 using namespace around;
+using window_shots::WorldShot;
 
 enum class Variant { Cleared, OutOfMoves, Mismatch, Paused };
 const char* name_of(Variant v) {
@@ -146,12 +146,6 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
   }
 }
 
-void write_shot(const gles_test::OffscreenGl& gl, Sizes size, const std::string& stem) {
-  testing_support::write_png(
-      stem + "_" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png",
-      size.width, size.height, [&gl](int x, int y) { return gl.at(x, y); });
-}
-
 // The windows through the real renderer: the panel shows in the middle of the screen.
 TEST(WindowShots, TheWindowsDrawOverTheBoard) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
@@ -168,13 +162,14 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         g.w.device().set_language(language);
         open_window(g.w, v);
-        gles::Renderer renderer;
-        ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
-        renderer.draw(g.w.world(), size.width, size.height);
-        gl.read();
-        const engine::Color centre = gl.at(size.width / 2, size.height / 2);
-        EXPECT_GT(centre.r + centre.g + centre.b, 2.4f) << "the panel is light";
-        if (!dir.empty()) write_shot(gl, size, dir + "/" + name_of(v) + "_" + language);
+        WorldShot shot(gl, g.w.log());
+        ASSERT_TRUE(shot.ok());
+        shot.take(g.w.world(), size.width, size.height);
+        // The panel's left margin at mid-height, clear of every window's texts and buttons (the
+        // very middle holds a text or a button in some).
+        const engine::Color panel = gl.at(size.width * 12 / 100, size.height / 2);
+        EXPECT_GT(panel.r + panel.g + panel.b, 2.4f) << "the panel is light: " << name_of(v);
+        if (!dir.empty()) shot.write(dir + "/" + name_of(v) + "_" + language);
       }
     }
   }
@@ -190,11 +185,10 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
     g.w.run(0.5);
     tap(g.w, "MenuBtn");
     g.w.run(1.0);
-    gles::Renderer renderer;
-    ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
-    renderer.draw(g.w.world(), 540, 960);
-    gl.read();
-    write_shot(gl, {540, 960}, dir + "/menu_" + language);
+    WorldShot shot(gl, g.w.log());
+    ASSERT_TRUE(shot.ok());
+    shot.take(g.w.world(), 540, 960);
+    shot.write(dir + "/menu_" + language);
   }
 }
 
@@ -213,12 +207,11 @@ TEST(WindowShots, PicturesOfEveryScreen) {
       g.w.world().set_screen_size(
           {static_cast<float>(size.width), static_cast<float>(size.height)});
       g.w.device().set_language(language);
-      gles::Renderer renderer;
-      ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
+      WorldShot pictures(gl, g.w.log());
+      ASSERT_TRUE(pictures.ok());
       auto shot = [&](const std::string& what) {
-        renderer.draw(g.w.world(), size.width, size.height);
-        gl.read();
-        write_shot(gl, size, stem + what);
+        pictures.take(g.w.world(), size.width, size.height);
+        pictures.write(stem + what);
       };
       ASSERT_TRUE(stage_ready(g.w));
       g.w.run(2.0);  // past the scene's fade
@@ -246,11 +239,10 @@ TEST(WindowShots, PicturesOfEveryScreen) {
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         g.w.device().set_language(language);
         open_window(g.w, v);
-        gles::Renderer renderer;
-        ASSERT_TRUE(renderer.init(NUMBOX_ASSETS_DIR, g.w.log()));
-        renderer.draw(g.w.world(), size.width, size.height);
-        gl.read();
-        write_shot(gl, size, dir + "/" + language + "_" + name_of(v));
+        WorldShot shot(gl, g.w.log());
+        ASSERT_TRUE(shot.ok());
+        shot.take(g.w.world(), size.width, size.height);
+        shot.write(dir + "/" + language + "_" + name_of(v));
       }
     }
   }
