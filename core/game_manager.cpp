@@ -96,7 +96,9 @@ void GameManager::CheckStageSetting() {
     // Past the last stage any earlier one comes back; the last itself is never drawn.
     SetStageNum = world().random().range(1, TotalStageNum - 1);
   }
-  LimtMoveCount = ReadJson::INSTANCE(world())->GetInt("map", SetStageNum, "movechance");
+  const Result<int> moves = ReadJson::INSTANCE(world())->GetInt("map", SetStageNum, "movechance");
+  if (!moves) return world().fail(moves.error());
+  LimtMoveCount = *moves;
   checkMoveCountLabel();
   show(MapManager, true);
   if (currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) ViewTutorial();

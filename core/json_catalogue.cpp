@@ -1,7 +1,6 @@
 #include "core/json_catalogue.h"
 
 #include "core/app_data_read.h"
-#include "core/data_error.h"
 #include "core/rules/catalogue_values.h"
 #include "core/rules/json_text.h"
 #include "engine/game_object.h"
@@ -47,51 +46,59 @@ std::string JsonCatalogue::Where(int id, const char* key) const {
   return m_strName + ": " + record_ + " " + std::to_string(id) + ": \"" + key + "\"";
 }
 
-const nlohmann::json& JsonCatalogue::Get(const std::string& sheet, int id, const char* key) const {
+Result<const nlohmann::json*> JsonCatalogue::Get(const std::string& sheet, int id,
+                                                 const char* key) const {
   if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array()) {
-    throw DataError(m_strName + ": no sheet \"" + sheet + "\"" +
-                    (loaded() ? "" : " (not loaded yet)"));
+    return DataError{m_strName + ": no sheet \"" + sheet + "\"" +
+                     (loaded() ? "" : " (not loaded yet)")};
   }
   const nlohmann::json& records = subData[sheet];
   if (id < 0 || static_cast<std::size_t>(id) >= records.size()) {
-    throw DataError(m_strName + ": " + record_ + " " + std::to_string(id) +
-                    ": no such record (the sheet has " + std::to_string(records.size()) + ")");
+    return DataError{m_strName + ": " + record_ + " " + std::to_string(id) +
+                     ": no such record (the sheet has " + std::to_string(records.size()) + ")"};
   }
   const nlohmann::json& record = records[static_cast<std::size_t>(id)];
-  if (!record.is_object() || !record.contains(key)) throw DataError(Where(id, key) + ": missing");
-  return record[key];
+  if (!record.is_object() || !record.contains(key)) return DataError{Where(id, key) + ": missing"};
+  return &record[key];
 }
 
-int JsonCatalogue::GetInt(const std::string& sheet, int id, const char* key) const {
-  const nlohmann::json& raw = Get(sheet, id, key);
-  const auto text = rules::scalar_text(raw);
+Result<int> JsonCatalogue::GetInt(const std::string& sheet, int id, const char* key) const {
+  const Result<const nlohmann::json*> raw = Get(sheet, id, key);
+  if (!raw) return DataError{raw.error()};
+  const auto text = rules::scalar_text(**raw);
   const auto value = text ? rules::parse_int(*text) : std::nullopt;
-  if (!value) throw DataError(Where(id, key) + ": not an integer: " + rules::json_excerpt(raw));
+  if (!value) return DataError{Where(id, key) + ": not an integer: " + rules::json_excerpt(**raw)};
   return *value;
 }
 
-std::vector<int> JsonCatalogue::GetIntList(const std::string& sheet, int id,
+Result<std::vector<int>> JsonCatalogue::GetIntList(const std::string& sheet, int id,
+                                                   const char* key) const {
+  const Result<const nlohmann::json*> raw = Get(sheet, id, key);
+  if (!raw) return DataError{raw.error()};
+  const auto text = rules::scalar_text(**raw);
+  auto values = text ? rules::parse_int_list(*text) : std::nullopt;
+  if (!values) {
+    return DataError{Where(id, key) +
+                     ": not a comma list of integers: " + rules::json_excerpt(**raw)};
+  }
+  return std::move(*values);
+}
+
+Result<std::string> JsonCatalogue::GetText(const std::string& sheet, int id,
                                            const char* key) const {
-  const nlohmann::json& raw = Get(sheet, id, key);
-  const auto text = rules::scalar_text(raw);
-  const auto values = text ? rules::parse_int_list(*text) : std::nullopt;
-  if (!values)
-    throw DataError(Where(id, key) + ": not a comma list of integers: " + rules::json_excerpt(raw));
-  return *values;
+  const Result<const nlohmann::json*> raw = Get(sheet, id, key);
+  if (!raw) return DataError{raw.error()};
+  auto text = rules::scalar_text(**raw);
+  if (!text) return DataError{Where(id, key) + ": not a text: " + rules::json_excerpt(**raw)};
+  return std::move(*text);
 }
 
-std::string JsonCatalogue::GetText(const std::string& sheet, int id, const char* key) const {
-  const nlohmann::json& raw = Get(sheet, id, key);
-  const auto text = rules::scalar_text(raw);
-  if (!text) throw DataError(Where(id, key) + ": not a text: " + rules::json_excerpt(raw));
-  return *text;
-}
-
-std::vector<std::string> JsonCatalogue::GetPieces(const std::string& sheet, int id,
-                                                  const char* key) const {
-  const std::string text = GetText(sheet, id, key);
-  const std::vector<std::string_view> pieces = rules::split_pieces(text);
-  return {pieces.begin(), pieces.end()};
+Result<std::vector<std::string>> JsonCatalogue::GetPieces(const std::string& sheet, int id,
+                                                          const char* key) const {
+  const Result<std::string> text = GetText(sheet, id, key);
+  if (!text) return DataError{text.error()};
+  const std::vector<std::string_view> pieces = rules::split_pieces(*text);
+  return std::vector<std::string>(pieces.begin(), pieces.end());
 }
 
 }  // namespace numbox

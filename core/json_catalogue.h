@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_error.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 #include "engine/world.h"
@@ -28,11 +29,12 @@ class JsonCatalogue : public engine::Behaviour {
   const nlohmann::json* GetItem(const std::string& sheet, const std::string& name) const;
 
   // The caller's conversions, with errors naming file, record and field.
-  int GetInt(const std::string& sheet, int id, const char* key) const;
-  std::vector<int> GetIntList(const std::string& sheet, int id, const char* key) const;
-  std::string GetText(const std::string& sheet, int id, const char* key) const;
+  Result<int> GetInt(const std::string& sheet, int id, const char* key) const;
+  Result<std::vector<int>> GetIntList(const std::string& sheet, int id, const char* key) const;
+  Result<std::string> GetText(const std::string& sheet, int id, const char* key) const;
   // The pieces of a comma list, unparsed.
-  std::vector<std::string> GetPieces(const std::string& sheet, int id, const char* key) const;
+  Result<std::vector<std::string>> GetPieces(const std::string& sheet, int id,
+                                             const char* key) const;
   // Records in `sheet`; 0 when there is no such sheet.
   int Count(const std::string& sheet) const;
 
@@ -42,8 +44,8 @@ class JsonCatalogue : public engine::Behaviour {
   nlohmann::json subData;
 
  protected:
-  // A raw member; a missing sheet, record or member stops the caller (DataError).
-  const nlohmann::json& Get(const std::string& sheet, int id, const char* key) const;
+  // A raw member, or why a sheet, record or member is missing.
+  Result<const nlohmann::json*> Get(const std::string& sheet, int id, const char* key) const;
 
   // The single reader of type T: the recorded one, else the first live one, else a new one on
   // a kept host named `host`.

@@ -22,16 +22,24 @@ static_assert(MapManager::kNumboxCapacity >= std::size_t{rules::kMaxBoardCells})
 }  // namespace
 
 void MapManager::DelayStart() {
+  if (const Result<void> built = Build(); !built) world().fail(built.error());
+}
+
+Result<void> MapManager::Build() {
   GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) {
     world().log().error("MapManager: no stage controller; the board is not built");
-    return;
+    return {};
   }
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   StageNum = gm->SetStageNum;
-  RefuseMisshapen(catalogue);
-  MapsizeX = catalogue.GetInt(kSheet, StageNum, "mapsizex");
-  MapsizeY = catalogue.GetInt(kSheet, StageNum, "mapsizey");
+  if (Result<void> shaped = RefuseMisshapen(catalogue); !shaped) return shaped;
+  const Result<int> cols = catalogue.GetInt(kSheet, StageNum, "mapsizex");
+  if (!cols) return DataError{cols.error()};
+  MapsizeX = *cols;
+  const Result<int> rows = catalogue.GetInt(kSheet, StageNum, "mapsizey");
+  if (!rows) return DataError{rows.error()};
+  MapsizeY = *rows;
 
   if (CamPos != nullptr) {
     CamPos->set_world_position({static_cast<float>(MapsizeX) * 0.5f - 0.5f, 0,
@@ -45,44 +53,51 @@ void MapManager::DelayStart() {
     }
   }
 
-  Pos_Start = catalogue.GetInt(kSheet, StageNum, "start");
-  Pos_End = catalogue.GetInt(kSheet, StageNum, "end");
-  const std::vector<int> stars = catalogue.GetIntList(kSheet, StageNum, "star");
-  for (std::size_t k = 0; k < stars.size(); ++k) {
+  const Result<int> start = catalogue.GetInt(kSheet, StageNum, "start");
+  if (!start) return DataError{start.error()};
+  Pos_Start = *start;
+  const Result<int> end = catalogue.GetInt(kSheet, StageNum, "end");
+  if (!end) return DataError{end.error()};
+  Pos_End = *end;
+  const Result<std::vector<int>> stars = catalogue.GetIntList(kSheet, StageNum, "star");
+  if (!stars) return DataError{stars.error()};
+  for (std::size_t k = 0; k < stars->size(); ++k) {
     if (k >= Pos_Star.size()) {
-      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"star\": more than " + std::to_string(Pos_Star.size()) + " pieces");
+      return DataError{catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                       ": \"star\": more than " + std::to_string(Pos_Star.size()) + " pieces"};
     }
-    Pos_Star[k] = stars[k];
+    Pos_Star[k] = (*stars)[k];
   }
-  boxnums = catalogue.GetPieces(kSheet, StageNum, "boxnums");
-  BgMake();
-  Makemap();
+  const Result<std::vector<std::string>> pieces = catalogue.GetPieces(kSheet, StageNum, "boxnums");
+  if (!pieces) return DataError{pieces.error()};
+  boxnums = *pieces;
+  if (Result<void> floor = BgMake(); !floor) return floor;
+  return Makemap();
 }
 
-void MapManager::RefuseMisshapen(const ReadJson& catalogue) const {
+Result<void> MapManager::RefuseMisshapen(const ReadJson& catalogue) const {
   // A record that reads whole meets the stage tool's shape check before anything is built; one
   // that does not read stops at its bad field below, as the build reaches it.
   const nlohmann::json& doc = catalogue.subData;
-  if (!doc.is_object() || !doc.contains(kSheet)) return;
+  if (!doc.is_object() || !doc.contains(kSheet)) return {};
   const rules::StageRead read = rules::read_stage(doc[kSheet], StageNum, catalogue.m_strName);
-  if (!read.stage) return;
+  if (!read.stage) return {};
   const std::vector<std::string> faults = rules::shape_faults(*read.stage);
-  if (faults.empty()) return;
+  if (faults.empty()) return {};
   std::string line = catalogue.m_strName + ": stage " + std::to_string(StageNum) + ": ";
   for (std::size_t i = 0; i < faults.size(); ++i) line += (i > 0 ? "; " : "") + faults[i];
-  throw DataError(line + "; the board is not built");
+  return DataError{line + "; the board is not built"};
 }
 
-void MapManager::BgMake() {
+Result<void> MapManager::BgMake() {
   const ReadJson& catalogue = *ReadJson::INSTANCE(world());
   const rules::BoxKind floor = rules::BoxKind::Floor;
   const std::string path(rules::template_of(floor));
   const int cells = static_cast<int>(boxnums.size());
   for (int i = 0; i < cells; ++i) {
     if (static_cast<std::size_t>(i) >= kNumboxCapacity) {
-      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells");
+      return DataError{catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                       ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells"};
     }
     if (Numbox.size() <= static_cast<std::size_t>(i))
       Numbox.resize(static_cast<std::size_t>(i) + 1);
@@ -90,12 +105,13 @@ void MapManager::BgMake() {
     engine::GameObject* copy =
         ObjectManager::CreateObjectText(world(), &object(), Numbox[static_cast<std::size_t>(i)], 1,
                                         std::string(rules::tag_of(floor)));
-    if (copy == nullptr) throw DataError("template \"" + path + "\" cannot be loaded");
+    if (copy == nullptr) return DataError{"template \"" + path + "\" cannot be loaded"};
     SetPosition(i, *copy);
   }
+  return {};
 }
 
-void MapManager::Makemap() {
+Result<void> MapManager::Makemap() {
   const ReadJson& catalogue = *ReadJson::INSTANCE(world());
   GameManager* gm = GameManager::instance(world());
   // Each piece is parsed only when its box is made, so a bad piece stops the build right there
@@ -105,14 +121,14 @@ void MapManager::Makemap() {
     const std::string& piece = boxnums[static_cast<std::size_t>(i)];
     const auto parsed = rules::parse_int(piece);
     if (!parsed) {
-      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"boxnums\": piece " + std::to_string(i + 1) + " is not an integer: \"" +
-                      piece + "\"");
+      return DataError{catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                       ": \"boxnums\": piece " + std::to_string(i + 1) + " is not an integer: \"" +
+                       piece + "\""};
     }
     const int a = *parsed;
     if (static_cast<std::size_t>(i) >= kNumboxCapacity) {
-      throw DataError(catalogue.m_strName + ": stage " + std::to_string(StageNum) +
-                      ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells");
+      return DataError{catalogue.m_strName + ": stage " + std::to_string(StageNum) +
+                       ": \"boxnums\": more than " + std::to_string(kNumboxCapacity) + " cells"};
     }
     if (Numbox.size() <= static_cast<std::size_t>(i))
       Numbox.resize(static_cast<std::size_t>(i) + 1);
@@ -124,7 +140,7 @@ void MapManager::Makemap() {
     if (kind == rules::BoxKind::Door && gm != nullptr) gm->ClearNumber = a;
     engine::GameObject* copy =
         ObjectManager::CreateObjectText(world(), &object(), chosen, 1, sendtag);
-    if (copy == nullptr) throw DataError("template \"" + chosen + "\" cannot be loaded");
+    if (copy == nullptr) return DataError{"template \"" + chosen + "\" cannot be loaded"};
     attribute = copy->get<CharacterAttribute>();
     if (attribute != nullptr) {
       attribute->Num = a;
@@ -132,6 +148,7 @@ void MapManager::Makemap() {
     }
     SetPosition(i, *copy);
   }
+  return {};
 }
 
 void MapManager::SetPosition(int i, engine::GameObject& box) {

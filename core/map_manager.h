@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/character_attribute.h"
+#include "core/data_error.h"
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ class MapManager : public engine::Behaviour {
   void on_enable() override { DelayStart(); }
 
   void DelayStart();
-  void BgMake();
-  void Makemap();
+  Result<void> BgMake();
+  Result<void> Makemap();
   void SetPosition(int i, engine::GameObject& box);
 
   engine::GameObject* CamPos = nullptr;  // holder of the stage camera
@@ -40,8 +41,10 @@ class MapManager : public engine::Behaviour {
   static constexpr std::size_t kNumboxCapacity = 64;
 
  private:
-  // Stops the build (DataError) when the record fails the shape check.
-  void RefuseMisshapen(const ReadJson& catalogue) const;
+  // The whole board, or the first bad value met; the boxes made before it stand.
+  Result<void> Build();
+  // Why the record fails the shape check, if it does.
+  Result<void> RefuseMisshapen(const ReadJson& catalogue) const;
 };
 
 }  // namespace numbox

@@ -16,29 +16,29 @@ class ReadJson : public JsonCatalogue {
     return find_or_make(world, game(world).readJson, "ReadJson");
   }
 
-  // Raw values of a record; a missing sheet, record or member stops the caller (DataError).
-  const nlohmann::json& GetName(const std::string& sheet, int id) const {
+  // Raw values of a record, or why a sheet, record or member is missing.
+  Result<const nlohmann::json*> GetName(const std::string& sheet, int id) const {
     return Get(sheet, id, "name");
   }
-  const nlohmann::json& GetMapSizeX(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetMapSizeX(const std::string& sheet, int id) const {
     return Get(sheet, id, "mapsizex");
   }
-  const nlohmann::json& GetMapSizeY(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetMapSizeY(const std::string& sheet, int id) const {
     return Get(sheet, id, "mapsizey");
   }
-  const nlohmann::json& GetStartPos(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetStartPos(const std::string& sheet, int id) const {
     return Get(sheet, id, "start");
   }
-  const nlohmann::json& GetEndPos(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetEndPos(const std::string& sheet, int id) const {
     return Get(sheet, id, "end");
   }
-  const nlohmann::json& GetMoveChance(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetMoveChance(const std::string& sheet, int id) const {
     return Get(sheet, id, "movechance");
   }
-  const nlohmann::json& GetBoxnums(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetBoxnums(const std::string& sheet, int id) const {
     return Get(sheet, id, "boxnums");
   }
-  const nlohmann::json& GetStarpos(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetStarpos(const std::string& sheet, int id) const {
     return Get(sheet, id, "star");
   }
 };

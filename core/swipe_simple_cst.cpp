@@ -16,10 +16,14 @@ void SwipeSimpleCST::start() {
   const GameManager* gm = GameManager::instance(world());
   const int stage = gm != nullptr ? gm->SetStageNum : 0;
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
+  const Result<int> cols = catalogue.GetInt("map", stage, "mapsizex");
+  if (!cols) return world().fail(cols.error());
+  const Result<int> rows = catalogue.GetInt("map", stage, "mapsizey");
+  if (!rows) return world().fail(rows.error());
   LimitMinX = 0;
-  LimitMaxX = engine::add_saturating(catalogue.GetInt("map", stage, "mapsizex"), -1);
+  LimitMaxX = engine::add_saturating(*cols, -1);
   LimitMinY = 0;
-  LimitMaxY = engine::add_saturating(catalogue.GetInt("map", stage, "mapsizey"), -1);
+  LimitMaxY = engine::add_saturating(*rows, -1);
   isMoving = false;
 }
 

@@ -57,8 +57,10 @@ Scheduler::WaitState Scheduler::wait_state(Running& running) {
     case SequenceWait::Kind::Condition: {
       // A condition that fails stops its sequence: nothing after the wait may run.
       WaitState state = WaitState::Failed;
-      world_.guard("sequence condition", resolve(running.owner),
-                   [&] { state = over(p.wait.condition()); });
+      if (!world_.guard("sequence condition", resolve(running.owner),
+                        [&] { state = over(p.wait.condition()); })) {
+        return WaitState::Failed;
+      }
       return state;
     }
   }
@@ -68,12 +70,8 @@ Scheduler::WaitState Scheduler::wait_state(Running& running) {
 bool Scheduler::resume(Running& running) {
   auto handle = running.sequence.handle();
   handle.promise().wait = {};
-  handle.resume();
-  if (auto error = handle.promise().error) {
-    handle.promise().error = nullptr;
-    world_.guard("sequence", resolve(running.owner), [&] { std::rethrow_exception(error); });
-    return false;
-  }
+  // A sequence that fails is over: nothing after its failure may run.
+  if (!world_.guard("sequence", resolve(running.owner), [&] { handle.resume(); })) return false;
   if (handle.done()) return false;
   begin_wait(handle.promise());
   return true;

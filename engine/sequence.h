@@ -23,14 +23,14 @@ class Sequence {
  public:
   struct promise_type {
     SequenceWait wait;
-    std::exception_ptr error;
     Sequence get_return_object() {
       return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { error = std::current_exception(); }
+    // The game raises nothing: a sequence stops on bad data through World::fail and co_return.
+    void unhandled_exception() { std::terminate(); }
   };
   using Handle = coro::coroutine_handle<promise_type>;
 

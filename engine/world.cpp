@@ -1,7 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
-#include <exception>
+#include <utility>
 
 #include "engine/camera.h"
 #include "engine/element.h"
@@ -26,17 +26,25 @@ platform::Log& World::log() {
   return *platform_.log;
 }
 
-void World::guard(const char* what, const GameObject* where, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    std::string line = std::string(what) + " stopped";
-    if (where != nullptr) line += " on \"" + where->name() + "\"";
-    line += ": ";
-    line += e.what();
-    log().error(line);
-  } catch (...) {
-    log().error(std::string(what) + " stopped: unknown failure");
+bool World::guard(const char* what, const GameObject* where, const std::function<void()>& fn) {
+  // A guard inside another keeps its own reason: the outer operation has not stopped.
+  std::optional<std::string> outer = std::exchange(failure_, std::nullopt);
+  ++guards_;
+  fn();
+  --guards_;
+  const std::optional<std::string> failed = std::exchange(failure_, std::move(outer));
+  if (!failed) return true;
+  std::string line = std::string(what) + " stopped";
+  if (where != nullptr) line += " on \"" + where->name() + "\"";
+  log().error(line + ": " + *failed);
+  return false;
+}
+
+void World::fail(std::string why) {
+  if (guards_ == 0) {
+    log().error(why);
+  } else if (!failure_) {
+    failure_ = std::move(why);
   }
 }
 
@@ -123,7 +131,11 @@ GameObject* World::instantiate(const std::string& path, GameObject* parent) {
   }
   begin_build();
   GameObject* made = nullptr;
-  guard("template", nullptr, [&] { made = &(*factory)(*this); });
+  if (!guard("template", nullptr, [&] { made = &(*factory)(*this); })) {
+    // Half a tree is no copy: what the factory made before it stopped goes.
+    if (made != nullptr) remove(*made);
+    made = nullptr;
+  }
   if (made != nullptr && parent != nullptr) made->set_parent(parent);
   end_build();
   return made;

@@ -4,6 +4,7 @@
 // they cause delivered before their completions) -> late updates -> removals and scene change.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,8 +128,12 @@ class World {
   WorldContext* context() const { return context_.get(); }
   void set_context(std::unique_ptr<WorldContext> context) { context_ = std::move(context); }
 
-  // Runs a callback of game code; a failure stops that operation alone and is logged.
-  void guard(const char* what, const GameObject* where, const std::function<void()>& fn);
+  // Runs a callback of game code. One that meets bad data says why through fail() and returns:
+  // that operation alone stops, its reason is logged, and false comes back.
+  bool guard(const char* what, const GameObject* where, const std::function<void()>& fn);
+  // The running operation stops on bad data; the guard around it logs `why` (outside any guard,
+  // it is logged at once). The first reason of an operation is the one kept.
+  void fail(std::string why);
 
   // Used by the runtime's parts.
   void deliver_overlap(GameObject& self, GameObject& other);
@@ -148,6 +153,8 @@ class World {
   void destroy_now(GameObject& object);
 
   platform::Platform& platform_;
+  std::optional<std::string> failure_;  // of the innermost guarded operation
+  int guards_ = 0;
   std::unique_ptr<WorldContext> context_;  // before the objects: outlives them
   Clock clock_;
   Input input_;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/data_error.h"
 #include "core/read_json.h"
 #include "core/rules/shape.h"
 #include "core/rules/stage.h"
@@ -25,17 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)reader->GetItem("map", "1");
   for (int id = 0; id < 8; ++id) {
     for (const char* key : {"mapsizex", "mapsizey", "start", "end", "movechance"}) {
-      try {
-        (void)reader->GetInt("map", id, key);
-      } catch (const numbox::DataError&) {
-      }
+      (void)reader->GetInt("map", id, key);
     }
     for (const char* key : {"boxnums", "star"}) {
-      try {
-        (void)reader->GetIntList("map", id, key);
-        (void)reader->GetPieces("map", id, key);
-      } catch (const numbox::DataError&) {
-      }
+      (void)reader->GetIntList("map", id, key);
+      (void)reader->GetPieces("map", id, key);
     }
   }
   fuzz::host().log().clear();

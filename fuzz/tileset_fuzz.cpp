@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/data_error.h"
 #include "engine/game_object.h"
 #include "fuzz/fuzz_world.h"
 #include "shop/read_json_tileset.h"
@@ -15,16 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int count = reader->Count(sheet);
   for (int id = 0; id < count && id < 16; ++id) {
     for (const char* key : {"id", "opennum", "buycost"}) {
-      try {
-        (void)reader->GetInt(sheet, id, key);
-      } catch (const numbox::DataError&) {
-      }
+      (void)reader->GetInt(sheet, id, key);
     }
     for (const char* key : {"name", "txtilename"}) {
-      try {
-        (void)reader->GetText(sheet, id, key);
-      } catch (const numbox::DataError&) {
-      }
+      (void)reader->GetText(sheet, id, key);
     }
   }
   fuzz::host().log().clear();

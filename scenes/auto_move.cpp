@@ -76,8 +76,12 @@ void AutoMove::BackToTitle() {
 bool AutoMove::plan() {
   const ReadJson* catalogue = ReadJson::INSTANCE(world());
   const GameManager* gm = GameManager::instance(world());
-  const rules::StageRead read = rules::read_stage(catalogue->subData.value("map", nlohmann::json()),
-                                                  gm->SetStageNum, catalogue->m_strName);
+  // A catalogue that did not read is no object: value() would refuse it.
+  const nlohmann::json& doc = catalogue->subData;
+  const nlohmann::json none;
+  const rules::StageRead read =
+      rules::read_stage(doc.is_object() && doc.contains("map") ? doc["map"] : none, gm->SetStageNum,
+                        catalogue->m_strName);
   if (!read.stage) {
     world().log().warning("AutoMove: " + read.error + "; the next stage follows");
     return false;

@@ -17,19 +17,19 @@ class ReadJsonTileset : public JsonCatalogue {
 
   static constexpr const char* kSheet = "tiles";
 
-  const nlohmann::json& GetId(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetId(const std::string& sheet, int id) const {
     return Get(sheet, id, "id");
   }
-  const nlohmann::json& GetName(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetName(const std::string& sheet, int id) const {
     return Get(sheet, id, "name");
   }
-  const nlohmann::json& GetTileName(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetTileName(const std::string& sheet, int id) const {
     return Get(sheet, id, "txtilename");
   }
-  const nlohmann::json& GetBuyCost(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetBuyCost(const std::string& sheet, int id) const {
     return Get(sheet, id, "buycost");
   }
-  const nlohmann::json& GetOpenNum(const std::string& sheet, int id) const {
+  Result<const nlohmann::json*> GetOpenNum(const std::string& sheet, int id) const {
     return Get(sheet, id, "opennum");
   }
 };

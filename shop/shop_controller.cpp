@@ -27,20 +27,22 @@ void ShopController::AddItems() {
 }
 
 void ShopController::List() {
-  for (int id = 0; id < TotalItemNum; ++id) AddItem(id);
+  for (int id = 0; id < TotalItemNum; ++id) {
+    if (const Result<void> added = AddItem(id); !added) return world().fail(added.error());
+  }
 }
 
-void ShopController::AddItem(int id) {
+Result<void> ShopController::AddItem(int id) {
   engine::GameObject* parent = m_grid != nullptr ? &m_grid->object() : &object();
   engine::GameObject* copy = world().instantiate(m_gObjSampleItem, parent);
-  if (copy == nullptr) return;
+  if (copy == nullptr) return {};
   copy->set_name("ShopItem" + std::to_string(id));
   ShopItemScript* item = copy->get<ShopItemScript>();
-  if (item == nullptr) return;
+  if (item == nullptr) return {};
   item->m_cParent = this;
   // Shown once filled: an entry the catalogue cannot fill stops the listing unseen.
   copy->set_active(false);
-  item->SetInfo(id);
+  if (Result<void> filled = item->SetInfo(id); !filled) return filled;
   copy->set_active(true);
   m_lItems.emplace_back(item);
   if (m_grid != nullptr) {
@@ -52,6 +54,7 @@ void ShopController::AddItem(int id) {
     }
   }
   if (m_scrollView != nullptr) m_scrollView->scroll_to(0);
+  return {};
 }
 
 void ShopController::SelectItem(ShopItemScript* itemScript) {

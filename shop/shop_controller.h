@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_error.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 
@@ -23,7 +24,7 @@ class ShopController : public engine::Behaviour {
   void start() override;
 
   void AddItems();
-  void AddItem(int id);
+  Result<void> AddItem(int id);
   void SelectItem(ShopItemScript* itemScript);
   void ClearAll();
 

@@ -34,16 +34,20 @@ bool owns(engine::World& world, int id) {
 }
 }  // namespace
 
-void ShopItemScript::SetInfo(int id) {
+Result<void> ShopItemScript::SetInfo(int id) {
   listed_id_ = id;
   const ReadJsonTileset& tiles = *ReadJsonTileset::INSTANCE(world());
-  OpenLv = tiles.GetInt(ReadJsonTileset::kSheet, id, "opennum");
+  const Result<int> open = tiles.GetInt(ReadJsonTileset::kSheet, id, "opennum");
+  if (!open) return DataError{open.error()};
+  OpenLv = *open;
   show(BuyBtn, false);
   if (m_sprIcon != nullptr) {
-    m_sprIcon->set_picture(tiles.GetText(ReadJsonTileset::kSheet, id, "name"));
+    const Result<std::string> name = tiles.GetText(ReadJsonTileset::kSheet, id, "name");
+    if (!name) return DataError{name.error()};
+    m_sprIcon->set_picture(*name);
   }
   // The open level is the price too; "buycost" is not read.
-  Cost = tiles.GetInt(ReadJsonTileset::kSheet, id, "opennum");
+  Cost = OpenLv;
   set_text(m_lblCost, std::to_string(Cost));
   const int stage = m_cParent != nullptr ? m_cParent->currentStage : 1;
   if (OpenLv < stage) {
@@ -55,11 +59,11 @@ void ShopItemScript::SetInfo(int id) {
       set_text(m_lblCost, "");
       show(m_lblCost, false);
       if (id == saves(world()).get(keys::kSelectTileID)) show(m_sprFrame, true);
-      return;
+      return {};
     }
     saves(world()).set(keys::kHaveItem(id), 0);
     show(m_lblCost, true);
-    return;
+    return {};
   }
   show(DeemBtn, true);
   show(m_lblOpenLv, true);
@@ -67,11 +71,15 @@ void ShopItemScript::SetInfo(int id) {
   if (m_sprIcon != nullptr) m_sprIcon->set_color(kLockedTint);
   set_text(m_lblCost, "");
   show(m_lblCost, false);
+  return {};
 }
 
 void ShopItemScript::OnClick() {
   if (m_cParent != nullptr) m_cParent->SelectItem(this);
-  Cost = ReadJsonTileset::INSTANCE(world())->GetInt(ReadJsonTileset::kSheet, ThisID, "opennum");
+  const Result<int> cost =
+      ReadJsonTileset::INSTANCE(world())->GetInt(ReadJsonTileset::kSheet, ThisID, "opennum");
+  if (!cost) return world().fail(cost.error());
+  Cost = *cost;
   world().log().plain(std::to_string(OpenLv) + "레벨에 오픈가격은" + std::to_string(Cost) +
                       "입니다.");
 }

@@ -3,6 +3,7 @@
 // greyed-out button that lies over a locked entry and takes its taps.
 #include <optional>
 
+#include "core/data_error.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/tweens.h"
@@ -21,7 +22,7 @@ class ShopItemScript : public engine::Behaviour {
  public:
   const char* kind() const override { return "ShopItemScript"; }
 
-  void SetInfo(int id);
+  Result<void> SetInfo(int id);
   void SetSelected(bool bSelected);
   void SelectID(int id);
   void OnClick();

@@ -1,5 +1,6 @@
 #include "backends/web/text_slot_prefs.h"
 
+#include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,12 @@ std::optional<platform::PrefValue> decode_value(const nlohmann::json& v) {
     if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
     return platform::PrefValue(int(n));
   }
-  if (tag == "f" && x.is_number()) return platform::PrefValue(x.get<float>());
+  if (tag == "f" && x.is_number()) {
+    // A number past the float range has no float: it reads as damaged, never as a wild cast.
+    const double d = x.get<double>();
+    if (!(std::fabs(d) <= double(FLT_MAX))) return std::nullopt;
+    return platform::PrefValue(float(d));
+  }
   if (tag == "f" && x.is_string()) {
     const std::string s = x.get<std::string>();
     if (s == "nan") return platform::PrefValue(std::nanf(""));

@@ -240,7 +240,10 @@ TEST_F(BareWorld, AFailingConditionEndsItsSequence) {
   struct Failing : engine::Behaviour {
     bool after = false;
     engine::Sequence script() {
-      co_await engine::wait_until([]() -> bool { throw std::runtime_error("bad value"); });
+      co_await engine::wait_until([this] {
+        world().fail("bad value");
+        return true;
+      });
       after = true;
     }
   };

@@ -1,8 +1,6 @@
-// A failure inside a callback of game code stops that operation alone: it is logged as an
-// error and the frame, and the frames after it, go on.
+// A callback of game code that fails (says why and returns) stops that operation alone: it is
+// logged as an error and the frame, and the frames after it, go on.
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 #include "engine/tween.h"
 #include "engine/volume.h"
@@ -29,7 +27,7 @@ class Thrower : public engine::Behaviour {
   void update(float) override { fail_if("update"); }
   void fixed_update(float) override { fail_if("fixed_update"); }
   void on_overlap_begin(GameObject&) override { fail_if("overlap"); }
-  void fail() { throw std::runtime_error("boom in " + where_); }
+  void fail() { world().fail("boom in " + where_); }
 
  private:
   void fail_if(const char* here) {
@@ -38,6 +36,7 @@ class Thrower : public engine::Behaviour {
   engine::Sequence failing_sequence() {
     co_await engine::wait_seconds(0.05f);
     fail();
+    co_return;
   }
   std::string where_;
 };
@@ -79,16 +78,39 @@ INSTANTIATE_TEST_SUITE_P(Callbacks, Guard,
                          [](const auto& test_case) { return underscored(test_case.param); });
 
 TEST_F(BareWorld, AFailingTemplateOrSceneBuildIsLogged) {
-  world().templates().add("Boxs/Broken", [](engine::World&) -> GameObject& {
-    throw std::runtime_error("bad template");
+  world().templates().add("Boxs/Broken", [](engine::World& w) -> GameObject& {
+    GameObject& half = w.create("half");
+    w.fail("bad template");
+    return half;
   });
-  world().scenes().add("Broken", [](engine::World&) { throw std::runtime_error("bad scene"); });
+  world().scenes().add("Broken", [](engine::World& w) { w.fail("bad scene"); });
   EXPECT_EQ(world().instantiate("Boxs/Broken"), nullptr);
+  host.frame(0.01f);
+  EXPECT_EQ(world().find("half"), nullptr) << "half a copy does not stay";
   world().load_scene("Broken");
   host.frame(0.01f);
-  EXPECT_TRUE(logged_error("bad template"));
-  EXPECT_TRUE(logged_error("bad scene"));
+  EXPECT_TRUE(logged_error("template stopped: bad template"));
+  EXPECT_TRUE(logged_error("scene build stopped: bad scene"));
   host.frame(0.01f);
+}
+
+// A guarded call inside another keeps its failure to itself; only the first reason of an
+// operation is logged, and a failure outside any guard is logged as it is said.
+TEST_F(BareWorld, NestedGuardsKeepTheirOwnFailures) {
+  bool outer_went_on = false;
+  const bool outer = world().guard("outer", nullptr, [&] {
+    EXPECT_FALSE(world().guard("inner", nullptr, [&] {
+      world().fail("first");
+      world().fail("second");
+    }));
+    outer_went_on = true;
+  });
+  EXPECT_TRUE(outer);
+  EXPECT_TRUE(outer_went_on);
+  EXPECT_TRUE(logged_error("inner stopped: first"));
+  EXPECT_FALSE(logged_error("second"));
+  world().fail("said at once");
+  EXPECT_TRUE(logged_error("said at once"));
 }
 
 }  // namespace

@@ -55,16 +55,16 @@ TEST(TilesetCatalogue, OneKeptReaderLoadsTheFileWhenItFirstRuns) {
 TEST(TilesetCatalogue, IntegersReadAsTextAndTheEntryIsItsPosition) {
   Catalogue c(kTiles);
   const ReadJsonTileset& r = *c.reader;
-  EXPECT_EQ(r.GetInt("tiles", 1, "opennum"), 12) << "the string \"12\"";
-  EXPECT_EQ(r.GetInt("tiles", 2, "opennum"), 12) << "the number 12";
-  EXPECT_EQ(r.GetInt("tiles", 4, "opennum"), -4) << "a sign and blanks";
+  EXPECT_EQ(*r.GetInt("tiles", 1, "opennum"), 12) << "the string \"12\"";
+  EXPECT_EQ(*r.GetInt("tiles", 2, "opennum"), 12) << "the number 12";
+  EXPECT_EQ(*r.GetInt("tiles", 4, "opennum"), -4) << "a sign and blanks";
   // Position 4 is tile 4 whatever its own "id" says.
-  EXPECT_EQ(r.GetText("tiles", 4, "name"), "fourth");
-  EXPECT_EQ(r.GetId("tiles", 4), 9);
-  EXPECT_EQ(r.GetTileName("tiles", 2), "tx_tileset2");
-  EXPECT_EQ(r.GetBuyCost("tiles", 1), 7);
-  EXPECT_EQ(r.GetName("tiles", 0), "plain");
-  EXPECT_EQ(r.GetOpenNum("tiles", 1), "12") << "the raw value, for the caller to convert";
+  EXPECT_EQ(*r.GetText("tiles", 4, "name"), "fourth");
+  EXPECT_EQ(**r.GetId("tiles", 4), 9);
+  EXPECT_EQ(**r.GetTileName("tiles", 2), "tx_tileset2");
+  EXPECT_EQ(**r.GetBuyCost("tiles", 1), 7);
+  EXPECT_EQ(**r.GetName("tiles", 0), "plain");
+  EXPECT_EQ(**r.GetOpenNum("tiles", 1), "12") << "the raw value, for the caller to convert";
   EXPECT_EQ(r.Count("tiles"), 5);
 }
 
@@ -78,7 +78,7 @@ TEST(TilesetCatalogue, LookupByNameTakesTheFirstMatchOrNone) {
   EXPECT_EQ(c.reader->GetItem("map", "wood"), nullptr) << "no such sheet";
 }
 
-TEST(TilesetCatalogue, AFailedLookupStopsTheCallerWithAnErrorThatSaysWhere) {
+TEST(TilesetCatalogue, AFailedLookupGivesAnErrorThatSaysWhere) {
   Catalogue c(kTiles);
   struct Case {
     int id;
@@ -91,12 +91,9 @@ TEST(TilesetCatalogue, AFailedLookupStopsTheCallerWithAnErrorThatSaysWhere) {
       {-1, "opennum", "DBtileset.json: tile -1: no such record"},
   };
   for (const Case& k : cases) {
-    try {
-      (void)c.reader->GetInt("tiles", k.id, k.key);
-      ADD_FAILURE() << k.says;
-    } catch (const numbox::DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(k.says), std::string::npos) << e.what();
-    }
+    const numbox::Result<int> read = c.reader->GetInt("tiles", k.id, k.key);
+    ASSERT_FALSE(read) << k.says;
+    EXPECT_NE(read.error().find(k.says), std::string::npos) << read.error();
   }
 }
 
@@ -109,7 +106,7 @@ TEST(TilesetCatalogue, ALookupBeforeTheFileIsReadFailsAndAReadReplacesTheWhole) 
   testing_support::TestWorld host(o);
   ReadJsonTileset& r = *ReadJsonTileset::INSTANCE(host.world());
   EXPECT_FALSE(r.loaded());
-  EXPECT_THROW((void)r.GetInt("tiles", 0, "opennum"), numbox::DataError);
+  EXPECT_NE(r.GetInt("tiles", 0, "opennum").error().find("(not loaded yet)"), std::string::npos);
   host.run(0.1);
   ASSERT_EQ(r.Count("tiles"), 5);
 
@@ -117,7 +114,7 @@ TEST(TilesetCatalogue, ALookupBeforeTheFileIsReadFailsAndAReadReplacesTheWhole) 
   r.ReadMapData();
   host.run(0.1);
   EXPECT_EQ(r.Count("tiles"), 1);
-  EXPECT_EQ(r.GetInt("tiles", 0, "opennum"), 3);
+  EXPECT_EQ(*r.GetInt("tiles", 0, "opennum"), 3);
   EXPECT_EQ(r.GetItem("tiles", "wood"), nullptr);
 }
 
@@ -140,15 +137,15 @@ TEST(TilesetCatalogue, TheShippedSkins) {
   const int n = r.Count("tiles");
   EXPECT_GE(n, 10);
   EXPECT_LE(n, 12);
-  EXPECT_EQ(r.GetInt("tiles", 0, "opennum"), 0);
+  EXPECT_EQ(*r.GetInt("tiles", 0, "opennum"), 0);
   int before = -1;
   for (int id = 0; id < n; ++id) {
-    const int open = r.GetInt("tiles", id, "opennum");
+    const int open = *r.GetInt("tiles", id, "opennum");
     EXPECT_GT(open, before) << id;
     EXPECT_LT(open, 200) << id;
     before = open;
-    EXPECT_EQ(r.GetItem("tiles", r.GetText("tiles", id, "name")), &r.subData["tiles"][id]) << id;
-    EXPECT_EQ(r.GetText("tiles", id, "txtilename"), "tx_tileset" + std::to_string(id));
+    EXPECT_EQ(r.GetItem("tiles", *r.GetText("tiles", id, "name")), &r.subData["tiles"][id]) << id;
+    EXPECT_EQ(*r.GetText("tiles", id, "txtilename"), "tx_tileset" + std::to_string(id));
   }
 }
 

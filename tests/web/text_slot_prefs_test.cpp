@@ -96,6 +96,7 @@ TEST(TextSlotPrefs, DamagedTextIsKeptAsideReportedAndWhatReadsIsUsed) {
       {"[1,2]", false},                                       // not an object
       {"{\"A\":{\"i\":\"x\"},\"B\":{\"i\":7}}", true},        // one entry of the wrong type
       {"{\"A\":{\"i\":99999999999},\"B\":{\"i\":7}}", true},  // out of range
+      {"{\"A\":{\"f\":1e300},\"B\":{\"i\":7}}", true},        // past the float range
       {"{\"A\":{\"q\":1},\"B\":{\"i\":7}}", true},            // unknown tag
   };
   for (const Case& c : cases) {
