@@ -6,6 +6,7 @@ function(numbox_layer target folder)
   target_include_directories(${target} PUBLIC ${NUMBOX_ROOT})
   target_link_libraries(${target} PUBLIC ${ARGN})
   numbox_warnings(${target})
+  numbox_no_exceptions(${target})
 endfunction()
 
 numbox_layer(numbox_context context numbox_engine_ui)

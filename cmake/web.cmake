@@ -15,8 +15,5 @@ add_compile_options(-flto)
 add_link_options(-flto)
 # The size passes again until they find nothing more: 1.4 KB less gzip for some 20 s of link.
 add_link_options(-sBINARYEN_EXTRA_PASSES=--converge)
-# Exceptions must be switched on explicitly; the game relies on them for its guarded callbacks.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
 # The toolchain has coroutines only as <experimental/coroutine> (see engine/coro.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
