@@ -10,7 +10,9 @@ cmake --build --preset fuzz >/dev/null
 status=0
 for t in catalogue_fuzz settings_fuzz texts_fuzz save_store_fuzz tileset_fuzz; do
   [ -x build/fuzz/fuzz/$t ] || continue
-  seeds=$(ctest --test-dir build/fuzz -N -V -R "^$t\$" | sed -n 's/.*run_fuzz.sh [^ ]* [0-9]* [^ ]*_corpus //p' | head -1)
+  # The seed files from the target's test command (ctest quotes each argument).
+  seeds=$(ctest --test-dir build/fuzz -N -V -R "^$t\$" | tr -d '"' |
+    sed -n 's/.*run_fuzz.sh [^ ]* [0-9]* [^ ]*_corpus //p' | head -1)
   echo "== $t ($seconds s)"
   # shellcheck disable=SC2086
   fuzz/run_fuzz.sh build/fuzz/fuzz/$t "$seconds" build/fuzz/fuzz/${t}_corpus $seeds || status=1
