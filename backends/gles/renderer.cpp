@@ -82,28 +82,32 @@ GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
 // `mip_levels` above 0 adds that many smaller copies, so pictures drawn well under their size
 // stay smooth; an atlas keeps it low enough that neighbours never bleed in. The copies are made
 // here: a software driver's own mipmap pass costs more than a hundred milliseconds at start.
+// Storage for all levels is set aside at once: a driver given one level at a time keeps the
+// texture twice while it moves level 0 into a tree that has room for the rest.
 GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (image.channels == 1) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.data());
+  const bool one_channel = image.channels == 1;
+  const GLenum format = one_channel ? GL_RED : GL_RGBA;
+  const GLenum internal = one_channel ? GL_R8 : GL_RGBA8;
+  int levels = 0;
+  while (levels < mip_levels &&
+         (image.width >> (levels + 1) > 0 || image.height >> (levels + 1) > 0)) {
+    ++levels;
   }
-  if (mip_levels > 0) {
-    Image level = image;
-    int made = 0;
-    for (; made < mip_levels && (level.width > 1 || level.height > 1); ++made) {
-      level = half_size(level);
-      const GLenum format = level.channels == 1 ? GL_RED : GL_RGBA;
-      glTexImage2D(GL_TEXTURE_2D, made + 1, level.channels == 1 ? GL_R8 : GL_RGBA8, level.width,
-                   level.height, 0, format, GL_UNSIGNED_BYTE, level.pixels.data());
+  glTexStorage2D(GL_TEXTURE_2D, levels + 1, internal, image.width, image.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, format, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+  if (levels > 0) {
+    Image level;
+    for (int made = 1; made <= levels; ++made) {
+      level = half_size(made == 1 ? image : level);
+      glTexSubImage2D(GL_TEXTURE_2D, made, 0, 0, level.width, level.height, format,
+                      GL_UNSIGNED_BYTE, level.pixels.data());
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, made);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -127,6 +131,10 @@ GLuint make_glyph_texture(const GlyphMaker& glyphs) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return tex;
+}
+
+std::string picture_atlas_png(const std::string& assets_dir) {
+  return assets_dir + "/ui_atlas.png";
 }
 
 void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engine::Vec3 (&p)[4],
@@ -159,7 +167,10 @@ struct Renderer::State {
   GLint mesh_mvp = -1, mesh_model = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1,
         mesh_clamp = -1, mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1,
         mesh_inner = -1, mesh_eye = -1;
+  // Built the first time a mask is drawn: few screens have one, and every program the driver
+  // builds costs start-up time and memory.
   GLuint mask_program = 0;
+  bool mask_tried = false;
   GLint mask_edge = -1, mask_strength = -1, mask_inner = -1;
   GLuint mask_vao = 0;
 
@@ -343,6 +354,16 @@ struct Renderer::State {
 
   // Multiplies what is on screen by the mask: the finished image drawn through it.
   void draw_mask(const engine::MaskMaterial& m) {
+    if (!mask_tried) {
+      mask_tried = true;
+      mask_program = link(shaders::kMaskVertex, shaders::kMaskFragment, *log);
+      if (mask_program != 0) {
+        mask_edge = glGetUniformLocation(mask_program, "u_edge");
+        mask_strength = glGetUniformLocation(mask_program, "u_strength");
+        mask_inner = glGetUniformLocation(mask_program, "u_inner");
+      }
+      glGenVertexArrays(1, &mask_vao);
+    }
     if (mask_program == 0) return;
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
@@ -426,7 +447,11 @@ Renderer::~Renderer() {
     if (program != 0) glDeleteProgram(program);
   }
   if (s.mask_program != 0) glDeleteProgram(s.mask_program);
-  glDeleteVertexArrays(1, &s.mask_vao);
+  if (s.mask_vao != 0) glDeleteVertexArrays(1, &s.mask_vao);
+}
+
+void Renderer::prepare_ahead(const std::string& assets_dir) {
+  decode_ahead(picture_atlas_png(assets_dir));
 }
 
 bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
@@ -448,13 +473,7 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.ui_textures[k] = glGetUniformLocation(s.ui_programs[k], "u_texture");
   }
   if (s.mesh_program == 0) complete = false;
-  s.mask_program = link(shaders::kMaskVertex, shaders::kMaskFragment, log);
-  if (s.mask_program != 0) {
-    s.mask_edge = glGetUniformLocation(s.mask_program, "u_edge");
-    s.mask_strength = glGetUniformLocation(s.mask_program, "u_strength");
-    s.mask_inner = glGetUniformLocation(s.mask_program, "u_inner");
-  }
-  glGenVertexArrays(1, &s.mask_vao);
+
   if (s.mesh_program != 0) {
     s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
     s.mesh_model = glGetUniformLocation(s.mesh_program, "u_model");
@@ -502,7 +521,7 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   std::string text, error;
   Image image;
   const std::string json_path = assets_dir + "/ui_atlas.json";
-  const std::string png_path = assets_dir + "/ui_atlas.png";
+  const std::string png_path = picture_atlas_png(assets_dir);
   if (!read_text_file(json_path, text)) {
     log.error("Renderer: no picture atlas at " + json_path);
     complete = false;

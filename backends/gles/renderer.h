@@ -29,6 +29,9 @@ class Renderer {
   // not there when first wanted: the page fetches them, and a frame after they arrive draws
   // them. Without it such a file is missing.
   void fetch_later_files_with(std::function<void(const std::string& path)> fetch);
+  // What init reads from `assets_dir` and needs no GL context for (the picture atlas decoded),
+  // done ahead on any thread, such as one of its own while the window opens; init takes it.
+  static void prepare_ahead(const std::string& assets_dir);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
   // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
   // drew anything but backgrounds.
