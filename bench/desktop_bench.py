@@ -3,10 +3,16 @@
 
   startup  wall time from starting the process to its first frame on the screen, and its peak
            memory then, each paired in the same run with the floor (bench/floor/floor_window.cpp:
-           an SDL2 + GLES3 window that clears once) and given as a ratio to it; and the time
-           to the stage ready to play (the game first at rest: loaded, faded in, nothing moving)
+           an SDL2 + GLES3 window that clears once) and given as a ratio to it; the same against
+           the floor that also draws one triangle with a shader of its own (--draw: what any
+           frame drawn with shaders costs the driver); and the time to the stage ready to play
+           (the game first at rest: loaded, faded in, nothing moving)
   idle     CPU time of 10 s on a stage where nothing moves (target: under 2 % of one core)
   tween    CPU time of one frame (update and draw) while tweens run
+  move     CPU time of one frame while the board moves: two arrow-key swipes on stage 2 (by
+           xdotool), against the same run without them
+Every figure is the median of the runs, the floors and the game taking turns: the machine may be
+shared, so single runs swing.
 
 Usage: desktop_bench.py NUMBOX_EXE FLOOR_EXE DATA_DIR [--runs N]
 """
@@ -100,13 +106,15 @@ def main():
     try:
         # Start-up: the window system, GL context, atlases and the first scene, to the first swap,
         # the game and the floor taking turns so both see the same machine.
-        startup, ready, memory, floor_startup, floor_memory = [], [], [], [], []
+        startup, ready, memory = [], [], []
+        floors = {"clears": ([], []), "draws": ([], [])}
         for i in range(o.runs):
-            floor = Game(o.floor, [], env)
-            shown = float(floor.wait_for(r"first frame shown at ([0-9.]+)").group(1))
-            floor_memory.append(peak_mib(floor.process.pid))
-            floor_startup.append((shown - floor.started) * 1000)
-            floor.stop()
+            for name, args in (("clears", []), ("draws", ["--draw"])):
+                floor = Game(o.floor, args, env)
+                shown = float(floor.wait_for(r"first frame shown at ([0-9.]+)").group(1))
+                floors[name][1].append(peak_mib(floor.process.pid))
+                floors[name][0].append((shown - floor.started) * 1000)
+                floor.stop()
 
             prefs = os.path.join(scratch, f"startup{i}.sqlite")
             prepare_stage(o.exe, o.data, prefs, 2, env)
@@ -150,25 +158,61 @@ def main():
             long_cpu, long_drawn = screenshot_run(1.5, i)
             if long_drawn > short_drawn:
                 per_frame.append((long_cpu - short_cpu) / (long_drawn - short_drawn) * 1000)
+
+        # Moves: stage 2 at rest, then two swipes (one way and back), to a picture at a fixed
+        # game time; the same run without the keys takes out the start-up and the idle frames.
+        def move_run(keys, i):
+            prefs = os.path.join(scratch, f"move{len(keys)}-{i}.sqlite")
+            prepare_stage(o.exe, o.data, prefs, 2, env)
+            before = children_cpu()
+            game = Game(o.exe, ["--data", o.data, "--prefs", prefs, "--stage", "2",
+                                "--screenshot", os.path.join(scratch, "m.png"), "--after", "6"],
+                        env)
+            game.wait_for(r"first at rest at")
+            for key in keys:
+                subprocess.run(["xdotool", "key", key], env=env, check=False,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(1.2)
+            drawn = int(game.wait_for(r"after \d+ frames, (\d+) drawn").group(1))
+            game.process.stderr.read()
+            game.process.wait(timeout=30)
+            return children_cpu() - before, drawn
+
+        move_frame, move_frames = [], []
+        if shutil.which("xdotool") is not None:
+            for i in range(o.runs):
+                still_cpu, still_drawn = move_run([], i)
+                moved_cpu, moved_drawn = move_run(["Left", "Right"], i)
+                if moved_drawn > still_drawn:
+                    move_frames.append(moved_drawn - still_drawn)
+                    move_frame.append((moved_cpu - still_cpu) / (moved_drawn - still_drawn) * 1000)
     finally:
         server.terminate()
         server.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
     runs = lambda xs, unit: ", ".join(f"{x:.0f}" for x in xs) + " " + unit
-    t, ft = statistics.median(startup), statistics.median(floor_startup)
-    m, fm = statistics.median(memory), statistics.median(floor_memory)
-    print(f"start-up to first frame: median {t:.0f} ms, floor window {ft:.0f} ms, "
-          f"ratio {t / ft:.2f} (game runs: {runs(startup, 'ms')}; floor: {runs(floor_startup, 'ms')})")
-    print(f"peak memory at the first frame: median {m:.0f} MiB, floor window {fm:.0f} MiB, "
-          f"ratio {m / fm:.2f}")
-    print(f"start-up to stage 2 ready to play: median {statistics.median(ready):.0f} ms "
+    med = statistics.median
+    t, m = med(startup), med(memory)
+    print(f"start-up to first frame: median {t:.0f} ms (runs: {runs(startup, 'ms')})")
+    print(f"peak memory at the first frame: median {m:.1f} MiB (runs: {runs(memory, 'MiB')})")
+    for name, (times, peaks) in floors.items():
+        ft, fm = med(times), med(peaks)
+        print(f"  floor window that {name}: {ft:.0f} ms, {fm:.1f} MiB; game/floor: "
+              f"first frame {t / ft:.2f}, peak memory {m / fm:.2f} (floor runs: "
+              f"{runs(times, 'ms')})")
+    print(f"start-up to stage 2 ready to play: median {med(ready):.0f} ms "
           f"(runs: {', '.join(f'{s:.0f}' for s in ready)})")
     print(f"idle stage, 10 s: {idle_share:.2f} % of one core "
           f"(whole 15 s run incl. start-up: {whole_run:.2f} s CPU)")
     if per_frame:
-        print(f"frame while tweens run: median {statistics.median(per_frame):.2f} ms CPU "
+        print(f"frame while tweens run: median {med(per_frame):.2f} ms CPU "
               f"(runs: {', '.join(f'{p:.2f}' for p in per_frame)})")
+    if move_frame:
+        print(f"frame during a move: median {med(move_frame):.2f} ms CPU over "
+              f"{med(move_frames):.0f} frames (runs: {', '.join(f'{p:.2f}' for p in move_frame)})")
+    else:
+        print("frame during a move: not measured (no xdotool, or the swipes drew nothing)")
     return 0
 
 
