@@ -175,7 +175,7 @@ struct Renderer::State {
   GLuint mask_vao = 0;
 
   struct Mesh {
-    GLuint vao = 0, vbo = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
   };
   std::map<std::tuple<int, int, int, int>, Mesh> meshes;
@@ -199,14 +199,29 @@ struct Renderer::State {
     const auto key = std::make_tuple(static_cast<int>(shape), q(size.x), q(size.y), q(size.z));
     auto it = meshes.find(key);
     if (it != meshes.end()) return it->second;
-    const std::vector<MeshVertex> vertices = make_mesh(shape, size);
+    // The triangles keep their order; each corner they share is stored and shaded once.
+    std::vector<MeshVertex> vertices;
+    std::vector<GLuint> indices;
+    std::map<std::vector<float>, GLuint> seen;
+    for (const MeshVertex& v : make_mesh(shape, size)) {
+      std::vector<float> k(v.position, v.position + 3);
+      k.insert(k.end(), v.normal, v.normal + 3);
+      k.insert(k.end(), v.uv, v.uv + 2);
+      const auto [at, added] = seen.emplace(std::move(k), static_cast<GLuint>(vertices.size()));
+      if (added) vertices.push_back(v);
+      indices.push_back(at->second);
+    }
     Mesh m;
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -217,7 +232,7 @@ struct Renderer::State {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
-    m.count = static_cast<GLsizei>(vertices.size());
+    m.count = static_cast<GLsizei>(indices.size());
     return meshes.emplace(key, m).first->second;
   }
 
@@ -308,7 +323,7 @@ struct Renderer::State {
       glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       glUniform4f(mesh_color, d.color.r, d.color.g, d.color.b, d.color.a);
       glBindVertexArray(m.vao);
-      glDrawArrays(GL_TRIANGLES, 0, m.count);
+      glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -432,6 +447,7 @@ Renderer::~Renderer() {
   for (auto& [key, m] : s.meshes) {
     glDeleteVertexArrays(1, &m.vao);
     glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
   }
   for (auto& [name, tex] : s.file_textures) glDeleteTextures(1, &tex);
   std::vector<GLuint> textures = s.page_textures;
