@@ -9,8 +9,8 @@
            (the game first at rest: loaded, faded in, nothing moving)
   idle     CPU time of 10 s on a stage where nothing moves (target: under 2 % of one core)
   tween    CPU time of one frame (update and draw) while tweens run
-  move     CPU time of one frame while the board moves: two arrow-key swipes on stage 2 (by
-           xdotool), against the same run without them
+  move     CPU time of one frame while the board moves: four arrow-key swipes on stage 2 (by
+           xdotool), read around the swipes, against the same stretch of a run without them
 Every figure is the median of the runs, the floors and the game taking turns: the machine may be
 shared, so single runs swing.
 
@@ -159,30 +159,37 @@ def main():
             if long_drawn > short_drawn:
                 per_frame.append((long_cpu - short_cpu) / (long_drawn - short_drawn) * 1000)
 
-        # Moves: stage 2 at rest, then two swipes (one way and back), to a picture at a fixed
-        # game time; the same run without the keys takes out the start-up and the idle frames.
-        def move_run(keys, i):
-            prefs = os.path.join(scratch, f"move{len(keys)}-{i}.sqlite")
+        # Moves: stage 2 at rest, then four swipes (one way and back, twice), to a picture at a
+        # fixed game time. The process's CPU is read just before the first key and after the last
+        # move has ended, so start-up (which swings most) is left out; the same run without the
+        # keys counts the frames the stage draws by itself, and the CPU of its idle loop.
+        keys = ["Left", "Right", "Left", "Right"]
+
+        def move_run(press, i):
+            prefs = os.path.join(scratch, f"move{int(press)}-{i}.sqlite")
             prepare_stage(o.exe, o.data, prefs, 2, env)
-            before = children_cpu()
             game = Game(o.exe, ["--data", o.data, "--prefs", prefs, "--stage", "2",
-                                "--screenshot", os.path.join(scratch, "m.png"), "--after", "6"],
-                        env)
+                                "--screenshot", os.path.join(scratch, "m.png"),
+                                "--after", str(3 + 1.2 * len(keys))], env)
             game.wait_for(r"first at rest at")
+            time.sleep(0.3)
+            cpu0 = cpu_seconds(game.process.pid)
             for key in keys:
-                subprocess.run(["xdotool", "key", key], env=env, check=False,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if press:
+                    subprocess.run(["xdotool", "key", key], env=env, check=False,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 time.sleep(1.2)
+            cpu1 = cpu_seconds(game.process.pid)
             drawn = int(game.wait_for(r"after \d+ frames, (\d+) drawn").group(1))
             game.process.stderr.read()
             game.process.wait(timeout=30)
-            return children_cpu() - before, drawn
+            return cpu1 - cpu0, drawn
 
         move_frame, move_frames = [], []
         if shutil.which("xdotool") is not None:
             for i in range(o.runs):
-                still_cpu, still_drawn = move_run([], i)
-                moved_cpu, moved_drawn = move_run(["Left", "Right"], i)
+                still_cpu, still_drawn = move_run(False, i)
+                moved_cpu, moved_drawn = move_run(True, i)
                 if moved_drawn > still_drawn:
                     move_frames.append(moved_drawn - still_drawn)
                     move_frame.append((moved_cpu - still_cpu) / (moved_drawn - still_drawn) * 1000)
