@@ -91,9 +91,13 @@ int main(int argc, char** argv) {
   const double wall =
       std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::fprintf(stderr, "floor: first frame shown at %.6f\n", wall);
-  // Open until told to stop, as the game is.
+  // Open until told to stop, as the game is. A wait with no end can miss a SIGTERM that lands
+  // just before it starts (the quit event is queued, the wait never wakes): look round now and
+  // then, as the game does.
   SDL_Event e;
-  while (SDL_WaitEvent(&e) != 0 && e.type != SDL_QUIT) {
+  bool quit = false;
+  while (!quit) {
+    if (SDL_WaitEventTimeout(&e, 250) != 0 && e.type == SDL_QUIT) quit = true;
   }
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
