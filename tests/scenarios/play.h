@@ -70,6 +70,16 @@ inline void tap(TestWorld& w, const std::string& name) {
   w.play_finger();
 }
 
+// A first stage set up, its tutorial closed half a second in as a player would, and half a second
+// more for the close to settle; false (the test failing) when any of it did not happen.
+inline bool tutorial_closed(TestWorld& w) {
+  if (!stage_ready(w)) return false;
+  w.run(0.5);
+  tap(w, "TutoCloseBtn");
+  w.run(0.5);
+  return !::testing::Test::HasFatalFailure();
+}
+
 // Runs `leave` (a tap, a reset ...) and frames until the stage screen it leads to is ready.
 template <class Leave>
 bool leave_for_next_stage(TestWorld& w, Leave leave) {

@@ -34,10 +34,7 @@ TEST(QuietWindow, AnOpenWindowAtRestDrawsNoFrames) {
                         {"paused", ""}};
   for (const Case& c : cases) {
     Game g;
-    ASSERT_TRUE(stage_ready(g.w));
-    g.w.run(0.5);
-    tap(g.w, "TutoCloseBtn");
-    g.w.run(0.5);
+    ASSERT_TRUE(tutorial_closed(g.w));
     if (*c.swipes != '\0') {
       swipes(g.w, c.swipes);
     } else {
@@ -58,10 +55,7 @@ TEST(QuietWindow, AnOpenWindowAtRestDrawsNoFrames) {
 
 TEST(QuietWindow, TheBoardGoesOnOnceTheWindowCloses) {
   Game g;
-  ASSERT_TRUE(stage_ready(g.w));
-  g.w.run(0.5);
-  tap(g.w, "TutoCloseBtn");
-  g.w.run(0.5);
+  ASSERT_TRUE(tutorial_closed(g.w));
   tap(g.w, "PauseBtn");
   g.w.run(1.0);
   tap(g.w, "CloseBtn");

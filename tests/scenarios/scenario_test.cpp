@@ -31,10 +31,7 @@ bool has_control(TestWorld& w, const std::string& name) {
 
 // A fresh install up to the first stage with its tutorial closed (which folds the menu too).
 void past_the_tutorial(TestWorld& w) {
-  ASSERT_TRUE(stage_ready(w));
-  w.run(0.5);
-  tap(w, "TutoCloseBtn");
-  w.run(0.5);
+  ASSERT_TRUE(tutorial_closed(w));
   ASSERT_FALSE(gm(w)->WindowOn);
 }
 

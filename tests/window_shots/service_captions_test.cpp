@@ -74,10 +74,7 @@ TEST(ServiceCaptions, FitTheirPillsInBothLanguages) {
     {
       Game g;
       g.w.device().set_language(language);
-      ASSERT_TRUE(stage_ready(g.w));
-      g.w.run(0.5);
-      tap(g.w, "TutoCloseBtn");
-      g.w.run(0.5);
+      ASSERT_TRUE(tutorial_closed(g.w));
       tap(g.w, "MenuBtn");
       g.w.run(1.0);
       check_captions(g.w, m, "Menu", std::string(language) + " side menu");

@@ -35,10 +35,7 @@ struct Local {
 
 // Stage 1 cleared (its achievement unlocked), then the screen opened from the side menu.
 void open_screen(TestWorld& w, const char* which) {
-  ASSERT_TRUE(stage_ready(w));
-  w.run(0.5);
-  tap(w, "TutoCloseBtn");
-  w.run(0.5);
+  ASSERT_TRUE(tutorial_closed(w));
   swipes(w, kPerfectStage1);
   w.run(3.0);
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));

@@ -39,10 +39,7 @@ const char* name_of(Variant v) {
 
 // A fresh install in `language` played to the window of `variant`, everything on show.
 void open_window(TestWorld& w, Variant v) {
-  ASSERT_TRUE(stage_ready(w));
-  w.run(0.5);
-  tap(w, "TutoCloseBtn");
-  w.run(0.5);
+  ASSERT_TRUE(tutorial_closed(w));
   switch (v) {
     case Variant::Cleared:
       swipes(w, kPerfectStage1);
@@ -179,10 +176,7 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
     Game g;
     g.w.world().set_screen_size({540, 960});
     g.w.device().set_language(language);
-    ASSERT_TRUE(stage_ready(g.w));
-    g.w.run(0.5);
-    tap(g.w, "TutoCloseBtn");
-    g.w.run(0.5);
+    ASSERT_TRUE(tutorial_closed(g.w));
     tap(g.w, "MenuBtn");
     g.w.run(1.0);
     WorldShot shot(gl, g.w.log());
