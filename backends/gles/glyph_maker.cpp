@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "backends/gles/glyph_field.h"
 #include "backends/gles/image_file.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -46,6 +47,44 @@ bool tables_fit(const std::string& b) {
                         length = big_endian(b, record + 12, 4);
     if (offset + length > b.size()) return false;
   }
+  return true;
+}
+
+// The glyph's outline in the pixels of its field: the glyph's box widened by the padding, y down.
+// false when the glyph has no outline (a space).
+bool outline_of(const stbtt_fontinfo& info, float scale, int index, Outline& out, int& w, int& h,
+                int& xoff, int& yoff) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBoxSubpixel(&info, index, scale, scale, 0, 0, &x0, &y0, &x1, &y1);
+  if (x0 == x1 || y0 == y1) return false;
+  xoff = x0 - GlyphMaker::kPadding;
+  yoff = y0 - GlyphMaker::kPadding;
+  w = x1 - x0 + 2 * GlyphMaker::kPadding;
+  h = y1 - y0 + 2 * GlyphMaker::kPadding;
+  stbtt_vertex* vertices = nullptr;
+  const int count = stbtt_GetGlyphShape(&info, index, &vertices);
+  auto px = [&](float x) { return x * scale - static_cast<float>(xoff); };
+  auto py = [&](float y) { return -y * scale - static_cast<float>(yoff); };
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    switch (v.type) {
+      case STBTT_vmove:
+        out.move_to(px(v.x), py(v.y));
+        break;
+      case STBTT_vline:
+        out.line_to(px(v.x), py(v.y));
+        break;
+      case STBTT_vcurve:
+        out.quad_to(px(v.cx), py(v.cy), px(v.x), py(v.y));
+        break;
+      case STBTT_vcubic:
+        out.cubic_to(px(v.cx), py(v.cy), px(v.cx1), py(v.cy1), px(v.x), py(v.y));
+        break;
+      default:
+        break;
+    }
+  }
+  stbtt_FreeShape(&info, vertices);
   return true;
 }
 
@@ -157,30 +196,28 @@ bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
   out = Glyph{};
   out.advance = static_cast<float>(advance) * font->scale;
   int w = 0, h = 0, xoff = 0, yoff = 0;
-  unsigned char* sdf =
-      stbtt_GetGlyphSDF(&font->info, font->scale, index, kPadding, kOnEdge,
-                        static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
-  if (sdf == nullptr) return true;  // nothing to draw (a space)
+  Outline outline;
+  if (!outline_of(font->info, font->scale, index, outline, w, h, xoff, yoff)) return true;
   int x = 0, y = 0;
-  if (place(w, h, x, y)) {
-    for (int row = 0; row < h; ++row) {
-      std::copy_n(sdf + row * w, w, pixels_.begin() + (y + row) * kWidth + x);
-    }
-    if (dirty_end_ <= dirty_first_) {
-      dirty_first_ = y;
-      dirty_end_ = y + h;
-    } else {
-      dirty_first_ = std::min(dirty_first_, y);
-      dirty_end_ = std::max(dirty_end_, y + h);
-    }
-    out.x = static_cast<float>(x);
-    out.y = static_cast<float>(y);
-    out.w = static_cast<float>(w);
-    out.h = static_cast<float>(h);
-    out.xoff = static_cast<float>(xoff);
-    out.yoff = static_cast<float>(yoff);
+  if (!place(w, h, x, y)) return true;
+  field_.resize(static_cast<std::size_t>(w) * h);
+  distance_field(outline, w, h, kOnEdge, static_cast<float>(kOnEdge) / kPadding, field_.data());
+  for (int row = 0; row < h; ++row) {
+    std::copy_n(field_.begin() + row * w, w, pixels_.begin() + (y + row) * kWidth + x);
   }
-  stbtt_FreeSDF(sdf, nullptr);
+  if (dirty_end_ <= dirty_first_) {
+    dirty_first_ = y;
+    dirty_end_ = y + h;
+  } else {
+    dirty_first_ = std::min(dirty_first_, y);
+    dirty_end_ = std::max(dirty_end_, y + h);
+  }
+  out.x = static_cast<float>(x);
+  out.y = static_cast<float>(y);
+  out.w = static_cast<float>(w);
+  out.h = static_cast<float>(h);
+  out.xoff = static_cast<float>(xoff);
+  out.yoff = static_cast<float>(yoff);
   return true;
 }
 

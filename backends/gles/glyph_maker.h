@@ -57,6 +57,7 @@ class GlyphMaker {
 
   std::unique_ptr<Face> regular_, bold_;
   std::vector<unsigned char> pixels_;
+  std::vector<unsigned char> field_;  // one glyph's, before it goes into place
   int height_ = 0;
   int shelf_x_ = 1, shelf_y_ = 1, shelf_h_ = 0;
   int dirty_first_ = 0, dirty_end_ = 0;
