@@ -118,19 +118,20 @@ Image half_size(const Image& in) {
   out.height = std::max(1, in.height / 2);
   out.channels = in.channels;
   out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * out.channels);
-  auto at = [&](int x, int y, int c) {
-    x = std::min(x, in.width - 1);
-    y = std::min(y, in.height - 1);
-    return static_cast<unsigned>(
-        in.pixels[(static_cast<std::size_t>(y) * in.width + x) * in.channels + c]);
-  };
+  // Rows and columns past an odd edge repeat the last one. Plain loops: a size-optimised build
+  // keeps a helper per sample as a call, some 20 ms for the picture atlas' copies in the page.
+  const std::size_t n = static_cast<std::size_t>(in.channels);
+  const std::size_t in_row = static_cast<std::size_t>(in.width) * n;
+  const std::size_t out_row = static_cast<std::size_t>(out.width) * n;
   for (int y = 0; y < out.height; ++y) {
+    const unsigned char* r0 = in.pixels.data() + std::min(2 * y, in.height - 1) * in_row;
+    const unsigned char* r1 = in.pixels.data() + std::min(2 * y + 1, in.height - 1) * in_row;
+    unsigned char* to = out.pixels.data() + y * out_row;
     for (int x = 0; x < out.width; ++x) {
-      for (int c = 0; c < out.channels; ++c) {
-        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) +
-                             at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c);
-        out.pixels[(static_cast<std::size_t>(y) * out.width + x) * out.channels + c] =
-            static_cast<unsigned char>((sum + 2) / 4);
+      const std::size_t a = 2 * x * n, b = std::min(2 * x + 1, in.width - 1) * n;
+      for (std::size_t c = 0; c < n; ++c) {
+        const unsigned sum = r0[a + c] + r0[b + c] + r1[a + c] + r1[b + c];
+        to[x * n + c] = static_cast<unsigned char>((sum + 2) / 4);
       }
     }
   }

@@ -37,46 +37,57 @@ struct UiRun {
   GLsizei count;
 };
 
-GLuint compile(GLenum type, const char* source, platform::Log& log) {
-  GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char text[1024] = {};
-    glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-    log.error(std::string("Renderer: shader does not compile: ") + text);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
+// A program the driver builds while the caller goes on: nothing is asked of it until it is
+// finished, as every question waits until the driver (a browser's GPU process) has caught up.
+struct Building {
+  GLuint program = 0, vertex = 0, fragment = 0;
+};
+
+Building start_program(const char* vertex, const char* fragment) {
+  Building b;
+  b.vertex = glCreateShader(GL_VERTEX_SHADER);
+  b.fragment = glCreateShader(GL_FRAGMENT_SHADER);
+  glShaderSource(b.vertex, 1, &vertex, nullptr);
+  glShaderSource(b.fragment, 1, &fragment, nullptr);
+  glCompileShader(b.vertex);
+  glCompileShader(b.fragment);
+  b.program = glCreateProgram();
+  glAttachShader(b.program, b.vertex);
+  glAttachShader(b.program, b.fragment);
+  glLinkProgram(b.program);
+  return b;
 }
 
-GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
-  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, log);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, log);
-  if (vs == 0 || fs == 0) {
-    if (vs != 0) glDeleteShader(vs);
-    if (fs != 0) glDeleteShader(fs);
-    return 0;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+// The program, or 0 with the driver's reasons on `log`.
+GLuint finish_program(const Building& b, platform::Log& log) {
+  GLuint program = b.program;
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
     char text[1024] = {};
-    glGetProgramInfoLog(program, sizeof text, nullptr, text);
-    log.error(std::string("Renderer: shaders do not link: ") + text);
+    bool compiled = true;
+    for (GLuint shader : {b.vertex, b.fragment}) {
+      GLint shader_ok = GL_FALSE;
+      glGetShaderiv(shader, GL_COMPILE_STATUS, &shader_ok);
+      if (shader_ok == GL_TRUE) continue;
+      compiled = false;
+      glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+      log.error(std::string("Renderer: shader does not compile: ") + text);
+    }
+    if (compiled) {
+      glGetProgramInfoLog(program, sizeof text, nullptr, text);
+      log.error(std::string("Renderer: shaders do not link: ") + text);
+    }
     glDeleteProgram(program);
-    return 0;
+    program = 0;
   }
+  glDeleteShader(b.vertex);
+  glDeleteShader(b.fragment);
   return program;
+}
+
+GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
+  return finish_program(start_program(vertex, fragment), log);
 }
 
 // `mip_levels` above 0 adds that many smaller copies, so pictures drawn well under their size
@@ -160,6 +171,9 @@ struct Renderer::State {
   std::string assets_dir;
   bool ready = false;
 
+  // The mesh program and the UI's, on the driver from start_programs until init finishes them.
+  bool programs_started = false, programs_early = false, programs_finished = false;
+  Building building[4];
   GLuint mesh_program = 0;
   // Indexed by QuadKind.
   GLuint ui_programs[3] = {0, 0, 0};
@@ -367,6 +381,39 @@ struct Renderer::State {
     draw_quads(engine::Mat4{});
   }
 
+  // The programs start_programs began, once; false when one did not build (logged).
+  bool finish_programs() {
+    programs_finished = true;
+    bool complete = true;
+    mesh_program = finish_program(building[0], *log);
+    for (std::size_t k = 0; k < 3; ++k) {
+      ui_programs[k] = finish_program(building[1 + k], *log);
+      if (ui_programs[k] == 0) {
+        complete = false;
+        continue;
+      }
+      ui_vps[k] = glGetUniformLocation(ui_programs[k], "u_view_projection");
+      ui_textures[k] = glGetUniformLocation(ui_programs[k], "u_texture");
+    }
+    if (mesh_program == 0) complete = false;
+
+    if (mesh_program != 0) {
+      mesh_mvp = glGetUniformLocation(mesh_program, "u_mvp");
+      mesh_model = glGetUniformLocation(mesh_program, "u_model");
+      mesh_inner = glGetUniformLocation(mesh_program, "u_inner");
+      mesh_eye = glGetUniformLocation(mesh_program, "u_eye");
+      mesh_normal = glGetUniformLocation(mesh_program, "u_normal");
+      mesh_uv = glGetUniformLocation(mesh_program, "u_uv");
+      mesh_rect = glGetUniformLocation(mesh_program, "u_rect");
+      mesh_clamp = glGetUniformLocation(mesh_program, "u_clamp");
+      mesh_color = glGetUniformLocation(mesh_program, "u_color");
+      mesh_textured = glGetUniformLocation(mesh_program, "u_textured");
+      mesh_light = glGetUniformLocation(mesh_program, "u_light");
+      mesh_texture = glGetUniformLocation(mesh_program, "u_texture");
+    }
+    return complete;
+  }
+
   // Multiplies what is on screen by the mask: the finished image drawn through it.
   void draw_mask(const engine::MaskMaterial& m) {
     if (!mask_tried) {
@@ -470,40 +517,27 @@ void Renderer::prepare_ahead(const std::string& assets_dir) {
   decode_ahead(picture_atlas_png(assets_dir));
 }
 
+void Renderer::start_programs() {
+  State& s = *state_;
+  if (!s.programs_started) s.programs_early = true;
+  s.programs_started = true;
+  s.building[0] = start_program(shaders::kMeshVertex, shaders::kMeshFragment);
+  const char* const ui_fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
+                                       shaders::kUiSolidFragment};
+  for (std::size_t k = 0; k < 3; ++k)
+    s.building[1 + k] = start_program(shaders::kUiVertex, ui_fragments[k]);
+  // On its way to the driver now, not when a later call fills the queue.
+  glFlush();
+}
+
 bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   State& s = *state_;
   s.log = &log;
   s.assets_dir = assets_dir;
   bool complete = true;
 
-  s.mesh_program = link(shaders::kMeshVertex, shaders::kMeshFragment, log);
-  const char* const ui_fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
-                                       shaders::kUiSolidFragment};
-  for (std::size_t k = 0; k < 3; ++k) {
-    s.ui_programs[k] = link(shaders::kUiVertex, ui_fragments[k], log);
-    if (s.ui_programs[k] == 0) {
-      complete = false;
-      continue;
-    }
-    s.ui_vps[k] = glGetUniformLocation(s.ui_programs[k], "u_view_projection");
-    s.ui_textures[k] = glGetUniformLocation(s.ui_programs[k], "u_texture");
-  }
-  if (s.mesh_program == 0) complete = false;
-
-  if (s.mesh_program != 0) {
-    s.mesh_mvp = glGetUniformLocation(s.mesh_program, "u_mvp");
-    s.mesh_model = glGetUniformLocation(s.mesh_program, "u_model");
-    s.mesh_inner = glGetUniformLocation(s.mesh_program, "u_inner");
-    s.mesh_eye = glGetUniformLocation(s.mesh_program, "u_eye");
-    s.mesh_normal = glGetUniformLocation(s.mesh_program, "u_normal");
-    s.mesh_uv = glGetUniformLocation(s.mesh_program, "u_uv");
-    s.mesh_rect = glGetUniformLocation(s.mesh_program, "u_rect");
-    s.mesh_clamp = glGetUniformLocation(s.mesh_program, "u_clamp");
-    s.mesh_color = glGetUniformLocation(s.mesh_program, "u_color");
-    s.mesh_textured = glGetUniformLocation(s.mesh_program, "u_textured");
-    s.mesh_light = glGetUniformLocation(s.mesh_program, "u_light");
-    s.mesh_texture = glGetUniformLocation(s.mesh_program, "u_texture");
-  }
+  // The driver builds the programs while the textures below are made.
+  if (!s.programs_started) start_programs();
 
   glGenVertexArrays(1, &s.ui_vao);
   glGenBuffers(1, &s.ui_vbo);
@@ -552,17 +586,22 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   } else {
     s.page_textures = {make_texture(image, false, 3)};
   }
+
+  // Started by the caller: they go on building until the first draw needs them.
+  if (!s.programs_early && !s.finish_programs()) complete = false;
   s.ready = true;
   return complete;
 }
 
-bool Renderer::draw(const engine::World& world, int width, int height) {
+bool Renderer::draw(const engine::World& world, int width, int height, bool skip_bare) {
   State& s = *state_;
   if (!s.ready || width <= 0 || height <= 0) return false;
   DrawAtlases atlases;
   atlases.font = &s.font;
   atlases.pictures = &s.pictures;
   DrawList list = build_draw_list(world, width, height, atlases);
+  if (skip_bare && !list.shows_anything()) return false;
+  if (!s.programs_finished) s.finish_programs();
   if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
     list = build_draw_list(world, width, height, atlases);
   }

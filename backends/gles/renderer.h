@@ -25,6 +25,10 @@ class Renderer {
   // picture atlas from `assets_dir`. false (and an error line on `log`) when something is missing;
   // the game still runs and draws what it can.
   bool init(const std::string& assets_dir, platform::Log& log);
+  // Starts building the shader programs (the context current), so that the driver builds them
+  // while the caller goes on with other work; the first draw then waits for them (and logs one
+  // that does not build), and init's result leaves them out. Without it init builds them.
+  void start_programs();
   // Where the files of a later picture page (the shop's pictures) are asked for when they are
   // not there when first wanted: the page fetches them, and a frame after they arrive draws
   // them. Without it such a file is missing.
@@ -34,8 +38,9 @@ class Renderer {
   static void prepare_ahead(const std::string& assets_dir);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
   // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
-  // drew anything but backgrounds.
-  bool draw(const engine::World& world, int width, int height);
+  // drew anything but backgrounds; with `skip_bare`, a frame that would show only backgrounds
+  // is not drawn at all.
+  bool draw(const engine::World& world, int width, int height, bool skip_bare = false);
 
  private:
   struct State;

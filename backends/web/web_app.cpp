@@ -65,7 +65,7 @@ struct App {
   // Each start of the frame loop has its own number; a loop of an earlier start ends itself.
   std::intptr_t loop = 0;
   bool first_frame_shown = false;
-  int bare_frames = 0;  // drawn before the first that shows anything
+  int bare_frames = 0;  // before the first that shows anything
   int quiet_frames = 0;
   std::string report;
   std::string control_at;
@@ -227,7 +227,10 @@ EM_BOOL frame(double time_ms, void* loop) {
   if (f.draw() || !app.first_frame_shown) {
     bool shows = true;
 #ifdef NUMBOX_WEB_RENDERER
-    shows = app.renderer->draw(*app.world, app.width, app.height);
+    // Until then only a frame that shows something is drawn: each bare one keeps the browser's
+    // GPU process from the programs and holds the next frame back.
+    const bool skip_bare = !app.first_frame_shown && app.bare_frames < kMostBareFrames;
+    shows = app.renderer->draw(*app.world, app.width, app.height, skip_bare);
 #endif
     // The page's own mark stays until the game shows more than a background, or a while at most.
     if (!app.first_frame_shown && (shows || ++app.bare_frames > kMostBareFrames)) {
@@ -278,6 +281,8 @@ bool make_context(platform::Log& log) {
     return false;
   }
   emscripten_webgl_make_context_current(ctx);
+  // Lets a browser that can build the shader programs on threads of its own.
+  emscripten_webgl_enable_extension(ctx, "KHR_parallel_shader_compile");
   return true;
 }
 
@@ -308,6 +313,10 @@ void start(AppHooks hooks) {
       [](engine::Vec2 p) { return engine::Button::top_at(*g_app->world, p) != nullptr; });
   resize_if_needed();
 #ifdef NUMBOX_WEB_RENDERER
+  // The browser builds the shader programs while the world is made below.
+  app.renderer = std::make_unique<gles::Renderer>();
+  const bool drawing = make_context(app.log);
+  if (drawing) app.renderer->start_programs();
   app.assets.take_prefetched();
   gles::set_file_reader(
       [](const std::string& path, std::string& out) { return g_app->assets.read(path, out); });
@@ -341,12 +350,11 @@ void start(AppHooks hooks) {
 
   if (app.hooks.register_game) app.hooks.register_game(*app.world);
   app.world->load_scene(0);
-  // Two updates before the renderer is made: the first builds the first scene, the second starts
-  // it, which asks for the data files; they travel while the renderer gets ready.
+  // Two updates before the renderer's textures are made: the first builds the first scene, the
+  // second starts it, which asks for the data files; they travel while the renderer gets ready.
   for (int i = 0; i < 2; ++i) engine::host_frame(*app.world, app.touches, 1.0 / 60);
 #ifdef NUMBOX_WEB_RENDERER
-  app.renderer = std::make_unique<gles::Renderer>();
-  if (make_context(app.log)) app.renderer->init("/assets", app.log);
+  if (drawing) app.renderer->init("/assets", app.log);
   // The shop's pictures come when the shop first shows.
   app.renderer->fetch_later_files_with(fetch_asset);
 #endif
