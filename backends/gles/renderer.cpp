@@ -171,16 +171,23 @@ struct Renderer::State {
   std::string assets_dir;
   bool ready = false;
 
-  // The mesh program and the UI's, on the driver from start_programs until init finishes them.
+  // The board's boxes' mesh program and the UI's, on the driver from start_programs until
+  // finish_programs.
   bool programs_started = false, programs_early = false, programs_finished = false;
   Building building[4];
-  GLuint mesh_program = 0;
+  // The mesh program with a picture or without, rounded or flat (kTextured | kRounded), each
+  // built the first time a mesh of its kind is drawn.
+  static constexpr int kTextured = 1, kRounded = 2;
+  struct MeshProgram {
+    bool tried = false;
+    GLuint id = 0;
+    GLint mvp = -1, model = -1, normal = -1, uv = -1, rect = -1, clamp = -1, color = -1, light = -1,
+          texture = -1, inner = -1, eye = -1;
+  };
+  MeshProgram mesh_programs[4];
   // Indexed by QuadKind.
   GLuint ui_programs[3] = {0, 0, 0};
   GLint ui_vps[3] = {-1, -1, -1}, ui_textures[3] = {-1, -1, -1};
-  GLint mesh_mvp = -1, mesh_model = -1, mesh_normal = -1, mesh_uv = -1, mesh_rect = -1,
-        mesh_clamp = -1, mesh_color = -1, mesh_textured = -1, mesh_light = -1, mesh_texture = -1,
-        mesh_inner = -1, mesh_eye = -1;
   // Built the first time a mask is drawn: few screens have one, and every program the driver
   // builds costs start-up time and memory.
   GLuint mask_program = 0;
@@ -281,14 +288,39 @@ struct Renderer::State {
     return tex;
   }
 
+  const MeshProgram& mesh_program(int variant) {
+    MeshProgram& p = mesh_programs[variant];
+    if (p.tried) return p;
+    p.tried = true;
+    p.id = link(shaders::kMeshVertex, mesh_fragment(variant).c_str(), *log);
+    locate(p);
+    return p;
+  }
+
+  static std::string mesh_fragment(int variant) {
+    return shaders::mesh_fragment((variant & kTextured) != 0, (variant & kRounded) != 0);
+  }
+
+  static void locate(MeshProgram& p) {
+    if (p.id == 0) return;
+    p.mvp = glGetUniformLocation(p.id, "u_mvp");
+    p.model = glGetUniformLocation(p.id, "u_model");
+    p.inner = glGetUniformLocation(p.id, "u_inner");
+    p.eye = glGetUniformLocation(p.id, "u_eye");
+    p.normal = glGetUniformLocation(p.id, "u_normal");
+    p.uv = glGetUniformLocation(p.id, "u_uv");
+    p.rect = glGetUniformLocation(p.id, "u_rect");
+    p.clamp = glGetUniformLocation(p.id, "u_clamp");
+    p.color = glGetUniformLocation(p.id, "u_color");
+    p.light = glGetUniformLocation(p.id, "u_light");
+    p.texture = glGetUniformLocation(p.id, "u_texture");
+  }
+
   void draw_meshes(const CameraPass& pass) {
-    if (pass.meshes.empty() || mesh_program == 0) return;
-    glUseProgram(mesh_program);
+    if (pass.meshes.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     const engine::Vec3 light = engine::normalized({-0.35f, 1.0f, -0.5f});
-    glUniform3f(mesh_light, light.x, light.y, light.z);
-    glUniform1i(mesh_texture, 0);
     glActiveTexture(GL_TEXTURE0);
     const engine::Mat4 vp = pass.projection * pass.view;
     // The eye in the world, or the way a parallel view looks.
@@ -296,8 +328,21 @@ struct Renderer::State {
     const bool parallel = pass.projection.m[3][3] > 0.5f;
     const engine::Vec3 eye = parallel ? engine::normalized(to_world.transform_vector({0, 0, -1}))
                                       : to_world.transform_point({0, 0, 0});
-    glUniform4f(mesh_eye, eye.x, eye.y, eye.z, parallel ? 0.0f : 1.0f);
+    const MeshProgram* in_use = nullptr;
     for (const MeshDraw& d : pass.meshes) {
+      float rect[4];
+      bool clamp = false;
+      const GLuint tex = material_texture(d, rect, clamp);
+      const float radius = rounding_radius(d.shape, d.size);
+      const MeshProgram& p = mesh_program((tex != 0 ? kTextured : 0) | (radius > 0 ? kRounded : 0));
+      if (p.id == 0) continue;
+      if (&p != in_use) {
+        in_use = &p;
+        glUseProgram(p.id);
+        glUniform3f(p.light, light.x, light.y, light.z);
+        glUniform1i(p.texture, 0);
+        glUniform4f(p.eye, eye.x, eye.y, eye.z, parallel ? 0.0f : 1.0f);
+      }
       glDepthMask(d.blended ? GL_FALSE : GL_TRUE);
       // Closed shapes hide their far side. The view mirrors z (the scene's axes are
       // left-handed), so the faces wound counter-clockwise in the object show clockwise.
@@ -310,32 +355,25 @@ struct Renderer::State {
       }
       const Mesh& m = mesh(d.shape, d.size);
       const engine::Mat4 mvp = vp * d.model;
-      glUniformMatrix4fv(mesh_mvp, 1, GL_FALSE, &mvp.m[0][0]);
-      glUniformMatrix4fv(mesh_model, 1, GL_FALSE, &d.model.m[0][0]);
-      const float radius = rounding_radius(d.shape, d.size);
+      glUniformMatrix4fv(p.mvp, 1, GL_FALSE, &mvp.m[0][0]);
+      glUniformMatrix4fv(p.model, 1, GL_FALSE, &d.model.m[0][0]);
       if (radius > 0) {
-        glUniform3f(mesh_inner, std::max(d.size.x * 0.5f - radius, 0.0f),
+        glUniform3f(p.inner, std::max(d.size.x * 0.5f - radius, 0.0f),
                     std::max(d.size.y * 0.5f - radius, 0.0f),
                     std::max(d.size.z * 0.5f - radius, 0.0f));
-      } else {
-        glUniform3f(mesh_inner, -1, -1, -1);
       }
       const engine::Mat4 inv = d.model.inverse();
       float normal[9];
       for (int c = 0; c < 3; ++c) {
         for (int r = 0; r < 3; ++r) normal[c * 3 + r] = inv.m[r][c];
       }
-      glUniformMatrix3fv(mesh_normal, 1, GL_FALSE, normal);
-      float rect[4];
-      bool clamp = false;
-      const GLuint tex = material_texture(d, rect, clamp);
-      glUniform4f(mesh_uv, d.texture_offset.x, d.texture_offset.y, d.texture_scale.x,
+      glUniformMatrix3fv(p.normal, 1, GL_FALSE, normal);
+      glUniform4f(p.uv, d.texture_offset.x, d.texture_offset.y, d.texture_scale.x,
                   d.texture_scale.y);
-      glUniform4f(mesh_rect, rect[0], rect[1], rect[2], rect[3]);
-      glUniform1f(mesh_clamp, clamp ? 1.0f : 0.0f);
-      glUniform1f(mesh_textured, tex != 0 ? 1.0f : 0.0f);
+      glUniform4f(p.rect, rect[0], rect[1], rect[2], rect[3]);
+      glUniform1f(p.clamp, clamp ? 1.0f : 0.0f);
       glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
-      glUniform4f(mesh_color, d.color.r, d.color.g, d.color.b, d.color.a);
+      glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);
       glBindVertexArray(m.vao);
       glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
     }
@@ -385,7 +423,11 @@ struct Renderer::State {
   bool finish_programs() {
     programs_finished = true;
     bool complete = true;
-    mesh_program = finish_program(building[0], *log);
+    MeshProgram& boxes = mesh_programs[kRounded];
+    boxes.tried = true;
+    boxes.id = finish_program(building[0], *log);
+    locate(boxes);
+    if (boxes.id == 0) complete = false;
     for (std::size_t k = 0; k < 3; ++k) {
       ui_programs[k] = finish_program(building[1 + k], *log);
       if (ui_programs[k] == 0) {
@@ -394,22 +436,6 @@ struct Renderer::State {
       }
       ui_vps[k] = glGetUniformLocation(ui_programs[k], "u_view_projection");
       ui_textures[k] = glGetUniformLocation(ui_programs[k], "u_texture");
-    }
-    if (mesh_program == 0) complete = false;
-
-    if (mesh_program != 0) {
-      mesh_mvp = glGetUniformLocation(mesh_program, "u_mvp");
-      mesh_model = glGetUniformLocation(mesh_program, "u_model");
-      mesh_inner = glGetUniformLocation(mesh_program, "u_inner");
-      mesh_eye = glGetUniformLocation(mesh_program, "u_eye");
-      mesh_normal = glGetUniformLocation(mesh_program, "u_normal");
-      mesh_uv = glGetUniformLocation(mesh_program, "u_uv");
-      mesh_rect = glGetUniformLocation(mesh_program, "u_rect");
-      mesh_clamp = glGetUniformLocation(mesh_program, "u_clamp");
-      mesh_color = glGetUniformLocation(mesh_program, "u_color");
-      mesh_textured = glGetUniformLocation(mesh_program, "u_textured");
-      mesh_light = glGetUniformLocation(mesh_program, "u_light");
-      mesh_texture = glGetUniformLocation(mesh_program, "u_texture");
     }
     return complete;
   }
@@ -505,7 +531,9 @@ Renderer::~Renderer() {
   }
   glDeleteVertexArrays(1, &s.ui_vao);
   glDeleteBuffers(1, &s.ui_vbo);
-  if (s.mesh_program != 0) glDeleteProgram(s.mesh_program);
+  for (const State::MeshProgram& p : s.mesh_programs) {
+    if (p.id != 0) glDeleteProgram(p.id);
+  }
   for (GLuint program : s.ui_programs) {
     if (program != 0) glDeleteProgram(program);
   }
@@ -521,7 +549,9 @@ void Renderer::start_programs() {
   State& s = *state_;
   if (!s.programs_started) s.programs_early = true;
   s.programs_started = true;
-  s.building[0] = start_program(shaders::kMeshVertex, shaders::kMeshFragment);
+  // The board's boxes now; the other mesh kinds when first drawn.
+  s.building[0] =
+      start_program(shaders::kMeshVertex, State::mesh_fragment(State::kRounded).c_str());
   const char* const ui_fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
                                        shaders::kUiSolidFragment};
   for (std::size_t k = 0; k < 3; ++k)

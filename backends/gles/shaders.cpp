@@ -1,5 +1,7 @@
 #include "backends/gles/shaders.h"
 
+#include <string>
+
 namespace gles::shaders {
 
 const char* const kMeshVertex = R"(#version 300 es
@@ -26,9 +28,13 @@ void main() {
 // deeper, never black.
 // Edges without multisampling: a rounded shape's outline lies where its surface turns away from
 // the eye. The surface's own normal, found again for each pixel from the inner box its rounding
-// wraps (u_inner, negative for flat shapes), falls to edge-on there, and how fast it falls per
-// pixel says how far the outline is: the last pixel before it is only partly covered.
-const char* const kMeshFragment = R"(#version 300 es
+// wraps (u_inner), falls to edge-on there, and how fast it falls per pixel says how far the
+// outline is: the last pixel before it is only partly covered.
+// A software renderer runs every branch of a shader for every pixel, so the texture read and the
+// rounding are left out by the preprocessor where a mesh has none (mesh_fragment).
+namespace {
+
+const char* const kMeshFragmentBody = R"(
 precision highp float;
 in vec3 v_local;
 in vec3 v_world;
@@ -36,7 +42,6 @@ in vec3 v_normal;
 in vec2 v_uv;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
-uniform float u_textured;
 uniform vec4 u_rect;  // where the picture lies in its texture (origin top-left), 0..1
 uniform float u_clamp;  // a picture of an atlas must not reach its neighbours
 uniform vec3 u_light;
@@ -46,29 +51,38 @@ uniform vec4 u_eye;  // the camera: a place (w 1) or, for a parallel view, the w
 out vec4 o_color;
 void main() {
   vec3 local_normal = v_normal;
-  if (u_inner.x >= 0.0) {
-    vec3 out_of_inner = v_local - clamp(v_local, -u_inner, u_inner);
-    if (dot(out_of_inner, out_of_inner) > 1e-10) local_normal = out_of_inner;
-  }
+#ifdef ROUNDED
+  vec3 out_of_inner = v_local - clamp(v_local, -u_inner, u_inner);
+  if (dot(out_of_inner, out_of_inner) > 1e-10) local_normal = out_of_inner;
+#endif
   vec3 n = normalize(u_normal * local_normal);
   float lit = 0.64 + 0.36 * max(dot(n, u_light), 0.0);
   vec4 c = vec4(u_color.rgb * u_color.a, u_color.a);
-  if (u_textured > 0.5) {
-    // Material coordinates grow up from the bottom-left; pictures are stored top row first.
-    vec2 uv = u_clamp > 0.5 ? clamp(v_uv, 0.0, 1.0) : v_uv;
-    c *= texture(u_texture, u_rect.xy + vec2(uv.x, 1.0 - uv.y) * u_rect.zw);
-  }
+#ifdef TEXTURED
+  // Material coordinates grow up from the bottom-left; pictures are stored top row first.
+  vec2 uv = u_clamp > 0.5 ? clamp(v_uv, 0.0, 1.0) : v_uv;
+  c *= texture(u_texture, u_rect.xy + vec2(uv.x, 1.0 - uv.y) * u_rect.zw);
+#endif
   float coverage = 1.0;
-  if (u_inner.x >= 0.0) {
-    vec3 to_eye = u_eye.w > 0.5 ? u_eye.xyz - v_world : -u_eye.xyz;
-    float facing = dot(n, normalize(to_eye));
-    // Near the outline the facing grows as the square root of the distance, so half its
-    // ratio to its own change per pixel is that distance in pixels.
-    coverage = clamp(0.5 * facing / max(fwidth(facing), 1e-4), 0.0, 1.0);
-  }
+#ifdef ROUNDED
+  vec3 to_eye = u_eye.w > 0.5 ? u_eye.xyz - v_world : -u_eye.xyz;
+  float facing = dot(n, normalize(to_eye));
+  // Near the outline the facing grows as the square root of the distance, so half its
+  // ratio to its own change per pixel is that distance in pixels.
+  coverage = clamp(0.5 * facing / max(fwidth(facing), 1e-4), 0.0, 1.0);
+#endif
   o_color = vec4(c.rgb * lit, c.a) * coverage;
 }
 )";
+
+}  // namespace
+
+std::string mesh_fragment(bool textured, bool rounded) {
+  std::string source = "#version 300 es\n";
+  if (textured) source += "#define TEXTURED\n";
+  if (rounded) source += "#define ROUNDED\n";
+  return source + kMeshFragmentBody;
+}
 
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
