@@ -1,6 +1,7 @@
 #include "app/headless_runner.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/world.h"
+#include "json/json_write.h"
 #include "scenes/game_registry.h"
 #include "scenes/prototype_scene.h"
 #include "services/local_game_services.h"
@@ -118,40 +120,55 @@ const char* result_name(platform::ShowResult result) {
   return "failed";
 }
 
+namespace json = numbox::json;
+
+// An object of two texts, as the lists below hold them.
+json::Value pair_of(const char* k1, const std::string& v1, const char* k2, const std::string& v2,
+                    json::Allocator& a) {
+  json::Value o(rapidjson::kObjectType);
+  o.AddMember(rapidjson::StringRef(k1), json::text(v1, a), a);
+  o.AddMember(rapidjson::StringRef(k2), json::text(v2, a), a);
+  return o;
+}
+
 // Each video shown, in order, with its result.
-nlohmann::json ads_report(headless::HeadlessHost& host) {
-  nlohmann::json ads = nlohmann::json::array();
+json::Value ads_report(headless::HeadlessHost& host, json::Allocator& a) {
+  json::Value ads(rapidjson::kArrayType);
   for (const auto& r : host.ads().requests()) {
-    ads.push_back({{"placement", r.placement}, {"result", result_name(r.result)}});
+    ads.PushBack(pair_of("placement", r.placement, "result", result_name(r.result), a), a);
   }
   return ads;
 }
 
 // Sign-in, the last score of each board, the achievements reported at 100 (the game's own
 // services: those unlocked on the device), the addresses opened and the texts sent.
-nlohmann::json services_report(headless::HeadlessHost& host) {
-  nlohmann::json s;
-  nlohmann::json scores = nlohmann::json::object();
-  nlohmann::json achievements = nlohmann::json::array();
+json::Value services_report(headless::HeadlessHost& host, json::Allocator& a) {
+  json::Value s(rapidjson::kObjectType);
+  json::Value scores(rapidjson::kObjectType);
+  json::Value achievements(rapidjson::kArrayType);
+  const auto score = [](long long v) { return json::Value(static_cast<std::int64_t>(v)); };
   const platform::GameServices* gs = host.world().platform().game_services;
   if (const auto* local = dynamic_cast<const numbox::LocalGameServices*>(gs)) {
-    for (const auto& [board, score] : local->last_scores()) scores[board] = score;
-    for (const std::string& id : local->unlocked()) achievements.push_back(id);
+    for (const auto& [board, v] : local->last_scores()) json::set(scores, board, score(v), a);
+    for (const std::string& id : local->unlocked()) achievements.PushBack(json::text(id, a), a);
   } else {
-    for (const auto& sc : host.game_services().scores()) scores[sc.board] = sc.score;
+    // A board reported twice keeps its last score.
+    for (const auto& sc : host.game_services().scores()) {
+      json::set(scores, sc.board, score(sc.score), a);
+    }
     for (const auto& p : host.game_services().progress()) {
-      if (p.percent >= 100.0) achievements.push_back(p.achievement);
+      if (p.percent >= 100.0) achievements.PushBack(json::text(p.achievement, a), a);
     }
   }
-  s["signedIn"] = gs != nullptr && gs->signed_in();
-  s["scores"] = std::move(scores);
-  s["achievements"] = std::move(achievements);
-  s["opened"] = host.device().opened_urls();
-  nlohmann::json shared = nlohmann::json::array();
+  s.AddMember("signedIn", gs != nullptr && gs->signed_in(), a);
+  s.AddMember("scores", scores, a);
+  s.AddMember("achievements", achievements, a);
+  s.AddMember("opened", json::text_list(host.device().opened_urls(), a), a);
+  json::Value shared(rapidjson::kArrayType);
   for (const auto& m : host.sharing().sent()) {
-    shared.push_back({{"subject", m.subject}, {"text", m.text}});
+    shared.PushBack(pair_of("subject", m.subject, "text", m.text, a), a);
   }
-  s["shared"] = std::move(shared);
+  s.AddMember("shared", shared, a);
   return s;
 }
 
@@ -248,16 +265,17 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
     if (!failure.empty()) break;
   }
 
-  nlohmann::json report = numbox::state_report(world);
-  nlohmann::json log = nlohmann::json::array();
+  json::Document report = numbox::state_report(world);
+  json::Allocator& a = report.GetAllocator();
+  json::Value log(rapidjson::kArrayType);
   for (const headless::LogLine& line : host.log().lines()) {
-    log.push_back({{"level", level_name(line.level)}, {"text", line.text}});
+    log.PushBack(pair_of("level", level_name(line.level), "text", line.text, a), a);
   }
-  report["ads"] = ads_report(host);
-  report["services"] = services_report(host);
-  report["log"] = std::move(log);
-  if (!failure.empty()) report["error"] = failure;
-  out << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+  report.AddMember("ads", ads_report(host, a), a);
+  report.AddMember("services", services_report(host, a), a);
+  report.AddMember("log", log, a);
+  if (!failure.empty()) report.AddMember("error", json::text(failure, a), a);
+  out << json::write_json(report, json::Layout::Indented) << "\n";
   if (!failure.empty()) {
     err << "numbox: " << failure << "\n";
     return 2;

@@ -30,38 +30,46 @@ std::vector<std::string> visible_controls(const engine::World& world) {
   return names;
 }
 
-nlohmann::json state_report(engine::World& world) {
-  nlohmann::json r;
-  r["scene"] = world.scene_name();
-  if (const GameManager* gm = GameManager::instance(world)) {
-    r["GameStep"] = gm->GameStep;
-    r["PlayerNumber"] = gm->PlayerNumber.get();
-    r["ClearNumber"] = gm->ClearNumber;
-    r["StageStarNum"] = gm->StageStarNum;
-    r["currentMoveCount"] = gm->currentMoveCount;
-    r["LimtMoveCount"] = gm->LimtMoveCount;
-    r["BonusMoveCount"] = gm->BonusMoveCount;
-    r["currentStage"] = gm->currentStage;
-    r["SetStageNum"] = gm->SetStageNum;
-    r["WindowOn"] = gm->WindowOn.get();
-  } else {
-    for (const char* k :
-         {"GameStep", "PlayerNumber", "ClearNumber", "StageStarNum", "currentMoveCount",
-          "LimtMoveCount", "BonusMoveCount", "currentStage", "SetStageNum", "WindowOn"}) {
-      r[k] = nullptr;
-    }
+namespace {
+
+json::Value pref_value(const platform::PrefValue& value, json::Allocator& a) {
+  if (const int* i = std::get_if<int>(&value)) return json::Value(*i);
+  if (const float* f = std::get_if<float>(&value)) return json::Value(double(*f));
+  return json::text(std::get<std::string>(value), a);
+}
+
+}  // namespace
+
+json::Document state_report(engine::World& world) {
+  json::Document r(rapidjson::kObjectType);
+  json::Allocator& a = r.GetAllocator();
+  r.AddMember("scene", json::text(world.scene_name(), a), a);
+  const GameManager* gm = GameManager::instance(world);
+  const std::pair<const char*, int> counts[] = {{"GameStep", gm ? gm->GameStep : 0},
+                                                {"PlayerNumber", gm ? gm->PlayerNumber.get() : 0},
+                                                {"ClearNumber", gm ? gm->ClearNumber : 0},
+                                                {"StageStarNum", gm ? gm->StageStarNum : 0},
+                                                {"currentMoveCount", gm ? gm->currentMoveCount : 0},
+                                                {"LimtMoveCount", gm ? gm->LimtMoveCount : 0},
+                                                {"BonusMoveCount", gm ? gm->BonusMoveCount : 0},
+                                                {"currentStage", gm ? gm->currentStage : 0},
+                                                {"SetStageNum", gm ? gm->SetStageNum : 0}};
+  // Outside a stage there is no controller: its fields are there, as null.
+  for (const auto& [key, value] : counts) {
+    r.AddMember(rapidjson::StringRef(key), gm ? json::Value(value) : json::Value(), a);
   }
-  r["controls"] = visible_controls(world);
-  r["shop"] = shop_report(world);
-  r["boxSkin"] = box_skin_report(world);
-  r["notice"] = data_notice_lines(world);
-  nlohmann::json prefs = nlohmann::json::object();
+  r.AddMember("WindowOn", gm ? json::Value(gm->WindowOn.get()) : json::Value(), a);
+  r.AddMember("controls", json::text_list(visible_controls(world), a), a);
+  r.AddMember("shop", shop_report(world, a), a);
+  r.AddMember("boxSkin", box_skin_report(world, a), a);
+  r.AddMember("notice", json::text_list(data_notice_lines(world), a), a);
+  json::Value prefs(rapidjson::kObjectType);
   if (const platform::PreferenceStore* store = world.platform().prefs) {
     for (const platform::PrefEntry& e : store->entries()) {
-      std::visit([&](const auto& v) { prefs[e.key] = v; }, e.value);
+      json::set(prefs, e.key, pref_value(e.value, a), a);
     }
   }
-  r["prefs"] = std::move(prefs);
+  r.AddMember("prefs", prefs, a);
   return r;
 }
 

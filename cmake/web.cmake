@@ -1,7 +1,7 @@
 # The web build (Emscripten). Its compiler must not see /usr/include (host glibc headers), so the
 # header-only libraries come in from a folder of their own under the build tree.
 set(NUMBOX_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web_include)
-file(COPY /usr/include/nlohmann DESTINATION ${NUMBOX_WEB_INCLUDE})
+file(COPY /usr/include/nlohmann /usr/include/rapidjson DESTINATION ${NUMBOX_WEB_INCLUDE})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
   INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${NUMBOX_WEB_INCLUDE}

@@ -2,19 +2,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "context/game_context.h"
-#include "core/rules/json_text.h"
 #include "engine/world.h"
+#include "json/json_text.h"
 #include "platform/log.h"
 #include "save/encrypted_player_prefs.h"
 
 namespace numbox {
 
 namespace {
-
-using nlohmann::json;
 
 // Each value has its kind and range; one outside them is a line naming the file and the key, and
 // the built-in default stands for that value alone.
@@ -53,18 +50,18 @@ struct IntField {
   int lo, hi;
 };
 
-void read_floats(const json& section, const char* name, std::initializer_list<FloatField> fields,
-                 GameSettings& s, Faults& faults) {
+void read_floats(const json::Value& section, const char* name,
+                 std::initializer_list<FloatField> fields, GameSettings& s, Faults& faults) {
   static const GameSettings defaults;
   for (const FloatField& f : fields) {
-    const auto it = section.find(f.key);
-    if (it == section.end()) continue;
+    const json::Value* it = json::member(section, f.key);
+    if (it == nullptr) continue;
     const std::string range = number_text(f.lo) + " to " + number_text(f.hi);
     const std::string fallback = "; its default " + number_text(defaults.*f.field) + " stands";
-    if (!it->is_number()) {
+    if (!it->IsNumber()) {
       faults.say(quoted(name, f.key), "not a number of " + range + fallback);
       s.*f.field = defaults.*f.field;
-    } else if (const double v = it->get<double>(); !(v >= f.lo && v <= f.hi)) {
+    } else if (const double v = it->GetDouble(); !(v >= f.lo && v <= f.hi)) {
       faults.say(quoted(name, f.key), number_text(v) + " is outside " + range + fallback);
       s.*f.field = defaults.*f.field;
     } else {
@@ -73,29 +70,27 @@ void read_floats(const json& section, const char* name, std::initializer_list<Fl
   }
 }
 
-void read_ints(const json& section, const char* name, std::initializer_list<IntField> fields,
+void read_ints(const json::Value& section, const char* name, std::initializer_list<IntField> fields,
                GameSettings& s, Faults& faults) {
   static const GameSettings defaults;
   for (const IntField& f : fields) {
-    const auto it = section.find(f.key);
-    if (it == section.end()) continue;
+    const json::Value* it = json::member(section, f.key);
+    if (it == nullptr) continue;
     const std::string range = std::to_string(f.lo) + " to " + std::to_string(f.hi);
     const std::string fallback = "; its default " + std::to_string(defaults.*f.field) + " stands";
-    if (!it->is_number_integer()) {
+    if (!it->IsInt64() && !it->IsUint64()) {
       faults.say(quoted(name, f.key), "not an integer of " + range + fallback);
       s.*f.field = defaults.*f.field;
-    } else if (it->is_number_unsigned()
-                   ? it->get<std::uint64_t>() > std::uint64_t(f.hi)
-                   : (it->get<std::int64_t>() < f.lo || it->get<std::int64_t>() > f.hi)) {
-      faults.say(quoted(name, f.key), it->dump() + " is outside " + range + fallback);
+    } else if (!it->IsInt() || it->GetInt() < f.lo || it->GetInt() > f.hi) {
+      faults.say(quoted(name, f.key), json::json_excerpt(*it) + " is outside " + range + fallback);
       s.*f.field = defaults.*f.field;
     } else {
-      s.*f.field = it->get<int>();
+      s.*f.field = it->GetInt();
     }
   }
 }
 
-void read_palette(const json& section, Palette& c, Faults& faults) {
+void read_palette(const json::Value& section, Palette& c, Faults& faults) {
   static const Palette defaults;
   for (auto [key, field] : std::initializer_list<std::pair<const char*, engine::Color Palette::*>>{
            {"ColorPlayer", &Palette::ColorPlayer},
@@ -109,73 +104,73 @@ void read_palette(const json& section, Palette& c, Faults& faults) {
            {"ColorStar", &Palette::ColorStar},
            {"ColorWall", &Palette::ColorWall},
            {"ColorFloor", &Palette::ColorFloor}}) {
-    const auto it = section.find(key);
-    if (it == section.end()) continue;
+    const json::Value* it = json::member(section, key);
+    if (it == nullptr) continue;
     engine::Color parsed;
-    const std::string hex = it->is_string() ? it->get<std::string>() : std::string();
-    if (it->is_string() &&
+    const std::string hex(json::text_of(*it));
+    if (it->IsString() &&
         engine::parse_hex_color(hex.c_str(), static_cast<int>(hex.size()), parsed)) {
       c.*field = parsed;
     } else {
       faults.say(quoted("palette", key),
-                 "not an \"RRGGBB\" colour (" + rules::json_excerpt(*it) + "); its default stands");
+                 "not an \"RRGGBB\" colour (" + json::json_excerpt(*it) + "); its default stands");
       c.*field = defaults.*field;
     }
   }
 }
 
 // A section that is there must be an object; its values are then read one by one.
-const json* section_of(const json& doc, const char* name, Faults& faults) {
-  const auto it = doc.find(name);
-  if (it == doc.end()) return nullptr;
-  if (!it->is_object()) {
+const json::Value* section_of(const json::Value& doc, const char* name, Faults& faults) {
+  const json::Value* it = json::member(doc, name);
+  if (it == nullptr) return nullptr;
+  if (!it->IsObject()) {
     faults.say(std::string("\"") + name + "\"", "not an object; its defaults stand");
     return nullptr;
   }
-  return &*it;
+  return it;
 }
 
 // The store's secrets, read apart from everything else: a bad colour never costs the save. The
 // messages name the field, never a value.
-void read_secrets(const json& doc, GameSettings& s, Faults& faults) {
+void read_secrets(const json::Value& doc, GameSettings& s, Faults& faults) {
   const char* const kNoSave = "; the protected store cannot save or read anything this run";
-  const auto it = doc.find("protected_store");
-  if (it == doc.end()) {
+  const json::Value* it = json::member(doc, "protected_store");
+  if (it == nullptr) {
     faults.say("\"protected_store\"", std::string("missing") + kNoSave);
     return;
   }
-  if (!it->is_object()) {
+  if (!it->IsObject()) {
     faults.say("\"protected_store\"", std::string("not an object") + kNoSave);
     return;
   }
-  const json& ps = *it;
-  const auto pk = ps.find("privateKey");
-  if (pk == ps.end() || !pk->is_string() || pk->get_ref<const std::string&>().size() != 20) {
+  const json::Value& ps = *it;
+  const json::Value* pk = json::member(ps, "privateKey");
+  if (pk == nullptr || !pk->IsString() || pk->GetStringLength() != 20) {
     faults.say(quoted("protected_store", "privateKey"),
                std::string("must be a text of 20 characters") + kNoSave);
     return;
   }
-  const auto ks = ps.find("keys");
-  if (ks == ps.end() || !ks->is_array() || ks->size() != 5) {
+  const json::Value* ks = json::member(ps, "keys");
+  if (ks == nullptr || !ks->IsArray() || ks->Size() != 5) {
     faults.say(quoted("protected_store", "keys"), std::string("must list 5 texts") + kNoSave);
     return;
   }
   std::array<std::string, 5> keys;
-  for (std::size_t i = 0; i < 5; ++i) {
-    const json& k = (*ks)[i];
-    if (!k.is_string() || k.get_ref<const std::string&>().size() != 8) {
+  for (rapidjson::SizeType i = 0; i < 5; ++i) {
+    const json::Value& k = (*ks)[i];
+    if (!k.IsString() || k.GetStringLength() != 8) {
       faults.say(quoted("protected_store", "keys"),
                  std::string("every entry must be a text of 8 characters") + kNoSave);
       return;
     }
-    keys[i] = k.get<std::string>();
+    keys[i] = json::text_of(k);
   }
-  s.privateKey = pk->get<std::string>();
+  s.privateKey = json::text_of(*pk);
   s.keys = keys;
 }
 
-void read_all(const json& doc, GameSettings& s, Faults& faults) {
-  if (const json* st = section_of(doc, "stage", faults)) {
+void read_all(const json::Value& doc, GameSettings& s, Faults& faults) {
+  if (const json::Value* st = section_of(doc, "stage", faults)) {
     read_ints(*st, "stage", {{"TotalStageNum", &GameSettings::TotalStageNum, 1, 1000000}}, s,
               faults);
     read_floats(*st, "stage",
@@ -186,8 +181,9 @@ void read_all(const json& doc, GameSettings& s, Faults& faults) {
                  {"BoxVolume", &GameSettings::BoxVolume, 0.1, 1}},
                 s, faults);
   }
-  if (const json* p = section_of(doc, "palette", faults)) read_palette(*p, s.palette, faults);
-  if (const json* w = section_of(doc, "result_window", faults)) {
+  if (const json::Value* p = section_of(doc, "palette", faults))
+    read_palette(*p, s.palette, faults);
+  if (const json::Value* w = section_of(doc, "result_window", faults)) {
     read_floats(*w, "result_window",
                 {{"Star1ViewTime", &GameSettings::Star1ViewTime, 0, 10},
                  {"Star2ViewTime", &GameSettings::Star2ViewTime, 0, 10},
@@ -196,20 +192,20 @@ void read_all(const json& doc, GameSettings& s, Faults& faults) {
                  {"PerfectNumSetTime", &GameSettings::PerfectNumSetTime, 0, 10}},
                 s, faults);
   }
-  if (const json* m = section_of(doc, "side_menu", faults)) {
+  if (const json::Value* m = section_of(doc, "side_menu", faults)) {
     read_floats(*m, "side_menu", {{"DisTime", &GameSettings::DisTime, 0.01, 5}}, s, faults);
   }
-  if (const json* f = section_of(doc, "flow", faults)) {
-    if (const auto c = f->find("LoadingController"); c != f->end()) {
-      if (c->is_string()) {
-        s.LoadingController = c->get<std::string>();
+  if (const json::Value* f = section_of(doc, "flow", faults)) {
+    if (const json::Value* c = json::member(*f, "LoadingController")) {
+      if (c->IsString()) {
+        s.LoadingController = json::text_of(*c);
       } else {
         faults.say(quoted("flow", "LoadingController"), "not a text; its default stands");
       }
     }
-    if (const auto b = f->find("isFackeLoadingBar"); b != f->end()) {
-      if (b->is_boolean()) {
-        s.isFackeLoadingBar = b->get<bool>();
+    if (const json::Value* b = json::member(*f, "isFackeLoadingBar")) {
+      if (b->IsBool()) {
+        s.isFackeLoadingBar = b->GetBool();
       } else {
         faults.say(quoted("flow", "isFackeLoadingBar"), "not true or false; its default stands");
       }
@@ -220,11 +216,11 @@ void read_all(const json& doc, GameSettings& s, Faults& faults) {
                  {"AutoMoveStepTime", &GameSettings::AutoMoveStepTime, 0.05, 10}},
                 s, faults);
   }
-  if (const json* sh = section_of(doc, "shop", faults)) {
+  if (const json::Value* sh = section_of(doc, "shop", faults)) {
     read_ints(*sh, "shop", {{"TotalItemNum", &GameSettings::TotalItemNum, 0, 1000}}, s, faults);
     read_floats(*sh, "shop", {{"m_fDuration", &GameSettings::ShopFadeDuration, 0, 10}}, s, faults);
   }
-  if (const json* sv = section_of(doc, "services", faults)) {
+  if (const json::Value* sv = section_of(doc, "services", faults)) {
     const std::string e = read_service_settings(*sv, s.services);
     if (!e.empty()) {
       static const GameSettings defaults;
@@ -268,8 +264,8 @@ bool load_settings(engine::World& world, std::string_view text) {
 }
 
 bool read_settings(std::string_view text, GameSettings& settings, platform::Log& log) {
-  const rules::JsonText read = rules::parse_json_text(text);
-  if (!read.ok() || !read.document.is_object()) {
+  const json::JsonText read = json::parse_json_text(text);
+  if (!read.ok() || !read.document.IsObject()) {
     log.error(std::string(kSettingsFile) + ": " +
               (read.ok() ? std::string("the top level is not an object") : read.error) +
               (text.empty() ? " (empty or missing)" : "") +

@@ -2,8 +2,8 @@
 
 #include "core/app_data_read.h"
 #include "core/rules/catalogue_values.h"
-#include "core/rules/json_text.h"
 #include "engine/game_object.h"
+#include "json/json_text.h"
 #include "platform/log.h"
 
 namespace numbox {
@@ -14,7 +14,7 @@ void JsonCatalogue::ReadMapData() {
 }
 
 void JsonCatalogue::Interpret(const std::string& text) {
-  rules::JsonText read = rules::parse_json_text(text);
+  json::JsonText read = json::parse_json_text(text);
   subData = std::move(read.document);
   if (!read.ok()) {
     world().log().error(m_strName + ": " + (text.empty() ? "cannot be read" : read.error) + "; " +
@@ -23,73 +23,76 @@ void JsonCatalogue::Interpret(const std::string& text) {
   loaded_ = true;
 }
 
-const nlohmann::json* JsonCatalogue::GetItem(const std::string& sheet,
-                                             const std::string& name) const {
-  if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array())
-    return nullptr;
-  const nlohmann::json& records = subData[sheet];
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const nlohmann::json& r = records[i];
-    if (!r.is_object() || !r.contains("name")) continue;
-    const auto text = rules::scalar_text(r["name"]);
+const json::Value* JsonCatalogue::Sheet(const std::string& sheet) const {
+  const json::Value* records = json::member(subData, sheet);
+  return records != nullptr && records->IsArray() ? records : nullptr;
+}
+
+const json::Value* JsonCatalogue::GetItem(const std::string& sheet, const std::string& name) const {
+  const json::Value* records = Sheet(sheet);
+  if (records == nullptr) return nullptr;
+  for (const json::Value& r : records->GetArray()) {
+    const json::Value* label = json::member(r, "name");
+    if (label == nullptr) continue;
+    const auto text = rules::scalar_text(*label);
     if (text && *text == name) return &r;
   }
   return nullptr;
 }
 
 int JsonCatalogue::Count(const std::string& sheet) const {
-  if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array()) return 0;
-  return static_cast<int>(subData[sheet].size());
+  const json::Value* records = Sheet(sheet);
+  return records != nullptr ? static_cast<int>(records->Size()) : 0;
 }
 
 std::string JsonCatalogue::Where(int id, const char* key) const {
   return m_strName + ": " + record_ + " " + std::to_string(id) + ": \"" + key + "\"";
 }
 
-Result<const nlohmann::json*> JsonCatalogue::Get(const std::string& sheet, int id,
-                                                 const char* key) const {
-  if (!subData.is_object() || !subData.contains(sheet) || !subData[sheet].is_array()) {
+Result<const json::Value*> JsonCatalogue::Get(const std::string& sheet, int id,
+                                              const char* key) const {
+  const json::Value* records = Sheet(sheet);
+  if (records == nullptr) {
     return DataError{m_strName + ": no sheet \"" + sheet + "\"" +
                      (loaded() ? "" : " (not loaded yet)")};
   }
-  const nlohmann::json& records = subData[sheet];
-  if (id < 0 || static_cast<std::size_t>(id) >= records.size()) {
+  if (id < 0 || static_cast<rapidjson::SizeType>(id) >= records->Size()) {
     return DataError{m_strName + ": " + record_ + " " + std::to_string(id) +
-                     ": no such record (the sheet has " + std::to_string(records.size()) + ")"};
+                     ": no such record (the sheet has " + std::to_string(records->Size()) + ")"};
   }
-  const nlohmann::json& record = records[static_cast<std::size_t>(id)];
-  if (!record.is_object() || !record.contains(key)) return DataError{Where(id, key) + ": missing"};
-  return &record[key];
+  const json::Value* value = json::member((*records)[static_cast<rapidjson::SizeType>(id)], key);
+  if (value == nullptr) return DataError{Where(id, key) + ": missing"};
+  return value;
 }
 
 Result<int> JsonCatalogue::GetInt(const std::string& sheet, int id, const char* key) const {
-  const Result<const nlohmann::json*> raw = Get(sheet, id, key);
+  const Result<const json::Value*> raw = Get(sheet, id, key);
   if (!raw) return DataError{raw.error()};
   const auto text = rules::scalar_text(**raw);
   const auto value = text ? rules::parse_int(*text) : std::nullopt;
-  if (!value) return DataError{Where(id, key) + ": not an integer: " + rules::json_excerpt(**raw)};
+  if (!value) return DataError{Where(id, key) + ": not an integer: " + json::json_excerpt(**raw)};
   return *value;
 }
 
 Result<std::vector<int>> JsonCatalogue::GetIntList(const std::string& sheet, int id,
                                                    const char* key) const {
-  const Result<const nlohmann::json*> raw = Get(sheet, id, key);
+  const Result<const json::Value*> raw = Get(sheet, id, key);
   if (!raw) return DataError{raw.error()};
   const auto text = rules::scalar_text(**raw);
   auto values = text ? rules::parse_int_list(*text) : std::nullopt;
   if (!values) {
     return DataError{Where(id, key) +
-                     ": not a comma list of integers: " + rules::json_excerpt(**raw)};
+                     ": not a comma list of integers: " + json::json_excerpt(**raw)};
   }
   return std::move(*values);
 }
 
 Result<std::string> JsonCatalogue::GetText(const std::string& sheet, int id,
                                            const char* key) const {
-  const Result<const nlohmann::json*> raw = Get(sheet, id, key);
+  const Result<const json::Value*> raw = Get(sheet, id, key);
   if (!raw) return DataError{raw.error()};
   auto text = rules::scalar_text(**raw);
-  if (!text) return DataError{Where(id, key) + ": not a text: " + rules::json_excerpt(**raw)};
+  if (!text) return DataError{Where(id, key) + ": not a text: " + json::json_excerpt(**raw)};
   return std::move(*text);
 }
 

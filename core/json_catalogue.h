@@ -2,7 +2,6 @@
 // The shape both shipped catalogues share ("DBmap.json" and "DBtileset.json"): one reader for the
 // whole run on a kept host, loaded by the logged data read, answering lookups by sheet and
 // position. Each catalogue is a thin class over this one that names its file and its getters.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 #include "engine/world.h"
+#include "json/rapidjson.h"
 
 namespace numbox {
 
@@ -26,7 +26,7 @@ class JsonCatalogue : public engine::Behaviour {
   void Interpret(const std::string& text);
 
   // The first record of `sheet` whose "name" reads as `name`; null when none does.
-  const nlohmann::json* GetItem(const std::string& sheet, const std::string& name) const;
+  const json::Value* GetItem(const std::string& sheet, const std::string& name) const;
 
   // The caller's conversions, with errors naming file, record and field.
   Result<int> GetInt(const std::string& sheet, int id, const char* key) const;
@@ -41,11 +41,13 @@ class JsonCatalogue : public engine::Behaviour {
   bool loaded() const { return loaded_; }
 
   std::string m_strName;
-  nlohmann::json subData;
+  json::Document subData;  // null until read, and when the text is not JSON
 
  protected:
+  // The sheet `sheet` when the document has one as an array; null otherwise.
+  const json::Value* Sheet(const std::string& sheet) const;
   // A raw member, or why a sheet, record or member is missing.
-  Result<const nlohmann::json*> Get(const std::string& sheet, int id, const char* key) const;
+  Result<const json::Value*> Get(const std::string& sheet, int id, const char* key) const;
 
   // The single reader of type T: the recorded one, else the first live one, else a new one on
   // a kept host named `host`.

@@ -12,6 +12,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "json/json_text.h"
 #include "platform/log.h"
 
 namespace numbox {
@@ -78,9 +79,9 @@ Result<void> MapManager::Build() {
 Result<void> MapManager::RefuseMisshapen(const ReadJson& catalogue) const {
   // A record that reads whole meets the stage tool's shape check before anything is built; one
   // that does not read stops at its bad field below, as the build reaches it.
-  const nlohmann::json& doc = catalogue.subData;
-  if (!doc.is_object() || !doc.contains(kSheet)) return {};
-  const rules::StageRead read = rules::read_stage(doc[kSheet], StageNum, catalogue.m_strName);
+  const json::Value* sheet = json::member(catalogue.subData, kSheet);
+  if (sheet == nullptr) return {};
+  const rules::StageRead read = rules::read_stage(*sheet, StageNum, catalogue.m_strName);
   if (!read.stage) return {};
   const std::vector<std::string> faults = rules::shape_faults(*read.stage);
   if (faults.empty()) return {};

@@ -17,28 +17,28 @@ class ReadJson : public JsonCatalogue {
   }
 
   // Raw values of a record, or why a sheet, record or member is missing.
-  Result<const nlohmann::json*> GetName(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetName(const std::string& sheet, int id) const {
     return Get(sheet, id, "name");
   }
-  Result<const nlohmann::json*> GetMapSizeX(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetMapSizeX(const std::string& sheet, int id) const {
     return Get(sheet, id, "mapsizex");
   }
-  Result<const nlohmann::json*> GetMapSizeY(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetMapSizeY(const std::string& sheet, int id) const {
     return Get(sheet, id, "mapsizey");
   }
-  Result<const nlohmann::json*> GetStartPos(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetStartPos(const std::string& sheet, int id) const {
     return Get(sheet, id, "start");
   }
-  Result<const nlohmann::json*> GetEndPos(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetEndPos(const std::string& sheet, int id) const {
     return Get(sheet, id, "end");
   }
-  Result<const nlohmann::json*> GetMoveChance(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetMoveChance(const std::string& sheet, int id) const {
     return Get(sheet, id, "movechance");
   }
-  Result<const nlohmann::json*> GetBoxnums(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetBoxnums(const std::string& sheet, int id) const {
     return Get(sheet, id, "boxnums");
   }
-  Result<const nlohmann::json*> GetStarpos(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetStarpos(const std::string& sheet, int id) const {
     return Get(sheet, id, "star");
   }
 };

@@ -2,9 +2,10 @@
 // Settings of the ads, game services and sharing: per-screen numbers and the publisher's account
 // values. The shipped account values are placeholders; a release replaces them in settings.json.
 #include <array>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+
+#include "json/rapidjson.h"
 
 namespace numbox {
 
@@ -46,6 +47,6 @@ std::string achievement_name(int stage);
 
 // Reads the "services" object of the settings file over `out`; an error text naming the field,
 // empty on success.
-std::string read_service_settings(const nlohmann::json& services, ServiceSettings& out);
+std::string read_service_settings(const json::Value& services, ServiceSettings& out);
 
 }  // namespace numbox

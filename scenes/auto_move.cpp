@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
+#include "json/json_text.h"
 #include "platform/log.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
@@ -76,12 +77,11 @@ void AutoMove::BackToTitle() {
 bool AutoMove::plan() {
   const ReadJson* catalogue = ReadJson::INSTANCE(world());
   const GameManager* gm = GameManager::instance(world());
-  // A catalogue that did not read is no object: value() would refuse it.
-  const nlohmann::json& doc = catalogue->subData;
-  const nlohmann::json none;
+  // A catalogue that did not read has no sheet: the read below says so.
+  const json::Value* sheet = json::member(catalogue->subData, "map");
+  const json::Value none;
   const rules::StageRead read =
-      rules::read_stage(doc.is_object() && doc.contains("map") ? doc["map"] : none, gm->SetStageNum,
-                        catalogue->m_strName);
+      rules::read_stage(sheet != nullptr ? *sheet : none, gm->SetStageNum, catalogue->m_strName);
   if (!read.stage) {
     world().log().warning("AutoMove: " + read.error + "; the next stage follows");
     return false;

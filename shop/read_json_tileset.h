@@ -17,19 +17,19 @@ class ReadJsonTileset : public JsonCatalogue {
 
   static constexpr const char* kSheet = "tiles";
 
-  Result<const nlohmann::json*> GetId(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetId(const std::string& sheet, int id) const {
     return Get(sheet, id, "id");
   }
-  Result<const nlohmann::json*> GetName(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetName(const std::string& sheet, int id) const {
     return Get(sheet, id, "name");
   }
-  Result<const nlohmann::json*> GetTileName(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetTileName(const std::string& sheet, int id) const {
     return Get(sheet, id, "txtilename");
   }
-  Result<const nlohmann::json*> GetBuyCost(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetBuyCost(const std::string& sheet, int id) const {
     return Get(sheet, id, "buycost");
   }
-  Result<const nlohmann::json*> GetOpenNum(const std::string& sheet, int id) const {
+  Result<const json::Value*> GetOpenNum(const std::string& sheet, int id) const {
     return Get(sheet, id, "opennum");
   }
 };

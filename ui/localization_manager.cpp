@@ -1,15 +1,14 @@
 #include "ui/localization_manager.h"
 
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 #include "context/game_context.h"
 #include "core/app_data_read.h"
 #include "core/read_json.h"
-#include "core/rules/json_text.h"
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
 #include "engine/world.h"
+#include "json/json_text.h"
 #include "platform/device.h"
 #include "platform/log.h"
 
@@ -87,21 +86,19 @@ bool LocalizationManager::Interpret(const std::string& text) {
 }
 
 bool LocalizationManager::Interpret(const std::string& fileName, const std::string& text) {
-  const rules::JsonText read = rules::parse_json_text(text);
-  const nlohmann::json& doc = read.document;
-  if (!read.ok() || !doc.is_object() || !doc.contains("items") || !doc["items"].is_array()) {
-    return false;
-  }
+  const json::JsonText read = json::parse_json_text(text);
+  const json::Value* items = json::member(read.document, "items");
+  if (!read.ok() || items == nullptr || !items->IsArray()) return false;
   int skipped = 0;
-  for (const nlohmann::json& item : doc["items"]) {
-    if (!item.is_object() || !item.contains("key") || !item["key"].is_string() ||
-        !item.contains("value") || !item["value"].is_string()) {
+  for (const json::Value& item : items->GetArray()) {
+    const json::Value* key = json::member(item, "key");
+    const json::Value* value = json::member(item, "value");
+    if (key == nullptr || !key->IsString() || value == nullptr || !value->IsString()) {
       ++skipped;
       continue;
     }
     // A repeated key keeps its first text.
-    if (!localizedText.emplace(item["key"].get<std::string>(), item["value"].get<std::string>())
-             .second) {
+    if (!localizedText.emplace(json::text_of(*key), json::text_of(*value)).second) {
       ++skipped;
     }
   }

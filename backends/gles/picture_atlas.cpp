@@ -1,32 +1,34 @@
 #include "backends/gles/picture_atlas.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+
+#include "json/json_text.h"
 
 namespace gles {
 
 namespace {
 
-using nlohmann::json;
+using numbox::json::Value;
 
 constexpr std::int64_t kLargestSide = 16384;
 
 // Four numbers, into `out`.
-bool four_numbers(const json& j, float (&out)[4]) {
-  if (!j.is_array() || j.size() != 4) return false;
-  for (std::size_t k = 0; k < 4; ++k) {
-    if (!j[k].is_number()) return false;
-    out[k] = j[k].get<float>();
+bool four_numbers(const Value& j, float (&out)[4]) {
+  if (!j.IsArray() || j.Size() != 4) return false;
+  for (rapidjson::SizeType k = 0; k < 4; ++k) {
+    // A number past the float range has no float: the cast would be undefined.
+    if (!j[k].IsNumber() || !(std::fabs(j[k].GetDouble()) <= FLT_MAX)) return false;
+    out[k] = static_cast<float>(j[k].GetDouble());
   }
   return true;
 }
 
-bool side(const json& j, const char* key, int& out) {
-  const auto it = j.find(key);
-  if (it == j.end() || !it->is_number_integer()) return false;
-  const auto v = it->get<std::int64_t>();
-  if (v <= 0 || v > kLargestSide) return false;
-  out = static_cast<int>(v);
+bool side(const Value& j, const char* key, int& out) {
+  const Value* v = numbox::json::member(j, key);
+  if (v == nullptr || !v->IsInt() || v->GetInt() <= 0 || v->GetInt() > kLargestSide) return false;
+  out = v->GetInt();
   return true;
 }
 
@@ -36,14 +38,15 @@ struct PageText {
 };
 
 // The size and pictures of one page's description.
-bool read_page(const json& j, int page, PageText& out, std::string& error) {
-  if (j.is_discarded() || !j.is_object()) {
+bool read_page(const numbox::json::JsonText& read, int page, PageText& out, std::string& error) {
+  const Value& j = read.document;
+  if (!read.ok() || !j.IsObject()) {
     error = "not JSON";
     return false;
   }
-  const auto pictures = j.find("pictures");
-  if (pictures == j.end() || !pictures->is_object() || !j.contains("width") ||
-      !j.contains("height")) {
+  const Value* pictures = numbox::json::member(j, "pictures");
+  if (pictures == nullptr || !pictures->IsObject() || numbox::json::member(j, "width") == nullptr ||
+      numbox::json::member(j, "height") == nullptr) {
     error = "no width, height or pictures";
     return false;
   }
@@ -51,12 +54,14 @@ bool read_page(const json& j, int page, PageText& out, std::string& error) {
     error = "no atlas size";
     return false;
   }
-  for (const auto& [name, p] : pictures->items()) {
+  for (const auto& entry : pictures->GetObject()) {
+    const std::string name(numbox::json::text_of(entry.name));
+    const Value& p = entry.value;
     Picture pic;
     pic.page = page;
     float rect[4];
-    const auto r = p.find("rect");  // end() for what is not an object
-    if (r == p.end() || !four_numbers(*r, rect)) {
+    const Value* r = numbox::json::member(p, "rect");  // null for what is not an object
+    if (r == nullptr || !four_numbers(*r, rect)) {
       error = "picture \"" + name + "\" has no rect of 4 numbers";
       return false;
     }
@@ -70,7 +75,8 @@ bool read_page(const json& j, int page, PageText& out, std::string& error) {
       error = "picture \"" + name + "\" lies outside the atlas";
       return false;
     }
-    if (const auto b = p.find("border"); b != p.end() && !four_numbers(*b, pic.border)) {
+    if (const Value* b = numbox::json::member(p, "border");
+        b != nullptr && !four_numbers(*b, pic.border)) {
       error = "picture \"" + name + "\" has a border that is not 4 numbers";
       return false;
     }
@@ -93,32 +99,34 @@ bool plain_name(const std::string& name) {
 }  // namespace
 
 bool PictureAtlas::parse(const std::string& json_text, std::string& error) {
-  const json j = json::parse(json_text, nullptr, false);
+  const numbox::json::JsonText read = numbox::json::parse_json_text(json_text);
   PageText first;
-  if (!read_page(j, 0, first, error)) return false;
+  if (!read_page(read, 0, first, error)) return false;
   std::vector<PicturePage> pages(1);
   pages[0].width = first.width;
   pages[0].height = first.height;
   pages[0].loaded = true;
   std::map<std::string, int> waiting;
-  if (const auto later = j.find("later"); later != j.end()) {
-    if (!later->is_object()) {
+  if (const Value* later = numbox::json::member(read.document, "later")) {
+    if (!later->IsObject()) {
       error = "\"later\" is not a list of atlases";
       return false;
     }
-    for (const auto& [page_name, names] : later->items()) {
-      if (!plain_name(page_name) || !names.is_array()) {
+    for (const auto& entry : later->GetObject()) {
+      const std::string page_name(numbox::json::text_of(entry.name));
+      const Value& names = entry.value;
+      if (!plain_name(page_name) || !names.IsArray()) {
         error = "later atlas \"" + page_name + "\" is not a plain name with a list of pictures";
         return false;
       }
       const int page = static_cast<int>(pages.size());
       pages.push_back({page_name});
-      for (const json& n : names) {
-        if (!n.is_string()) {
+      for (const Value& n : names.GetArray()) {
+        if (!n.IsString()) {
           error = "later atlas \"" + page_name + "\" names a picture that is not a text";
           return false;
         }
-        const std::string name = n.get<std::string>();
+        const std::string name(numbox::json::text_of(n));
         if (first.pictures.count(name) != 0 || !waiting.emplace(name, page).second) {
           error = "picture \"" + name + "\" is in two atlases";
           return false;
@@ -138,7 +146,7 @@ bool PictureAtlas::add_page(int page, const std::string& json_text, std::string&
     return false;
   }
   PageText text;
-  if (!read_page(json::parse(json_text, nullptr, false), page, text, error)) return false;
+  if (!read_page(numbox::json::parse_json_text(json_text), page, text, error)) return false;
   // The first description says where each name lives; names it gave this page and the page
   // lacks are forgotten.
   for (auto it = waiting_.begin(); it != waiting_.end();) {

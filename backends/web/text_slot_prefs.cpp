@@ -2,57 +2,60 @@
 
 #include <cfloat>
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "json/json_text.h"
+#include "json/json_write.h"
 
 namespace web {
 
+namespace json = numbox::json;
 using Values = std::map<std::string, platform::PrefValue, std::less<>>;
 
 std::string encode_prefs(const Values& values) {
-  nlohmann::json doc = nlohmann::json::object();
+  json::Document doc(rapidjson::kObjectType);
+  json::Allocator& a = doc.GetAllocator();
   for (const auto& [key, value] : values) {
+    json::Value entry(rapidjson::kObjectType);
     if (const int* i = std::get_if<int>(&value)) {
-      doc[key] = {{"i", *i}};
+      entry.AddMember("i", *i, a);
     } else if (const float* f = std::get_if<float>(&value)) {
       // JSON has no infinities or NaN: those travel as text.
       if (std::isfinite(*f)) {
-        doc[key] = {{"f", *f}};
+        entry.AddMember("f", double(*f), a);
       } else {
-        doc[key] = {{"f", std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf")}};
+        entry.AddMember(
+            "f", rapidjson::StringRef(std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf")), a);
       }
     } else {
-      doc[key] = {{"s", std::get<std::string>(value)}};
+      entry.AddMember("s", json::text(std::get<std::string>(value), a), a);
     }
+    doc.AddMember(json::text(key, a), entry, a);  // the map's keys are unique
   }
-  return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return json::write_json(doc);
 }
 
 namespace {
 
-std::optional<platform::PrefValue> decode_value(const nlohmann::json& v) {
-  if (!v.is_object() || v.size() != 1) return std::nullopt;
-  const auto only = v.begin();
-  const std::string& tag = only.key();
-  const nlohmann::json& x = only.value();
-  if (tag == "i" && x.is_number_integer()) {
-    const auto n = x.get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
-    return platform::PrefValue(int(n));
-  }
-  if (tag == "f" && x.is_number()) {
+std::optional<platform::PrefValue> decode_value(const json::Value& v) {
+  if (!v.IsObject() || v.MemberCount() != 1) return std::nullopt;
+  const auto only = v.MemberBegin();
+  const std::string_view tag = json::text_of(only->name);
+  const json::Value& x = only->value;
+  if (tag == "i" && x.IsInt()) return platform::PrefValue(x.GetInt());
+  if (tag == "f" && x.IsNumber()) {
     // A number past the float range has no float: it reads as damaged, never as a wild cast.
-    const double d = x.get<double>();
+    const double d = x.GetDouble();
     if (!(std::fabs(d) <= double(FLT_MAX))) return std::nullopt;
     return platform::PrefValue(float(d));
   }
-  if (tag == "f" && x.is_string()) {
-    const std::string s = x.get<std::string>();
+  if (tag == "f" && x.IsString()) {
+    const std::string_view s = json::text_of(x);
     if (s == "nan") return platform::PrefValue(std::nanf(""));
     if (s == "inf") return platform::PrefValue(INFINITY);
     if (s == "-inf") return platform::PrefValue(-INFINITY);
     return std::nullopt;
   }
-  if (tag == "s" && x.is_string()) return platform::PrefValue(x.get<std::string>());
+  if (tag == "s" && x.IsString()) return platform::PrefValue(std::string(json::text_of(x)));
   return std::nullopt;
 }
 
@@ -60,14 +63,15 @@ std::optional<platform::PrefValue> decode_value(const nlohmann::json& v) {
 
 bool decode_prefs(const std::string& text, Values& values, std::string& error,
                   std::set<std::string, std::less<>>* damaged) {
-  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  const json::JsonText read = json::parse_json_text(text);
+  if (!read.ok() || !read.document.IsObject()) {
     error = "the saved preferences are not a JSON object";
     return false;
   }
   int bad = 0;
-  for (const auto& [key, v] : doc.items()) {
-    if (auto value = decode_value(v)) {
+  for (const auto& entry : read.document.GetObject()) {
+    const std::string key(json::text_of(entry.name));
+    if (auto value = decode_value(entry.value)) {
       values.insert_or_assign(key, std::move(*value));
     } else {
       ++bad;

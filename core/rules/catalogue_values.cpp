@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
+
+#include "json/json_text.h"
 
 namespace numbox::rules {
 
@@ -75,17 +76,18 @@ std::optional<ListFault> int_list_fault(std::string_view text) {
   return fault;
 }
 
-std::optional<std::string> scalar_text(const nlohmann::json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number_integer()) return value.dump();
-  if (value.is_number_float()) {
+std::optional<std::string> scalar_text(const json::Value& value) {
+  if (value.IsString()) return std::string(json::text_of(value));
+  if (value.IsInt64()) return std::to_string(value.GetInt64());
+  if (value.IsUint64()) return std::to_string(value.GetUint64());
+  if (value.IsDouble()) {
     // A float that holds a whole number renders like the integer it is.
     // Only within the range of int64_t: casting a float beyond it is undefined.
-    const double d = value.get<double>();
+    const double d = value.GetDouble();
     if (std::fabs(d) < 9.0e18 && d == std::trunc(d)) {
       return std::to_string(static_cast<std::int64_t>(d));
     }
-    return value.dump();
+    return json::json_excerpt(value);
   }
   return std::nullopt;
 }

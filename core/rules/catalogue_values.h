@@ -1,11 +1,12 @@
 #pragma once
 // How catalogue values read: integers as JSON numbers or digit strings, lists as comma text.
 #include <cstddef>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "json/rapidjson.h"
 
 namespace numbox::rules {
 
@@ -28,6 +29,6 @@ struct ListFault {
 std::optional<ListFault> int_list_fault(std::string_view text);
 
 // A scalar rendered as text: a string unchanged, a number in decimal. Nothing for other kinds.
-std::optional<std::string> scalar_text(const nlohmann::json& value);
+std::optional<std::string> scalar_text(const json::Value& value);
 
 }  // namespace numbox::rules

@@ -1,15 +1,11 @@
 #include "core/rules/stage.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/rules/catalogue_values.h"
-#include "core/rules/json_text.h"
+#include "json/json_text.h"
 
 namespace numbox::rules {
 
 namespace {
-
-using json = nlohmann::json;
 
 std::string in_quotes(std::string_view text) {
   // Built in place: GCC 12 warns falsely (-Wrestrict) on "\"" + text.
@@ -24,18 +20,19 @@ std::string prefix(std::string_view source, int number) {
 }
 
 // Reads one member as text; on failure says why, naming the member.
-std::optional<std::string> member_text(const json& record, const char* key, std::string& why) {
-  const auto it = record.find(key);
-  if (it == record.end()) {
+std::optional<std::string> member_text(const json::Value& record, const char* key,
+                                       std::string& why) {
+  const json::Value* value = json::member(record, key);
+  if (value == nullptr) {
     why = in_quotes(key) + ": missing";
     return std::nullopt;
   }
-  auto text = scalar_text(*it);
+  auto text = scalar_text(*value);
   if (!text) why = in_quotes(key) + ": neither a number nor text";
   return text;
 }
 
-std::optional<int> member_int(const json& record, const char* key, std::string& why) {
+std::optional<int> member_int(const json::Value& record, const char* key, std::string& why) {
   const auto text = member_text(record, key, why);
   if (!text) return std::nullopt;
   const auto value = parse_int(*text);
@@ -47,7 +44,8 @@ bool blank(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-std::optional<std::vector<int>> member_list(const json& record, const char* key, std::string& why) {
+std::optional<std::vector<int>> member_list(const json::Value& record, const char* key,
+                                            std::string& why) {
   const auto text = member_text(record, key, why);
   if (!text) return std::nullopt;
   auto values = parse_int_list(*text);
@@ -68,21 +66,21 @@ std::optional<std::vector<int>> member_list(const json& record, const char* key,
 
 }  // namespace
 
-StageRead read_stage(const json& sheet, int number, std::string_view source) {
+StageRead read_stage(const json::Value& sheet, int number, std::string_view source) {
   StageRead read;
-  if (!sheet.is_array() || number < 0 || static_cast<std::size_t>(number) >= sheet.size()) {
+  if (!sheet.IsArray() || number < 0 || static_cast<rapidjson::SizeType>(number) >= sheet.Size()) {
     read.error = prefix(source, number) + "no such record";
     return read;
   }
-  const json& record = sheet[static_cast<std::size_t>(number)];
-  if (!record.is_object()) {
+  const json::Value& record = sheet[static_cast<rapidjson::SizeType>(number)];
+  if (!record.IsObject()) {
     read.error = prefix(source, number) + "not an object";
     return read;
   }
   Stage stage;
   std::string why;
   // The name is only a label for lookups by name; a record without one still plays.
-  if (record.contains("name")) {
+  if (json::member(record, "name") != nullptr) {
     const auto name = member_text(record, "name", why);
     if (!name) {
       read.error = prefix(source, number) + why;
@@ -123,21 +121,21 @@ StageRead read_stage(const json& sheet, int number, std::string_view source) {
   return read;
 }
 
-Catalogue read_catalogue(const json& document, std::string_view source) {
+Catalogue read_catalogue(const json::Value& document, std::string_view source) {
   Catalogue catalogue;
-  const auto sheet = document.is_object() ? document.find("map") : document.end();
-  if (!document.is_object() || sheet == document.end() || !sheet->is_array()) {
+  const json::Value* sheet = json::member(document, "map");
+  if (sheet == nullptr || !sheet->IsArray()) {
     catalogue.error = std::string(source) + ": no \"map\" sheet (an array of stages)";
     return catalogue;
   }
-  for (std::size_t i = 0; i < sheet->size(); ++i) {
+  for (rapidjson::SizeType i = 0; i < sheet->Size(); ++i) {
     catalogue.records.push_back(read_stage(*sheet, static_cast<int>(i), source));
   }
   return catalogue;
 }
 
 Catalogue read_catalogue_text(std::string_view text, std::string_view source) {
-  const JsonText read = parse_json_text(text);
+  const json::JsonText read = json::parse_json_text(text);
   if (!read.ok()) {
     Catalogue catalogue;
     catalogue.error = std::string(source) + ": " + read.error;

@@ -1,10 +1,11 @@
 #pragma once
 // One stage of the catalogue "DBmap.json" as the board, the step mover and the controller read it.
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "json/rapidjson.h"
 
 namespace numbox::rules {
 
@@ -31,7 +32,7 @@ struct StageRead {
 };
 
 // Reads record `number` of a sheet (the array "map"); `source` names the file in errors.
-StageRead read_stage(const nlohmann::json& sheet, int number, std::string_view source);
+StageRead read_stage(const json::Value& sheet, int number, std::string_view source);
 
 // Every record of the "map" sheet, by record number (record 0 included), each read or with its
 // error. A document without the sheet has no records and says so in `error`.
@@ -39,7 +40,7 @@ struct Catalogue {
   std::vector<StageRead> records;
   std::string error;
 };
-Catalogue read_catalogue(const nlohmann::json& document, std::string_view source);
+Catalogue read_catalogue(const json::Value& document, std::string_view source);
 
 // The same from the file's text; text that is not JSON gives an error with its byte position.
 Catalogue read_catalogue_text(std::string_view text, std::string_view source);

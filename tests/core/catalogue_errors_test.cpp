@@ -152,7 +152,7 @@ TEST(CatalogueErrors, DeepNestingAndHugeValuesAreRefusedWithoutEchoingThem) {
            nested_arrays(30) + R"(,"boxnums":"1,2,3","star":"1,1,1"})",
        "\"movechance\": not an integer: an array of 1"},
       {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":1e300,"boxnums":"1,2,3","star":"1,1,1"})",
-       "\"movechance\": not an integer: 1e+300"},
+       "\"movechance\": not an integer: 1e300"},
       {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":-9.3e18,"boxnums":"1,2,3","star":"1,1,1"})",
        "\"movechance\": not an integer"},
       {R"({"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,"movechance":")" +

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // What each folder may include besides itself. The longest folder that starts a path owns it.
 const std::map<std::string, std::set<std::string>>& allowed() {
-  static const std::set<std::string> runtime = {"engine", "engine/ui", "platform"};
+  static const std::set<std::string> runtime = {"engine", "engine/ui", "platform", "json"};
   static const auto with = [](std::set<std::string> base, std::set<std::string> more) {
     base.insert(more.begin(), more.end());
     return base;
@@ -26,10 +26,11 @@ const std::map<std::string, std::set<std::string>>& allowed() {
   // The game context sits under every game folder.
   static const std::set<std::string> game = with(runtime, {"context"});
   static const std::map<std::string, std::set<std::string>> table = {
+      {"json", {}},
       {"platform", {}},
       {"engine", {"platform"}},
       {"engine/ui", {"engine", "platform"}},
-      {"core/rules", {}},
+      {"core/rules", {"json"}},
       {"context", runtime},
       {"save", game},
       {"core", with(game, {"core/rules", "save"})},
@@ -43,12 +44,12 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"backends/headless", with(runtime, {"backends/native", "backends/stubs"})},
       {"backends/desktop", with(runtime, {"backends/gles", "backends/native", "backends/stubs"})},
       {"backends/web", with(runtime, {"backends/gles", "backends/stubs"})},
-      {"tools/levels", {"core/rules"}},
+      {"tools/levels", {"core/rules", "json"}},
       {"tools/fontatlas", {}},
       // The atlas tool draws the pictures the UI names (a header of names only).
-      {"tools/uiatlas", {"ui", "tools/tileset"}},
+      {"tools/uiatlas", {"ui", "tools/tileset", "json"}},
       // The skin tool paints with the atlas tool's painter; the atlas tool draws the skins' icons.
-      {"tools/tileset", {"tools/uiatlas"}},
+      {"tools/tileset", {"tools/uiatlas", "json"}},
   };
   return table;
 }

@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "core/game_manager.h"
 #include "core/rules/solver.h"
 #include "core/rules/stage.h"
+#include "json/json_text.h"
+#include "json/json_write.h"
 #include "tests/support/stage_world.h"
 
 namespace {
@@ -24,10 +25,12 @@ TEST_P(GameReplay, ShippedStagesClearWithTheSolverBestWalk) {
   std::ifstream in(std::string(NUMBOX_DATA_DIR) + "/DBmap.json", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  const auto document = nlohmann::json::parse(text.str());
+  const numbox::json::JsonText read = numbox::json::parse_json_text(text.str());
+  const numbox::json::Value* sheet = numbox::json::member(read.document, "map");
+  ASSERT_TRUE(sheet != nullptr && sheet->IsArray()) << read.error;
   std::vector<std::string> records;
-  for (const auto& record : document.at("map")) records.push_back(record.dump());
-  const auto catalogue = numbox::rules::read_catalogue(document, "DBmap.json");
+  for (const auto& record : sheet->GetArray()) records.push_back(numbox::json::write_json(record));
+  const auto catalogue = numbox::rules::read_catalogue(read.document, "DBmap.json");
   const int first = GetParam();
   const int last = std::min(first + kBlock, static_cast<int>(records.size())) - 1;
   if (first > last) GTEST_SKIP() << "the catalogue ends before stage " << first;

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
+#include "json/json_text.h"
 #include "platform/prefs.h"
 #include "save/gem_set_controller.h"
 #include "tests/shop/shop_world.h"
@@ -17,6 +18,13 @@ using numbox::keys::kGemNumSave;
 using numbox::keys::kHaveItem;
 using numbox::keys::kSelectTileID;
 using shop_tests::ShopWorld;
+
+// The report's list of shop entries, as written.
+std::string shop_listed(testing_support::TestWorld& w) {
+  const numbox::json::Document report = numbox::state_report(w.world());
+  const numbox::json::Value* shop = numbox::json::member(report, "shop");
+  return shop != nullptr ? numbox::json::write_json(*shop) : "no shop field";
+}
 
 bool listed(const std::vector<std::string>& controls, const std::string& name) {
   return std::find(controls.begin(), controls.end(), name) != controls.end();
@@ -230,7 +238,7 @@ TEST(ShopScreen, ThePlayButtonAndTheBackKeyReturnToTheStage) {
     }
     EXPECT_TRUE(around::stage_ready(s.w)) << back_key;
     EXPECT_EQ(around::gm(s.w)->currentStage, 21) << back_key;
-    EXPECT_TRUE(numbox::state_report(s.w.world())["shop"].empty());
+    EXPECT_EQ(shop_listed(s.w), "[]");
   }
 }
 
@@ -238,19 +246,18 @@ TEST(ShopScreen, TheReportListsEveryEntry) {
   ShopWorld s(21, 30, [](testing_support::TestWorld& w) { w.saved().set(kHaveItem(1), 1); });
   ASSERT_TRUE(s.ready);
   ASSERT_TRUE(s.tap_item(2));
-  const nlohmann::json shop = numbox::state_report(s.w.world())["shop"];
-  ASSERT_EQ(static_cast<int>(shop.size()), s.controller()->TotalItemNum);
-  EXPECT_EQ(
-      shop[0],
-      (nlohmann::json{
-          {"id", 0}, {"state", "sale"}, {"selected", false}, {"price", 0}, {"openLevel", 0}}));
-  EXPECT_EQ(shop[1]["state"], "owned");
-  EXPECT_EQ(shop[2]["selected"], true);
-  EXPECT_EQ(shop[2]["state"], "sale");
-  EXPECT_EQ(shop[3]["state"], "sale") << "open at 20";
-  EXPECT_EQ(shop[4]["state"], "locked");
-  EXPECT_EQ(shop[4]["openLevel"], 30);
-  EXPECT_EQ(shop[4]["price"], 30);
+  const numbox::json::JsonText shop = numbox::json::parse_json_text(shop_listed(s.w));
+  ASSERT_TRUE(shop.document.IsArray());
+  ASSERT_EQ(static_cast<int>(shop.document.Size()), s.controller()->TotalItemNum);
+  const auto entry = [&](rapidjson::SizeType i) {
+    return numbox::json::write_json(shop.document[i]);
+  };
+  EXPECT_EQ(entry(0), R"({"id":0,"openLevel":0,"price":0,"selected":false,"state":"sale"})");
+  EXPECT_EQ(entry(1), R"({"id":1,"openLevel":5,"price":5,"selected":false,"state":"owned"})");
+  EXPECT_EQ(entry(2), R"({"id":2,"openLevel":12,"price":12,"selected":true,"state":"sale"})");
+  EXPECT_EQ(entry(3), R"({"id":3,"openLevel":20,"price":20,"selected":false,"state":"sale"})")
+      << "open at 20";
+  EXPECT_EQ(entry(4), R"({"id":4,"openLevel":30,"price":30,"selected":false,"state":"locked"})");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/data_error.h"
 #include "core/read_json.h"
 #include "engine/world.h"
+#include "json/json_text.h"
+#include "json/json_write.h"
 #include "shop/read_json_tileset.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using numbox::ReadJsonTileset;
+using numbox::json::write_json;
 
 // A bare world over a data folder holding one tileset file.
 struct Catalogue {
@@ -60,19 +63,22 @@ TEST(TilesetCatalogue, IntegersReadAsTextAndTheEntryIsItsPosition) {
   EXPECT_EQ(*r.GetInt("tiles", 4, "opennum"), -4) << "a sign and blanks";
   // Position 4 is tile 4 whatever its own "id" says.
   EXPECT_EQ(*r.GetText("tiles", 4, "name"), "fourth");
-  EXPECT_EQ(**r.GetId("tiles", 4), 9);
-  EXPECT_EQ(**r.GetTileName("tiles", 2), "tx_tileset2");
-  EXPECT_EQ(**r.GetBuyCost("tiles", 1), 7);
-  EXPECT_EQ(**r.GetName("tiles", 0), "plain");
-  EXPECT_EQ(**r.GetOpenNum("tiles", 1), "12") << "the raw value, for the caller to convert";
+  EXPECT_EQ(write_json(**r.GetId("tiles", 4)), "9");
+  EXPECT_EQ(write_json(**r.GetTileName("tiles", 2)), "\"tx_tileset2\"");
+  EXPECT_EQ(write_json(**r.GetBuyCost("tiles", 1)), "7");
+  EXPECT_EQ(write_json(**r.GetName("tiles", 0)), "\"plain\"");
+  EXPECT_EQ(write_json(**r.GetOpenNum("tiles", 1)), "\"12\"")
+      << "the raw value, for the caller to convert";
   EXPECT_EQ(r.Count("tiles"), 5);
 }
 
 TEST(TilesetCatalogue, LookupByNameTakesTheFirstMatchOrNone) {
   Catalogue c(kTiles);
-  const nlohmann::json* wood = c.reader->GetItem("tiles", "wood");
+  const numbox::json::Value* wood = c.reader->GetItem("tiles", "wood");
   ASSERT_NE(wood, nullptr);
-  EXPECT_EQ((*wood)["id"], 1);
+  const numbox::json::Value* id = numbox::json::member(*wood, "id");
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(write_json(*id), "1");
   EXPECT_EQ(c.reader->GetItem("tiles", "Wood"), nullptr) << "case counts";
   EXPECT_EQ(c.reader->GetItem("tiles", "marble"), nullptr);
   EXPECT_EQ(c.reader->GetItem("map", "wood"), nullptr) << "no such sheet";
@@ -144,7 +150,9 @@ TEST(TilesetCatalogue, TheShippedSkins) {
     EXPECT_GT(open, before) << id;
     EXPECT_LT(open, 200) << id;
     before = open;
-    EXPECT_EQ(r.GetItem("tiles", *r.GetText("tiles", id, "name")), &r.subData["tiles"][id]) << id;
+    EXPECT_EQ(r.GetItem("tiles", *r.GetText("tiles", id, "name")),
+              &(*numbox::json::member(r.subData, "tiles"))[static_cast<rapidjson::SizeType>(id)])
+        << id;
     EXPECT_EQ(*r.GetText("tiles", id, "txtilename"), "tx_tileset" + std::to_string(id));
   }
 }

@@ -1,0 +1,125 @@
+#include "json/json_write.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace numbox::json {
+
+namespace {
+
+std::string_view view(const Value& text) {
+  return {text.GetString(), text.GetStringLength()};
+}
+
+// `text` with every byte that does not begin a valid UTF-8 sequence written as U+FFFD.
+std::string valid_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    rapidjson::MemoryStream bytes(text.data() + i, text.size() - i);
+    unsigned code = 0;
+    if (rapidjson::UTF8<>::Decode(bytes, &code)) {
+      out.append(text.data() + i, bytes.Tell());
+      i += bytes.Tell();
+    } else {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool is_valid_utf8(std::string_view text) {
+  rapidjson::MemoryStream bytes(text.data(), text.size());
+  while (bytes.Tell() < text.size()) {
+    unsigned code = 0;
+    if (!rapidjson::UTF8<>::Decode(bytes, &code)) return false;
+  }
+  return true;
+}
+
+template <class Writer>
+void write_text(Writer& writer, std::string_view text, bool key) {
+  std::string mended;
+  if (!is_valid_utf8(text)) {
+    mended = valid_utf8(text);
+    text = mended;
+  }
+  const auto length = static_cast<rapidjson::SizeType>(text.size());
+  if (key) {
+    writer.Key(text.data(), length);
+  } else {
+    writer.String(text.data(), length);
+  }
+}
+
+template <class Writer>
+void write_value(Writer& writer, const Value& value) {
+  if (value.IsObject()) {
+    std::vector<const Value::Member*> members;
+    for (const auto& m : value.GetObject()) members.push_back(&m);
+    std::stable_sort(members.begin(), members.end(),
+                     [](const Value::Member* a, const Value::Member* b) {
+                       return view(a->name) < view(b->name);
+                     });
+    writer.StartObject();
+    for (const Value::Member* m : members) {
+      write_text(writer, view(m->name), true);
+      write_value(writer, m->value);
+    }
+    writer.EndObject();
+  } else if (value.IsArray()) {
+    writer.StartArray();
+    for (const Value& entry : value.GetArray()) write_value(writer, entry);
+    writer.EndArray();
+  } else if (value.IsString()) {
+    write_text(writer, view(value), false);
+  } else if (value.IsDouble() && !std::isfinite(value.GetDouble())) {
+    writer.Null();
+  } else {
+    value.Accept(writer);
+  }
+}
+
+}  // namespace
+
+Value text(std::string_view text, Allocator& allocator) {
+  return Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+}
+
+Value text_list(const std::vector<std::string>& texts, Allocator& allocator) {
+  Value list(rapidjson::kArrayType);
+  for (const std::string& t : texts) list.PushBack(text(t, allocator), allocator);
+  return list;
+}
+
+void set(Value& object, std::string_view key, Value value, Allocator& allocator) {
+  for (auto& m : object.GetObject()) {
+    if (view(m.name) == key) {
+      m.value = value;
+      return;
+    }
+  }
+  object.AddMember(text(key, allocator), value, allocator);
+}
+
+std::string write_json(const Value& value, Layout layout) {
+  rapidjson::StringBuffer buffer;
+  if (layout == Layout::Indented) {
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+    writer.SetIndent(' ', 2);
+    write_value(writer, value);
+  } else {
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    write_value(writer, value);
+  }
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+}  // namespace numbox::json

@@ -1,0 +1,26 @@
+#pragma once
+// The JSON library as the whole project uses it: every file includes it through here, so its
+// settings are the same everywhere. The code around it raises no exceptions and checks each
+// value's kind before reading it; an access of the wrong kind is a fault of ours, and it stops
+// the program with a line naming where, in every build (the library's default is assert(), gone
+// in a release, which would read a wrong value on quietly).
+#include <cstdio>
+#include <cstdlib>
+
+namespace numbox::json {
+[[noreturn]] inline void library_misuse(const char* file, int line) {
+  std::fprintf(stderr, "JSON value read as the wrong kind (%s:%d)\n", file, line);
+  std::abort();
+}
+}  // namespace numbox::json
+
+#define RAPIDJSON_ASSERT(x) \
+  ((x) ? static_cast<void>(0) : ::numbox::json::library_misuse(__FILE__, __LINE__))
+
+#include <rapidjson/document.h>
+
+namespace numbox::json {
+using Value = rapidjson::Value;
+using Document = rapidjson::Document;
+using Allocator = rapidjson::Document::AllocatorType;
+}  // namespace numbox::json
