@@ -7,6 +7,7 @@ if(NUMBOX_FUZZ)
   # clang 14 cannot emit the "function" check's data for coroutines beside the fuzzer's tables
   # ("Cannot represent a difference across sections"); that one check is left out.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
-                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      -fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/fuzz_ignore.txt)
   add_link_options(-fsanitize=address,undefined)
 endif()

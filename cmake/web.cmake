@@ -1,11 +1,8 @@
 # The web build (Emscripten). Its compiler must not see /usr/include (host glibc headers), so the
 # header-only libraries come in from a folder of their own under the build tree.
 set(NUMBOX_WEB_INCLUDE ${CMAKE_BINARY_DIR}/web_include)
-file(COPY /usr/include/nlohmann /usr/include/rapidjson DESTINATION ${NUMBOX_WEB_INCLUDE})
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
-  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${NUMBOX_WEB_INCLUDE}
-  INTERFACE_INCLUDE_DIRECTORIES ${NUMBOX_WEB_INCLUDE})
+# (json/CMakeLists.txt puts the folder on the JSON library's include path.)
+file(COPY /usr/include/rapidjson DESTINATION ${NUMBOX_WEB_INCLUDE})
 # The page is measured by its bytes: optimised for size, with the small allocator.
 set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")

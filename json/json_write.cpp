@@ -60,23 +60,25 @@ void write_text(Writer& writer, std::string_view text, bool key) {
 }
 
 template <class Writer>
-void write_value(Writer& writer, const Value& value) {
+void write_value(Writer& writer, const Value& value, Keys keys) {
   if (value.IsObject()) {
     std::vector<const Value::Member*> members;
     for (const auto& m : value.GetObject()) members.push_back(&m);
-    std::stable_sort(members.begin(), members.end(),
-                     [](const Value::Member* a, const Value::Member* b) {
-                       return view(a->name) < view(b->name);
-                     });
+    if (keys == Keys::Sorted) {
+      std::stable_sort(members.begin(), members.end(),
+                       [](const Value::Member* a, const Value::Member* b) {
+                         return view(a->name) < view(b->name);
+                       });
+    }
     writer.StartObject();
     for (const Value::Member* m : members) {
       write_text(writer, view(m->name), true);
-      write_value(writer, m->value);
+      write_value(writer, m->value, keys);
     }
     writer.EndObject();
   } else if (value.IsArray()) {
     writer.StartArray();
-    for (const Value& entry : value.GetArray()) write_value(writer, entry);
+    for (const Value& entry : value.GetArray()) write_value(writer, entry, keys);
     writer.EndArray();
   } else if (value.IsString()) {
     write_text(writer, view(value), false);
@@ -100,24 +102,26 @@ Value text_list(const std::vector<std::string>& texts, Allocator& allocator) {
 }
 
 void set(Value& object, std::string_view key, Value value, Allocator& allocator) {
-  for (auto& m : object.GetObject()) {
-    if (view(m.name) == key) {
-      m.value = value;
+  // By index: the library's own iterators compare ambiguously under C++20.
+  const Value::MemberIterator members = object.MemberBegin();
+  for (rapidjson::SizeType i = 0; i < object.MemberCount(); ++i) {
+    if (view(members[i].name) == key) {
+      members[i].value = value;
       return;
     }
   }
   object.AddMember(text(key, allocator), value, allocator);
 }
 
-std::string write_json(const Value& value, Layout layout) {
+std::string write_json(const Value& value, Layout layout, Keys keys) {
   rapidjson::StringBuffer buffer;
   if (layout == Layout::Indented) {
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.SetIndent(' ', 2);
-    write_value(writer, value);
+    write_value(writer, value, keys);
   } else {
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    write_value(writer, value);
+    write_value(writer, value, keys);
   }
   return std::string(buffer.GetString(), buffer.GetSize());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one way the project writes JSON: a tree of values built with these helpers, then written
 // whole. Object keys come out in byte order, so a report lists its fields the same way in every
-// run whatever order the code filled them in; a text that is not valid UTF-8 has each broken
+// run whatever order the code filled them in (or as built, for a file laid out for people to read);
+// a text that is not valid UTF-8 has each broken
 // byte written as U+FFFD; a number that is not finite (JSON has none) is written as null.
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ void set(Value& object, std::string_view key, Value value, Allocator& allocator)
 
 // Compact, or with each member and entry on its own line, indented by two spaces.
 enum class Layout { Compact, Indented };
-std::string write_json(const Value& value, Layout layout = Layout::Compact);
+enum class Keys { Sorted, AsBuilt };
+std::string write_json(const Value& value, Layout layout = Layout::Compact,
+                       Keys keys = Keys::Sorted);
 
 }  // namespace numbox::json

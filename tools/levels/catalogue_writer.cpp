@@ -1,6 +1,6 @@
 #include "tools/levels/catalogue_writer.h"
 
-#include <nlohmann/json.hpp>
+#include "json/json_write.h"
 
 namespace numbox::levels {
 
@@ -21,16 +21,19 @@ std::string catalogue_json(const std::vector<rules::Stage>& records) {
   std::string text = "{\"map\": [\n";
   for (std::size_t i = 0; i < records.size(); ++i) {
     const rules::Stage& s = records[i];
-    nlohmann::ordered_json record;
-    record["name"] = s.name;
-    record["mapsizex"] = s.cols;
-    record["mapsizey"] = s.rows;
-    record["start"] = s.start;
-    record["end"] = s.end;
-    record["movechance"] = s.move_chance;
-    record["boxnums"] = comma_text(s.numbers);
-    record["star"] = comma_text(s.stars);
-    text += "  " + record.dump() + (i + 1 < records.size() ? ",\n" : "\n");
+    json::Document record(rapidjson::kObjectType);
+    json::Allocator& a = record.GetAllocator();
+    record.AddMember("name", json::text(s.name, a), a);
+    record.AddMember("mapsizex", s.cols, a);
+    record.AddMember("mapsizey", s.rows, a);
+    record.AddMember("start", s.start, a);
+    record.AddMember("end", s.end, a);
+    record.AddMember("movechance", s.move_chance, a);
+    record.AddMember("boxnums", json::text(comma_text(s.numbers), a), a);
+    record.AddMember("star", json::text(comma_text(s.stars), a), a);
+    // The members in the order people read a stage in.
+    text += "  " + json::write_json(record, json::Layout::Compact, json::Keys::AsBuilt) +
+            (i + 1 < records.size() ? ",\n" : "\n");
   }
   return text + "]}\n";
 }

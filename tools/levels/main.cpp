@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/rules/catalogue_values.h"
+#include "json/json_write.h"
 #include "tools/levels/catalogue_writer.h"
 #include "tools/levels/check.h"
 #include "tools/levels/generator.h"
@@ -136,20 +137,21 @@ int run_solve(const Args& args) {
   }
   auto loaded = load(args.files[0], only);
   if (!loaded) return 2;
-  nlohmann::ordered_json stages = nlohmann::ordered_json::array();
+  json::Document out(rapidjson::kObjectType);
+  json::Allocator& a = out.GetAllocator();
+  json::Value stages(rapidjson::kArrayType);
   for (auto& s : loaded->stages) {
     s.solution = solve(s.stage);
     if (args.json) {
-      stages.push_back(solution_json(s.number, s.stage, s.solution));
+      stages.PushBack(solution_json(s.number, s.stage, s.solution, a), a);
     } else {
       std::cout << solution_line(s.number, s.stage, s.solution) << "\n";
     }
   }
   if (args.json) {
-    nlohmann::ordered_json out;
-    out["source"] = source_name(args.files[0]);
-    out["stages"] = std::move(stages);
-    std::cout << out.dump(1) << "\n";
+    out.AddMember("source", json::text(source_name(args.files[0]), a), a);
+    out.AddMember("stages", stages, a);
+    std::cout << json::write_json(out, json::Layout::Indented, json::Keys::AsBuilt) << "\n";
   }
   return loaded->all_read ? 0 : 1;
 }

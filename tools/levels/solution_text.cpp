@@ -1,6 +1,9 @@
 #include "tools/levels/solution_text.h"
 
+#include <cstdint>
 #include <cstdio>
+
+#include "json/json_write.h"
 
 namespace numbox::levels {
 
@@ -30,24 +33,24 @@ std::string solution_line(int number, const Stage& stage, const Solution& s) {
   return line;
 }
 
-nlohmann::ordered_json solution_json(int number, const Stage& stage, const Solution& s) {
-  nlohmann::ordered_json out;
-  out["stage"] = number;
-  out["movechance"] = stage.move_chance;
-  out["playable"] = s.playable;
-  out["complete"] = s.complete;
-  out["solvable"] = s.solvable;
-  out["fewest_moves"] = s.fewest_moves;
-  out["most_stars"] = s.most_stars;
-  out["best_score"] = s.best_score;
-  out["perfect"] = s.perfect;
-  out["solution"] = walk_letters(s.best);
-  out["solution_moves"] = s.best.size();
-  out["solution_stars"] = s.best_stars;
-  out["clear_chance"] = s.clear_chance;
-  out["perfect_chance"] = s.perfect_chance;
-  out["difficulty"] = s.difficulty;
-  out["states"] = s.states;
+json::Value solution_json(int number, const Stage& stage, const Solution& s, json::Allocator& a) {
+  json::Value out(rapidjson::kObjectType);
+  out.AddMember("stage", number, a);
+  out.AddMember("movechance", stage.move_chance, a);
+  out.AddMember("playable", s.playable, a);
+  out.AddMember("complete", s.complete, a);
+  out.AddMember("solvable", s.solvable, a);
+  out.AddMember("fewest_moves", s.fewest_moves, a);
+  out.AddMember("most_stars", s.most_stars, a);
+  out.AddMember("best_score", s.best_score, a);
+  out.AddMember("perfect", s.perfect, a);
+  out.AddMember("solution", json::text(walk_letters(s.best), a), a);
+  out.AddMember("solution_moves", static_cast<std::uint64_t>(s.best.size()), a);
+  out.AddMember("solution_stars", s.best_stars, a);
+  out.AddMember("clear_chance", s.clear_chance, a);
+  out.AddMember("perfect_chance", s.perfect_chance, a);
+  out.AddMember("difficulty", s.difficulty, a);
+  out.AddMember("states", static_cast<std::uint64_t>(s.states), a);
   return out;
 }
 

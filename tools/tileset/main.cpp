@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "json/json_text.h"
 #include "skins.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -24,18 +24,20 @@ int main(int argc, char** argv) {
     std::cerr << "usage: numbox-tileset --tiles DBtileset.json --out DIR\n";
     return 2;
   }
-  std::ifstream in(tiles_file);
-  const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.contains("tiles") || !doc["tiles"].is_array()) {
+  std::ifstream in(tiles_file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const numbox::json::JsonText read = numbox::json::parse_json_text(text);
+  const numbox::json::Value* tiles = numbox::json::member(read.document, "tiles");
+  if (tiles == nullptr || !tiles->IsArray()) {
     std::cerr << "numbox-tileset: " << tiles_file << " has no \"tiles\" array\n";
     return 1;
   }
   const std::filesystem::path folder = std::filesystem::path(out_dir) / "Textures";
   std::filesystem::create_directories(folder);
   const int size = 2 * tileset::kCell;
-  const nlohmann::json& tiles = doc["tiles"];
-  for (std::size_t id = 1; id < tiles.size(); ++id) {
-    const std::string name = tiles[id].value("name", std::string());
+  for (rapidjson::SizeType id = 1; id < tiles->Size(); ++id) {
+    const numbox::json::Value* label = numbox::json::member((*tiles)[id], "name");
+    const std::string name(label != nullptr ? numbox::json::text_of(*label) : "");
     const tileset::Skin* skin = tileset::find_skin(name);
     if (skin == nullptr) {
       std::cerr << "numbox-tileset: tile " << id << ": no skin is drawn for \"" << name << "\"\n";

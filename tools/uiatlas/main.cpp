@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "json/json_write.h"
 #include "pictures.h"
 
 namespace {
@@ -92,21 +92,33 @@ Layout tightest(const std::vector<uiatlas::Drawing>& drawings) {
   return best;
 }
 
-nlohmann::json place_of(const uiatlas::Drawing& d, Place at) {
-  nlohmann::json entry;
-  entry["rect"] = {at.x, at.y, d.width, d.height};
+namespace json = numbox::json;
+
+json::Value four(int a, int b, int c, int d, json::Allocator& alloc) {
+  json::Value list(rapidjson::kArrayType);
+  list.PushBack(a, alloc).PushBack(b, alloc).PushBack(c, alloc).PushBack(d, alloc);
+  return list;
+}
+
+json::Value place_of(const uiatlas::Drawing& d, Place at, json::Allocator& a) {
+  json::Value entry(rapidjson::kObjectType);
+  entry.AddMember("rect", four(at.x, at.y, d.width, d.height, a), a);
   if (d.border[0] || d.border[1] || d.border[2] || d.border[3]) {
-    entry["border"] = {d.border[0], d.border[1], d.border[2], d.border[3]};
+    entry.AddMember("border", four(d.border[0], d.border[1], d.border[2], d.border[3], a), a);
   }
   return entry;
 }
 
-// Writes DIR/NAME.png and DIR/NAME.json; `later` joins the description as it is.
+// Writes DIR/NAME.png and DIR/NAME.json; `later_names` are the pictures of the shop atlas the
+// page fetches later, listed in this description.
 bool write_atlas(const std::string& dir, const std::string& name,
-                 const std::vector<uiatlas::Drawing>& drawings, const nlohmann::json& later) {
+                 const std::vector<uiatlas::Drawing>& drawings,
+                 const std::vector<std::string>& later_names = {}) {
   const Layout layout = tightest(drawings);
   std::vector<unsigned char> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
-  nlohmann::json pictures = nlohmann::json::object();
+  json::Document j(rapidjson::kObjectType);
+  json::Allocator& a = j.GetAllocator();
+  json::Value pictures(rapidjson::kObjectType);
   for (std::size_t i = 0; i < drawings.size(); ++i) {
     const auto& d = drawings[i];
     const Place at = layout.places[i];
@@ -116,13 +128,16 @@ bool write_atlas(const std::string& dir, const std::string& name,
           pixels.begin() + static_cast<std::ptrdiff_t>(row) * d.width * 4, d.width * 4,
           atlas.begin() + (static_cast<std::ptrdiff_t>(at.y + row) * layout.width + at.x) * 4);
     }
-    pictures[d.name] = place_of(d, at);
+    json::set(pictures, d.name, place_of(d, at, a), a);
   }
-  nlohmann::json j;
-  j["width"] = layout.width;
-  j["height"] = layout.height;
-  j["pictures"] = pictures;
-  if (!later.empty()) j["later"] = later;
+  j.AddMember("width", layout.width, a);
+  j.AddMember("height", layout.height, a);
+  j.AddMember("pictures", pictures, a);
+  if (!later_names.empty()) {
+    json::Value later(rapidjson::kObjectType);
+    later.AddMember("shop_atlas", json::text_list(later_names, a), a);
+    j.AddMember("later", later, a);
+  }
 
   const std::string png = dir + "/" + name + ".png";
   // Each row against the one above: the smallest file for these pictures.
@@ -134,7 +149,7 @@ bool write_atlas(const std::string& dir, const std::string& name,
   }
   const std::string json = dir + "/" + name + ".json";
   std::ofstream out(json);
-  out << j.dump(1);
+  out << json::write_json(j);
   if (!out) {
     std::cerr << "numbox-uiatlas: cannot write " << json << "\n";
     return false;
@@ -156,11 +171,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<uiatlas::Drawing> shop = uiatlas::shop_pictures();
-  nlohmann::json shop_names = nlohmann::json::array();
+  std::vector<std::string> shop_names;
   for (const auto& d : shop) shop_names.push_back(d.name);
-  nlohmann::json later;
-  later["shop_atlas"] = shop_names;
-  if (!write_atlas(out_dir, "ui_atlas", uiatlas::basic_pictures(), later)) return 1;
-  if (!write_atlas(out_dir, "shop_atlas", shop, nlohmann::json())) return 1;
+  if (!write_atlas(out_dir, "ui_atlas", uiatlas::basic_pictures(), shop_names)) return 1;
+  if (!write_atlas(out_dir, "shop_atlas", shop)) return 1;
   return 0;
 }
