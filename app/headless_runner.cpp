@@ -275,7 +275,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   report.AddMember("services", services_report(host, a), a);
   report.AddMember("log", log, a);
   if (!failure.empty()) report.AddMember("error", json::text(failure, a), a);
-  out << json::write_json(report, json::Layout::Indented) << "\n";
+  out << json::write_json_indented(report) << "\n";
   if (!failure.empty()) {
     err << "numbox: " << failure << "\n";
     return 2;

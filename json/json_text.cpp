@@ -42,9 +42,8 @@ JsonText parse_json_text(std::string_view text) {
                  std::to_string(*at) + ")";
     return read;
   }
-  // Iterative: the parser's own depth costs no stack either.
-  constexpr unsigned kFlags =
-      rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag;
+  // The depth refusal above bounds the parser's recursion.
+  constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag;
   read.document.Parse<kFlags>(text.data(), text.size());
   if (read.document.HasParseError()) {
     read.error =

@@ -65,10 +65,9 @@ void write_value(Writer& writer, const Value& value, Keys keys) {
     std::vector<const Value::Member*> members;
     for (const auto& m : value.GetObject()) members.push_back(&m);
     if (keys == Keys::Sorted) {
-      std::stable_sort(members.begin(), members.end(),
-                       [](const Value::Member* a, const Value::Member* b) {
-                         return view(a->name) < view(b->name);
-                       });
+      std::sort(members.begin(), members.end(), [](const Value::Member* a, const Value::Member* b) {
+        return view(a->name) < view(b->name);
+      });
     }
     writer.StartObject();
     for (const Value::Member* m : members) {
@@ -113,16 +112,18 @@ void set(Value& object, std::string_view key, Value value, Allocator& allocator)
   object.AddMember(text(key, allocator), value, allocator);
 }
 
-std::string write_json(const Value& value, Layout layout, Keys keys) {
+std::string write_json(const Value& value, Keys keys) {
   rapidjson::StringBuffer buffer;
-  if (layout == Layout::Indented) {
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
-    writer.SetIndent(' ', 2);
-    write_value(writer, value, keys);
-  } else {
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    write_value(writer, value, keys);
-  }
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  write_value(writer, value, keys);
+  return std::string(buffer.GetString(), buffer.GetSize());
+}
+
+std::string write_json_indented(const Value& value, Keys keys) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
+  writer.SetIndent(' ', 2);
+  write_value(writer, value, keys);
   return std::string(buffer.GetString(), buffer.GetSize());
 }
 

@@ -21,10 +21,11 @@ Value text_list(const std::vector<std::string>& texts, Allocator& allocator);
 // Sets `key` of the object `object` to `value`, replacing what the key held.
 void set(Value& object, std::string_view key, Value value, Allocator& allocator);
 
-// Compact, or with each member and entry on its own line, indented by two spaces.
-enum class Layout { Compact, Indented };
 enum class Keys { Sorted, AsBuilt };
-std::string write_json(const Value& value, Layout layout = Layout::Compact,
-                       Keys keys = Keys::Sorted);
+// Compact.
+std::string write_json(const Value& value, Keys keys = Keys::Sorted);
+// Each member and entry on its own line, indented by two spaces (a function of its own, so the
+// page, which writes compact only, carries no indenting writer).
+std::string write_json_indented(const Value& value, Keys keys = Keys::Sorted);
 
 }  // namespace numbox::json

@@ -79,11 +79,11 @@ TEST(JsonWrite, KeysInByteOrderBrokenTextsMendedAndNoInfinities) {
   EXPECT_EQ(write_json(doc),
             "{\"B\":\"\xEF\xBF\xBD\xC3\xA9\",\"a\":0.1,\"b\":2,\"n\":[null,null,1e300],"
             "\"t\":[\"\\\"q\\\"\",\"\\n\"]}");
-  EXPECT_EQ(write_json(numbox::json::text_list({}, a), numbox::json::Layout::Indented), "[]");
+  EXPECT_EQ(numbox::json::write_json_indented(numbox::json::text_list({}, a)), "[]");
   numbox::json::Document nested(rapidjson::kObjectType);
   numbox::json::set(nested, "k", numbox::json::text_list({"x"}, nested.GetAllocator()),
                     nested.GetAllocator());
-  EXPECT_EQ(write_json(nested, numbox::json::Layout::Indented), "{\n  \"k\": [\n    \"x\"\n  ]\n}");
+  EXPECT_EQ(numbox::json::write_json_indented(nested), "{\n  \"k\": [\n    \"x\"\n  ]\n}");
 }
 
 TEST(JsonWrite, WhatIsWrittenReadsBackTheSame) {

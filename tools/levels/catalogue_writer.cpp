@@ -32,7 +32,7 @@ std::string catalogue_json(const std::vector<rules::Stage>& records) {
     record.AddMember("boxnums", json::text(comma_text(s.numbers), a), a);
     record.AddMember("star", json::text(comma_text(s.stars), a), a);
     // The members in the order people read a stage in.
-    text += "  " + json::write_json(record, json::Layout::Compact, json::Keys::AsBuilt) +
+    text += "  " + json::write_json(record, json::Keys::AsBuilt) +
             (i + 1 < records.size() ? ",\n" : "\n");
   }
   return text + "]}\n";

@@ -151,7 +151,7 @@ int run_solve(const Args& args) {
   if (args.json) {
     out.AddMember("source", json::text(source_name(args.files[0]), a), a);
     out.AddMember("stages", stages, a);
-    std::cout << json::write_json(out, json::Layout::Indented, json::Keys::AsBuilt) << "\n";
+    std::cout << json::write_json_indented(out, json::Keys::AsBuilt) << "\n";
   }
   return loaded->all_read ? 0 : 1;
 }
