@@ -10,6 +10,8 @@ add_link_options(-Oz -sMALLOC=emmalloc)
 # Link-time optimisation drops what no caller reaches across libraries: 16 KB less gzip.
 add_compile_options(-flto)
 add_link_options(-flto)
+# No run-time type information: the game tells its classes apart itself (engine/kind.h).
+add_compile_options(-fno-rtti)
 # The size passes again until they find nothing more: 1.4 KB less gzip for some 20 s of link.
 add_link_options(-sBINARYEN_EXTRA_PASSES=--converge)
 # The toolchain has coroutines only as <experimental/coroutine> (see engine/coro.h).

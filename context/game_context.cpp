@@ -3,7 +3,7 @@
 namespace numbox {
 
 GameContext& game(engine::World& world) {
-  if (auto* context = dynamic_cast<GameContext*>(world.context())) return *context;
+  if (auto* context = engine::kind_cast<GameContext>(world.context())) return *context;
   auto made = std::make_unique<GameContext>();
   GameContext& context = *made;
   world.set_context(std::move(made));
@@ -12,7 +12,7 @@ GameContext& game(engine::World& world) {
 
 const GameContext& game(const engine::World& world) {
   // A world the game never registered with reads as an empty context.
-  if (const auto* context = dynamic_cast<const GameContext*>(world.context())) return *context;
+  if (const auto* context = engine::kind_cast<const GameContext>(world.context())) return *context;
   static const GameContext kNone;
   return kNone;
 }

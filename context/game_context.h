@@ -40,6 +40,7 @@ class UIManager;
 struct GameSettings;
 
 struct GameContext final : engine::WorldContext {
+  ENGINE_KIND(GameContext, engine::WorldContext);
   // data/settings.json as read by the first scene (defaults until then): settings(world).
   std::shared_ptr<GameSettings> settings;
   // The protected store over this world's preference store, random source and log, with the

@@ -9,7 +9,7 @@ namespace numbox {
 
 class BoardCameraFit : public engine::Behaviour {
  public:
-  const char* kind() const override { return "BoardCameraFit"; }
+  ENGINE_KIND(BoardCameraFit, engine::Behaviour);
   void update(float dt) override;
 
   // The board's cells: columns along x, rows along z, one unit apart from the origin.

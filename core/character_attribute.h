@@ -10,7 +10,7 @@ enum class ObjectType { Enemy = 0, Player = 1, Door = 2 };
 
 class CharacterAttribute : public engine::Behaviour {
  public:
-  const char* kind() const override { return "CharacterAttribute"; }
+  ENGINE_KIND(CharacterAttribute, engine::Behaviour);
   ObjectManagerTypes::ObjectType ObjectType = ObjectManagerTypes::ObjectType::Enemy;
   int Num = 0;  // for the player's box, the running total
   bool havestar = false;

@@ -17,7 +17,7 @@ class CharacterAttribute;
 
 class CharacterUI : public engine::Behaviour {
  public:
-  const char* kind() const override { return "CharacterUI"; }
+  ENGINE_KIND(CharacterUI, engine::Behaviour);
 
   void awake() override;
   void update(float dt) override;

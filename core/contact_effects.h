@@ -11,6 +11,7 @@ namespace numbox {
 
 class ContactEffects : public engine::Behaviour {
  public:
+  ENGINE_KIND(ContactEffects, engine::Behaviour);
   virtual void ShowEffect(engine::GameObject& box) = 0;
 };
 

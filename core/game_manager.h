@@ -21,7 +21,7 @@ namespace numbox {
 
 class GameManager : public engine::Behaviour {
  public:
-  const char* kind() const override { return "GameManager"; }
+  ENGINE_KIND(GameManager, engine::Behaviour);
   GameManager();
 
   // The one of this world (context/game_context.h); null when there is none.

@@ -19,7 +19,7 @@ class ReadJson;
 
 class MapManager : public engine::Behaviour {
  public:
-  const char* kind() const override { return "MapManager"; }
+  ENGINE_KIND(MapManager, engine::Behaviour);
   void on_enable() override { DelayStart(); }
 
   void DelayStart();

@@ -13,6 +13,7 @@ namespace numbox {
 
 class NumberLabels : public engine::Behaviour {
  public:
+  ENGINE_KIND(NumberLabels, engine::Behaviour);
   virtual void SetHpBar(engine::GameObject& actor, const std::string& tag) = 0;
 };
 

@@ -16,7 +16,7 @@ namespace numbox {
 class ObjectManager : public engine::Behaviour {
  public:
   using ObjectType = ObjectManagerTypes::ObjectType;
-  const char* kind() const override { return "ObjectManager"; }
+  ENGINE_KIND(ObjectManager, engine::Behaviour);
   void awake() override;
 
   // Copies the template at `path`; when both exist, tags it, attaches it under `parent` at the

@@ -13,7 +13,7 @@ class CharacterAttribute;
 
 class PlayerController : public engine::Behaviour {
  public:
-  const char* kind() const override { return "PlayerController"; }
+  ENGINE_KIND(PlayerController, engine::Behaviour);
 
   void awake() override;
   void start() override;

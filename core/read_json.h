@@ -8,7 +8,7 @@ namespace numbox {
 
 class ReadJson : public JsonCatalogue {
  public:
-  const char* kind() const override { return "ReadJson"; }
+  ENGINE_KIND(ReadJson, JsonCatalogue);
   ReadJson() : JsonCatalogue("DBmap.json", "stage", "no stage can be built") {}
 
   // The single reader: found among the live objects or made on a kept host named "ReadJson".

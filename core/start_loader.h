@@ -7,7 +7,7 @@ namespace numbox {
 
 class StartLoader : public engine::Behaviour {
  public:
-  const char* kind() const override { return "StartLoader"; }
+  ENGINE_KIND(StartLoader, engine::Behaviour);
   void start() override;
   bool done() const { return done_; }
 

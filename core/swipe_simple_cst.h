@@ -10,7 +10,7 @@ namespace numbox {
 
 class SwipeSimpleCST : public engine::Behaviour {
  public:
-  const char* kind() const override { return "SwipeSimpleCST"; }
+  ENGINE_KIND(SwipeSimpleCST, engine::Behaviour);
 
   void start() override;
   void update(float dt) override;

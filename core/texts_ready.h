@@ -7,6 +7,7 @@ namespace numbox {
 
 class TextsReady : public engine::Behaviour {
  public:
+  ENGINE_KIND(TextsReady, engine::Behaviour);
   virtual bool texts_ready() const = 0;
 };
 

@@ -3,6 +3,7 @@
 // widgets) are behaviours that override nothing.
 #include <string>
 
+#include "engine/kind.h"
 #include "engine/sequence.h"
 
 namespace engine {
@@ -30,8 +31,10 @@ class Behaviour {
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
-  // A readable kind for log lines.
+  // A readable kind for log lines; whether this is a `wanted` (kind.h).
   virtual const char* kind() const { return "Behaviour"; }
+  virtual bool is_kind(KindId wanted) const { return wanted == kind_id<Behaviour>(); }
+  using KindSelf = Behaviour;
 
   GameObject& object() const { return *object_; }
   World& world() const;

@@ -8,7 +8,7 @@ namespace engine {
 
 class Camera : public Behaviour {
  public:
-  const char* kind() const override { return "Camera"; }
+  ENGINE_KIND(Camera, Behaviour);
   void awake() override;
   void on_destroy() override;
 

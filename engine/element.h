@@ -10,6 +10,7 @@ namespace engine {
 
 class Element : public Behaviour {
  public:
+  ENGINE_KIND(Element, Behaviour);
   virtual float alpha() const = 0;
   virtual void set_alpha(float alpha) = 0;
 

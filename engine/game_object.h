@@ -68,7 +68,7 @@ class GameObject {
   template <class T>
   T* get() const {
     for (const auto& b : behaviours_) {
-      if (auto* typed = dynamic_cast<T*>(b.get())) return typed;
+      if (auto* typed = kind_cast<T>(b.get())) return typed;
     }
     return nullptr;
   }

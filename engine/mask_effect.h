@@ -15,7 +15,7 @@ struct MaskMaterial {
 
 class MaskEffect : public Behaviour {
  public:
-  const char* kind() const override { return "MaskEffect"; }
+  ENGINE_KIND(MaskEffect, Behaviour);
   MaskMaterial mat;
 };
 

@@ -19,7 +19,7 @@ struct Material {
 
 class MeshRenderer : public Behaviour {
  public:
-  const char* kind() const override { return "MeshRenderer"; }
+  ENGINE_KIND(MeshRenderer, Behaviour);
   MeshShape shape = MeshShape::RoundedBox;
   Vec3 size{1, 1, 1};
   Material& material() { return material_; }

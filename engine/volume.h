@@ -8,7 +8,7 @@ namespace engine {
 
 class BoxVolume : public Behaviour {
  public:
-  const char* kind() const override { return "BoxVolume"; }
+  ENGINE_KIND(BoxVolume, Behaviour);
   void awake() override;
   void on_destroy() override;
 

@@ -30,6 +30,9 @@ class Element;
 class WorldContext {
  public:
   virtual ~WorldContext() = default;
+  virtual const char* kind() const { return "WorldContext"; }
+  virtual bool is_kind(KindId wanted) const { return wanted == kind_id<WorldContext>(); }
+  using KindSelf = WorldContext;
 };
 
 class World {
@@ -87,7 +90,7 @@ class World {
     for (const auto& o : objects_) {
       if (o->removal_pending_) continue;
       for (const auto& b : o->behaviours()) {
-        if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+        if (auto* t = kind_cast<T>(b.get())) out.push_back(t);
       }
     }
     return out;

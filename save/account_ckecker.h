@@ -12,7 +12,7 @@ namespace numbox {
 
 class AccountCkecker : public engine::Behaviour {
  public:
-  const char* kind() const override { return "AccountCkecker"; }
+  ENGINE_KIND(AccountCkecker, engine::Behaviour);
 
   // The one of this world (context/game_context.h); null when there is none.
   static AccountCkecker* instance(const engine::World& world);

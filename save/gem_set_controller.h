@@ -13,7 +13,7 @@ namespace numbox {
 
 class GemSetController : public engine::Behaviour {
  public:
-  const char* kind() const override { return "GemSetController"; }
+  ENGINE_KIND(GemSetController, engine::Behaviour);
 
   // The one of this world (context/game_context.h); null when there is none.
   static GemSetController* instance(const engine::World& world);

@@ -26,7 +26,7 @@ struct AttractRun {
 
 class AutoMove : public engine::Behaviour {
  public:
-  const char* kind() const override { return "AutoMove"; }
+  ENGINE_KIND(AutoMove, engine::Behaviour);
   explicit AutoMove(AttractRun& run) : run_(run) {}
   void awake() override;
   void update(float dt) override;

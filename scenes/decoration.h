@@ -14,7 +14,7 @@ namespace numbox {
 
 class BgProbMaker : public engine::Behaviour {
  public:
-  const char* kind() const override { return "BgProbMaker"; }
+  ENGINE_KIND(BgProbMaker, engine::Behaviour);
   void start() override { MakeProb(); }
   void MakeProb();
 
@@ -25,7 +25,7 @@ class BgProbMaker : public engine::Behaviour {
 
 class BgStartMove : public engine::Behaviour {
  public:
-  const char* kind() const override { return "BgStartMove"; }
+  ENGINE_KIND(BgStartMove, engine::Behaviour);
   void start() override;
   void StartMove();
 
@@ -34,7 +34,7 @@ class BgStartMove : public engine::Behaviour {
 
 class AutoDestroy : public engine::Behaviour {
  public:
-  const char* kind() const override { return "AutoDestroy"; }
+  ENGINE_KIND(AutoDestroy, engine::Behaviour);
   void start() override;
   void DestroySelf();
 
@@ -43,7 +43,7 @@ class AutoDestroy : public engine::Behaviour {
 
 class UIPositionner : public engine::Behaviour {
  public:
-  const char* kind() const override { return "UIPositionner"; }
+  ENGINE_KIND(UIPositionner, engine::Behaviour);
   void start() override;
 
   engine::GameObject* pannals = nullptr;

@@ -22,7 +22,7 @@ constexpr float kShardSize = 0.18f;
 // Flies its shards out from the middle each time the burst is switched on.
 class Burst : public engine::Behaviour {
  public:
-  const char* kind() const override { return "Burst"; }
+  ENGINE_KIND(Burst, engine::Behaviour);
   void on_enable() override {
     const float fly = kBurstSeconds * 0.9f;
     int i = 0;

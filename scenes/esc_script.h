@@ -10,7 +10,7 @@ namespace numbox {
 
 class EscScript : public engine::Behaviour {
  public:
-  const char* kind() const override { return "EscScript"; }
+  ENGINE_KIND(EscScript, engine::Behaviour);
   void update(float dt) override;
 
   std::function<void()> back;  // empty: quit

@@ -7,7 +7,7 @@ namespace numbox {
 
 class FullScreenSet : public engine::Behaviour {
  public:
-  const char* kind() const override { return "FullScreenSet"; }
+  ENGINE_KIND(FullScreenSet, engine::Behaviour);
   void start() override;
 };
 

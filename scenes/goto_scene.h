@@ -14,7 +14,7 @@ namespace numbox {
 
 class GotoScene : public engine::Behaviour {
  public:
-  const char* kind() const override { return "GotoScene"; }
+  ENGINE_KIND(GotoScene, engine::Behaviour);
   void start() override;
 
   void OnText2();

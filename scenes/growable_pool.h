@@ -31,13 +31,13 @@ class GrowablePool : public engine::Behaviour {
 
 class Ef_Pool : public GrowablePool {
  public:
-  const char* kind() const override { return "Ef_Pool"; }
+  ENGINE_KIND(Ef_Pool, GrowablePool);
   Ef_Pool() : GrowablePool(2) {}
 };
 
 class NewObjectPoolerScript : public GrowablePool {
  public:
-  const char* kind() const override { return "NewObjectPoolerScript"; }
+  ENGINE_KIND(NewObjectPoolerScript, GrowablePool);
   NewObjectPoolerScript() : GrowablePool(5) {}
 
   // Puts `trans` and everything under it, depth first, on the render layer called `name`.

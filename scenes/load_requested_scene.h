@@ -18,7 +18,7 @@ namespace numbox {
 
 class LoadRequestedScene : public engine::Behaviour {
  public:
-  const char* kind() const override { return "LoadRequestedScene"; }
+  ENGINE_KIND(LoadRequestedScene, engine::Behaviour);
   void start() override;
 
   void LoadLevel();

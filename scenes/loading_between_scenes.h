@@ -16,7 +16,7 @@ namespace numbox {
 
 class Loading_between_scenes : public engine::Behaviour {
  public:
-  const char* kind() const override { return "Loading_between_scenes"; }
+  ENGINE_KIND(Loading_between_scenes, engine::Behaviour);
   void start() override;
   void update(float dt) override;
 

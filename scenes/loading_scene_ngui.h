@@ -15,7 +15,7 @@ namespace numbox {
 
 class LoadingSceneNGUI : public engine::Behaviour {
  public:
-  const char* kind() const override { return "LoadingSceneNGUI"; }
+  ENGINE_KIND(LoadingSceneNGUI, engine::Behaviour);
   void start() override;
   void NextLoadLevel();
 

@@ -18,7 +18,7 @@ constexpr engine::Vec3 kParked{0, 1000, 0};
 
 void tint(engine::GameObject& o, engine::Color c) {
   for (const auto& b : o.behaviours()) {
-    if (auto* m = dynamic_cast<engine::MeshRenderer*>(b.get())) m->set_color(c);
+    if (auto* m = engine::kind_cast<engine::MeshRenderer>(b.get())) m->set_color(c);
   }
   for (engine::GameObject* child : o.children()) tint(*child, c);
 }

@@ -24,7 +24,7 @@ struct PooledObject {
 // Effect 0 is the burst a contact shows, in the colour of the box it took.
 class Pool : public ContactEffects {
  public:
-  const char* kind() const override { return "Pool"; }
+  ENGINE_KIND(Pool, ContactEffects);
   // The one of this world (context/game_context.h); null when there is none.
   static Pool* instance(const engine::World& world);
   void awake() override;
@@ -45,7 +45,7 @@ class Pool : public ContactEffects {
 
 class Ef_PoolOff : public engine::Behaviour {
  public:
-  const char* kind() const override { return "Ef_PoolOff"; }
+  ENGINE_KIND(Ef_PoolOff, engine::Behaviour);
   void on_enable() override;
   void Destory();
 

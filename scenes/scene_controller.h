@@ -48,7 +48,7 @@ class LoadingSceneController : public SceneController {
 // A scene's way into the loading scene, with the last scene named on the log.
 class LoadingSceneDemo : public engine::Behaviour {
  public:
-  const char* kind() const override { return "LoadingSceneDemo"; }
+  ENGINE_KIND(LoadingSceneDemo, engine::Behaviour);
   void LoadScene(const std::string& sceneName);
   void LoadPreviousScene();
   bool requiredCustomDelay = true;

@@ -11,7 +11,7 @@ namespace numbox {
 
 class StartupManager : public engine::Behaviour {
  public:
-  const char* kind() const override { return "StartupManager"; }
+  ENGINE_KIND(StartupManager, engine::Behaviour);
   void start() override;
 
   std::string SceneName = kOpeningScene;

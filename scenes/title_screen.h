@@ -11,7 +11,7 @@ namespace numbox {
 
 class TitleScreen : public engine::Behaviour {
  public:
-  const char* kind() const override { return "TitleScreen"; }
+  ENGINE_KIND(TitleScreen, engine::Behaviour);
 
   void PlayGame();
   void GoShopScene();
@@ -23,7 +23,7 @@ class TitleScreen : public engine::Behaviour {
 // widget), as they come and go.
 class ControlRow : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ControlRow"; }
+  ENGINE_KIND(ControlRow, engine::Behaviour);
   void start() override { arrange(); }
   void update(float) override;
   void arrange();

@@ -10,7 +10,7 @@ namespace numbox {
 
 class AdMgr : public engine::Behaviour {
  public:
-  const char* kind() const override { return "AdMgr"; }
+  ENGINE_KIND(AdMgr, engine::Behaviour);
   void start() override;
 
   void BannerCheck();
@@ -26,7 +26,7 @@ class AdMgr : public engine::Behaviour {
 
 class BannerAds : public engine::Behaviour {
  public:
-  const char* kind() const override { return "BannerAds"; }
+  ENGINE_KIND(BannerAds, engine::Behaviour);
   void start() override;
 
   std::string bannerPlacement = "banner";
@@ -42,7 +42,7 @@ class BannerAds : public engine::Behaviour {
 // Starts the ads service's placement-content interface for the gem videos of the screen.
 class OrvoAdsScript : public engine::Behaviour {
  public:
-  const char* kind() const override { return "OrvoAdsScript"; }
+  ENGINE_KIND(OrvoAdsScript, engine::Behaviour);
   void start() override;
 
   std::string gameId;

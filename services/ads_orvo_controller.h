@@ -15,7 +15,7 @@ namespace numbox {
 
 class AdsOrvoController : public engine::Behaviour {
  public:
-  const char* kind() const override { return "AdsOrvoController"; }
+  ENGINE_KIND(AdsOrvoController, engine::Behaviour);
 
   // The one of this world (context/game_context.h); null when there is none.
   static AdsOrvoController* instance(const engine::World& world);

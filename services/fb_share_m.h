@@ -17,7 +17,7 @@ std::string EscapeURL(std::string_view value);
 
 class FBShareM : public engine::Behaviour {
  public:
-  const char* kind() const override { return "FBShareM"; }
+  ENGINE_KIND(FBShareM, engine::Behaviour);
 
   static std::string FacebookAddress(const engine::World& world, std::string_view linkParameter,
                                      std::string_view nameParameter,

@@ -20,7 +20,7 @@ namespace numbox {
 
 class GoogleleaderboardSimple : public engine::Behaviour {
  public:
-  const char* kind() const override { return "GoogleleaderboardSimple"; }
+  ENGINE_KIND(GoogleleaderboardSimple, engine::Behaviour);
 
   // The one of this world (context/game_context.h); null when there is none.
   static GoogleleaderboardSimple* instance(const engine::World& world);

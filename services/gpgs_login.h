@@ -14,7 +14,7 @@ namespace numbox {
 
 class GPGSManager : public engine::Behaviour {
  public:
-  const char* kind() const override { return "GPGSManager"; }
+  ENGINE_KIND(GPGSManager, engine::Behaviour);
   void start() override;
 
   void InitGPGS();
@@ -31,7 +31,7 @@ class GPGSManager : public engine::Behaviour {
 
 class GoogleloginSimple : public GPGSManager {
  public:
-  const char* kind() const override { return "GoogleloginSimple"; }
+  ENGINE_KIND(GoogleloginSimple, GPGSManager);
 
   void LogoutGPGS();
   std::optional<std::string> GetImageGPGS() const;

@@ -74,7 +74,7 @@ std::string date_text(long long seconds);
 // services, where the platform brought none.
 class LocalServicesHolder : public engine::Behaviour {
  public:
-  const char* kind() const override { return "LocalServicesHolder"; }
+  ENGINE_KIND(LocalServicesHolder, engine::Behaviour);
   explicit LocalServicesHolder(LocalScreens screens) : screens_(std::move(screens)) {}
   void awake() override;
   void on_destroy() override;

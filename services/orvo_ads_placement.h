@@ -10,7 +10,7 @@ namespace numbox {
 
 class OrvoAdsPlacement : public engine::Behaviour {
  public:
-  const char* kind() const override { return "OrvoAdsPlacement"; }
+  ENGINE_KIND(OrvoAdsPlacement, engine::Behaviour);
   void start() override;
 
   void ShowAd();

@@ -8,7 +8,7 @@ namespace numbox {
 
 class ReadJsonTileset : public JsonCatalogue {
  public:
-  const char* kind() const override { return "ReadJsonTileset"; }
+  ENGINE_KIND(ReadJsonTileset, JsonCatalogue);
   ReadJsonTileset() : JsonCatalogue("DBtileset.json", "tile", "the shop lists no skin") {}
 
   static ReadJsonTileset* INSTANCE(engine::World& world) {

@@ -19,7 +19,7 @@ class ShopItemScript;
 
 class ShopController : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ShopController"; }
+  ENGINE_KIND(ShopController, engine::Behaviour);
 
   void start() override;
 

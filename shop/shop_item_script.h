@@ -20,7 +20,7 @@ class ShopController;
 
 class ShopItemScript : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ShopItemScript"; }
+  ENGINE_KIND(ShopItemScript, engine::Behaviour);
 
   Result<void> SetInfo(int id);
   void SetSelected(bool bSelected);

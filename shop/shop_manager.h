@@ -10,7 +10,7 @@ namespace numbox {
 
 class ShopManager : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ShopManager"; }
+  ENGINE_KIND(ShopManager, engine::Behaviour);
 
   void start() override;
   void update(float dt) override;  // the back key

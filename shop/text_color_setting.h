@@ -7,7 +7,7 @@ namespace numbox {
 
 class TextColorSetting : public engine::Behaviour {
  public:
-  const char* kind() const override { return "TextColorSetting"; }
+  ENGINE_KIND(TextColorSetting, engine::Behaviour);
 
   void start() override;
   void BasicColorSet();

@@ -14,7 +14,7 @@ namespace numbox {
 
 class VornShaderColorSet : public engine::Behaviour {
  public:
-  const char* kind() const override { return "VornShaderColorSet"; }
+  ENGINE_KIND(VornShaderColorSet, engine::Behaviour);
 
   void start() override { SetTexture(); }
   // A skin texture still on its way (the page fetches them behind the first frame) goes on the

@@ -11,7 +11,7 @@ namespace numbox {
 
 class Vornuvoffset : public engine::Behaviour {
  public:
-  const char* kind() const override { return "Vornuvoffset"; }
+  ENGINE_KIND(Vornuvoffset, engine::Behaviour);
 
   void start() override;
 

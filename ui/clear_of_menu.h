@@ -9,7 +9,7 @@ namespace numbox {
 
 class ClearOfMenu : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ClearOfMenu"; }
+  ENGINE_KIND(ClearOfMenu, engine::Behaviour);
   void awake() override { apply(); }
   // Late, so a menu opened by a delayed call this frame moves the panel in the same frame,
   // before its buttons are next hit-tested.

@@ -52,7 +52,7 @@ class WatchingLog : public platform::Log {
 
 class DataNotice : public engine::Behaviour {
  public:
-  const char* kind() const override { return "DataNotice"; }
+  ENGINE_KIND(DataNotice, engine::Behaviour);
 
   explicit DataNotice(platform::Platform& platform) : platform_(platform), log_(*platform.log) {
     platform_.log = &log_;

@@ -12,7 +12,7 @@ namespace numbox {
 
 class HUDHP : public engine::Behaviour {
  public:
-  const char* kind() const override { return "HUDHP"; }
+  ENGINE_KIND(HUDHP, engine::Behaviour);
   void fixed_update(float dt) override;
 
   engine::Camera* worldCam = nullptr;

@@ -20,7 +20,7 @@ inline constexpr const char* kEnglishTextFile = "localizedText_Quenby_en.json";
 
 class LocalizationManager : public TextsReady {
  public:
-  const char* kind() const override { return "LocalizationManager"; }
+  ENGINE_KIND(LocalizationManager, TextsReady);
   LocalizationManager() : missingTextString("Localized text not found") {}
 
   // The one of this world (context/game_context.h); null when there is none.

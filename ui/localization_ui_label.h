@@ -13,7 +13,7 @@ namespace numbox {
 
 class LocalizationUILabel : public engine::Behaviour {
  public:
-  const char* kind() const override { return "LocalizationUILabel"; }
+  ENGINE_KIND(LocalizationUILabel, engine::Behaviour);
   explicit LocalizationUILabel(std::string key = {}) : key(std::move(key)) {}
   void awake() override;
   void start() override;

@@ -17,7 +17,7 @@ namespace numbox {
 
 class MenuSetController : public engine::Behaviour {
  public:
-  const char* kind() const override { return "MenuSetController"; }
+  ENGINE_KIND(MenuSetController, engine::Behaviour);
 
   // The one of this world (context/game_context.h); null when there is none.
   static MenuSetController* instance(const engine::World& world);

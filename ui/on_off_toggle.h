@@ -46,7 +46,7 @@ class OnOffToggle : public engine::Behaviour {
 class SoundOnOff : public OnOffToggle {
  public:
   SoundOnOff();
-  const char* kind() const override { return "SoundOnOff"; }
+  ENGINE_KIND(SoundOnOff, OnOffToggle);
   void SoundOnOffReSet() { Flip(); }
   void SoundCheck() { Apply(); }
   bool sounds() const { return is_on(); }
@@ -57,7 +57,7 @@ class SoundOnOff : public OnOffToggle {
 class VibrateOnOff : public OnOffToggle {
  public:
   VibrateOnOff();
-  const char* kind() const override { return "VibrateOnOff"; }
+  ENGINE_KIND(VibrateOnOff, OnOffToggle);
   void VibrateOnOffReSet() { Flip(); }
   void FirstCheck() { Load(); }
   void VibrateCheck() { Apply(); }

@@ -9,7 +9,7 @@ namespace numbox {
 
 class ResultLayout : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ResultLayout"; }
+  ENGINE_KIND(ResultLayout, engine::Behaviour);
   // After the window's manager has chosen the variant (it is added after it).
   void on_enable() override;
 

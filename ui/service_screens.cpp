@@ -26,7 +26,7 @@ constexpr engine::Color kMuted{0.45f, 0.45f, 0.45f, 1};
 
 class ServiceScreen : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ServiceScreen"; }
+  ENGINE_KIND(ServiceScreen, engine::Behaviour);
   engine::Vec2 panel{};
   // Narrow screens (and a turn of the phone) shrink the panel to fit the width.
   void update(float) override {

@@ -16,7 +16,7 @@ namespace {
 
 class ShareNotice : public engine::Behaviour {
  public:
-  const char* kind() const override { return "ShareNotice"; }
+  ENGINE_KIND(ShareNotice, engine::Behaviour);
   void start() override { invoke(&ShareNotice::Leave, kShareNoticeSeconds); }
   void Leave() { world().remove(object()); }
 };

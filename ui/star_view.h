@@ -7,7 +7,7 @@ namespace numbox {
 
 class StarView : public engine::Behaviour {
  public:
-  const char* kind() const override { return "StarView"; }
+  ENGINE_KIND(StarView, engine::Behaviour);
   void on_enable() override;
 
   engine::TweenId mySequence{};

@@ -93,7 +93,7 @@ engine::Button& button(engine::World& world, engine::GameObject* parent, std::st
 
 int stack(engine::GameObject& root, int base) {
   for (const auto& b : root.behaviours()) {
-    if (auto* w = dynamic_cast<engine::Widget*>(b.get())) w->set_depth(base);
+    if (auto* w = engine::kind_cast<engine::Widget>(b.get())) w->set_depth(base);
   }
   ++base;
   for (engine::GameObject* child : root.children()) base = stack(*child, base);

@@ -15,7 +15,7 @@ namespace numbox {
 
 class UIManager : public NumberLabels {
  public:
-  const char* kind() const override { return "UIManager"; }
+  ENGINE_KIND(UIManager, NumberLabels);
 
   void awake() override;
   static UIManager* Instance(const engine::World& world);

@@ -13,7 +13,7 @@ class BoardCameraFit;
 
 class WideLayout : public engine::Behaviour {
  public:
-  const char* kind() const override { return "WideLayout"; }
+  ENGINE_KIND(WideLayout, engine::Behaviour);
   void awake() override { apply(); }
   void update(float) override { apply(); }
   void apply();

@@ -13,7 +13,7 @@ namespace numbox {
 
 class WinClearManager : public engine::Behaviour {
  public:
-  const char* kind() const override { return "WinClearManager"; }
+  ENGINE_KIND(WinClearManager, engine::Behaviour);
   void on_enable() override;
 
   void ClearWin();

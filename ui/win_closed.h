@@ -6,7 +6,7 @@ namespace numbox {
 
 class WinClosed : public engine::Behaviour {
  public:
-  const char* kind() const override { return "WinClosed"; }
+  ENGINE_KIND(WinClosed, engine::Behaviour);
   void CloseWin();
 };
 

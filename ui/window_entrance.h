@@ -9,7 +9,7 @@ namespace numbox {
 
 class WindowEntrance : public engine::Behaviour {
  public:
-  const char* kind() const override { return "WindowEntrance"; }
+  ENGINE_KIND(WindowEntrance, engine::Behaviour);
   void on_enable() override;
   void on_disable() override;
 

@@ -306,11 +306,11 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
       const std::size_t first_quad = pass.quads.size();
       for (const auto& b : o->behaviours()) {
         if (!b->enabled()) continue;
-        if (const auto* m = dynamic_cast<const engine::MeshRenderer*>(b.get()))
+        if (const auto* m = engine::kind_cast<const engine::MeshRenderer>(b.get()))
           builder.mesh(*m);
-        else if (const auto* s = dynamic_cast<const engine::Sprite*>(b.get()))
+        else if (const auto* s = engine::kind_cast<const engine::Sprite>(b.get()))
           builder.sprite(*s);
-        else if (const auto* l = dynamic_cast<const engine::Label*>(b.get()))
+        else if (const auto* l = engine::kind_cast<const engine::Label>(b.get()))
           builder.label(*l);
       }
       if (visit.clip) {

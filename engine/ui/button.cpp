@@ -46,7 +46,7 @@ bool Button::takes_touch_at(Vec2 screen_point) const {
 }
 
 Button* Button::top_at(World& world, Vec2 screen_point) {
-  return dynamic_cast<Button*>(world.pressable_at(screen_point));
+  return kind_cast<Button>(world.pressable_at(screen_point));
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 class Button : public Widget {
  public:
-  const char* kind() const override { return "Button"; }
+  ENGINE_KIND(Button, Widget);
 
   std::function<void()> on_click;
   bool interactable = true;

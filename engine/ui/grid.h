@@ -6,7 +6,7 @@ namespace engine {
 
 class Grid : public Behaviour {
  public:
-  const char* kind() const override { return "Grid"; }
+  ENGINE_KIND(Grid, Behaviour);
   int columns = 1;
   Vec2 cell{200, 200};
   void start() override { reposition(); }

@@ -12,7 +12,7 @@ enum class TextAlign { Left, Center, Right };
 
 class Label : public Widget {
  public:
-  const char* kind() const override { return "Label"; }
+  ENGINE_KIND(Label, Widget);
 
   const std::string& text() const { return text_; }
   void set_text(std::string text);

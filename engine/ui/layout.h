@@ -20,7 +20,7 @@ float ui_units_per_pixel(const World& world);
 // Keeps the UI camera showing the reference frame (put it on the UI camera's object).
 class UiCameraFit : public Behaviour {
  public:
-  const char* kind() const override { return "UiCameraFit"; }
+  ENGINE_KIND(UiCameraFit, Behaviour);
   void awake() override { apply(); }
   void update(float) override { apply(); }
   void apply();
@@ -31,7 +31,7 @@ class UiCameraFit : public Behaviour {
 // part of that edge the device covers.
 class UiAnchor : public Behaviour {
  public:
-  const char* kind() const override { return "UiAnchor"; }
+  ENGINE_KIND(UiAnchor, Behaviour);
   UiAnchor(Vec2 point, Vec2 offset) : point(point), offset(offset) {}
   void awake() override { apply(); }
   void update(float) override { apply(); }

@@ -10,7 +10,7 @@ namespace engine {
 
 class ScrollView : public Widget {
  public:
-  const char* kind() const override { return "ScrollView"; }
+  ENGINE_KIND(ScrollView, Widget);
   ObjectId content{};
   float content_height = 0;
   float wheel_step = 120;  // UI units a notch of the wheel moves

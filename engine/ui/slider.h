@@ -8,7 +8,7 @@ namespace engine {
 
 class Slider : public Widget {
  public:
-  const char* kind() const override { return "Slider"; }
+  ENGINE_KIND(Slider, Widget);
   float value() const { return value_; }
   void set_value(float value);
   std::function<void(float)> on_change;

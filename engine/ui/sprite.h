@@ -8,7 +8,7 @@ namespace engine {
 
 class Sprite : public Widget {
  public:
-  const char* kind() const override { return "Sprite"; }
+  ENGINE_KIND(Sprite, Widget);
   const std::string& picture() const { return picture_; }
   void set_picture(std::string name) {
     if (name == picture_) return;

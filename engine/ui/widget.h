@@ -10,7 +10,7 @@ namespace engine {
 
 class Widget : public Element {
  public:
-  const char* kind() const override { return "Widget"; }
+  ENGINE_KIND(Widget, Element);
 
   Vec2 size() const { return size_; }
   void set_size(Vec2 size);

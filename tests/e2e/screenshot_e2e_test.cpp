@@ -180,15 +180,15 @@ float opacity(const engine::Widget& w) {
 
 bool drawn(const engine::Widget& w) {
   if (!w.object().active_in_hierarchy() || opacity(w) < 0.02f) return false;
-  if (const auto* label = dynamic_cast<const engine::Label*>(&w))
+  if (const auto* label = engine::kind_cast<const engine::Label>(&w))
     return !label->plain_text().empty();
-  return dynamic_cast<const engine::Sprite*>(&w) != nullptr;
+  return engine::kind_cast<const engine::Sprite>(&w) != nullptr;
 }
 
 Rect screen_rect(const engine::World& world, const engine::Widget& w) {
   Vec2 lo, hi;
   w.world_rect(lo, hi);
-  if (const auto* label = dynamic_cast<const engine::Label*>(&w)) {
+  if (const auto* label = engine::kind_cast<const engine::Label>(&w)) {
     // Glyphs fill a band of most of a line height per line across the middle of the label.
     const std::string text = label->plain_text();
     const float lines = 1.0f + float(std::count(text.begin(), text.end(), '\n'));
@@ -208,7 +208,7 @@ std::vector<UiItem> ui_items(const engine::World& world) {
   std::vector<UiItem> items;
   for (const engine::Widget* w : world.find_all<engine::Widget>()) {
     if (!drawn(*w)) continue;
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(w);
+    const auto* sprite = engine::kind_cast<const engine::Sprite>(w);
     items.push_back({w, screen_rect(world, *w), sprite != nullptr && sprite->full_screen});
   }
   return items;
@@ -359,7 +359,7 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
   // Labels: glyph pixels of the text's colour inside the label, and space between them.
   int labels = 0;
   for (const UiItem& item : ui) {
-    const auto* label = dynamic_cast<const engine::Label*>(item.widget);
+    const auto* label = engine::kind_cast<const engine::Label>(item.widget);
     if (label == nullptr || label->effective_alpha() < 0.9f) continue;
     // Labels under another picture are not looked at; through a veil they are.
     std::vector<const UiItem*> veils;

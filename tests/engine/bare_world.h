@@ -36,6 +36,7 @@ inline std::string underscored(std::string text) {
 // Notes every callback as "<label>.<callback>"; frame callbacks only when asked.
 class Recorder : public engine::Behaviour {
  public:
+  ENGINE_KIND(Recorder, engine::Behaviour);
   Recorder(Journal& journal, std::string label, bool frames = true)
       : journal_(journal), label_(std::move(label)), frames_(frames) {}
   void awake() override { note("awake"); }

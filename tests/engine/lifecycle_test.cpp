@@ -22,7 +22,10 @@ class Remover : public engine::Behaviour {
   GameObject* victim_;
 };
 
-class Marker : public engine::Behaviour {};
+class Marker : public engine::Behaviour {
+ public:
+  ENGINE_KIND(Marker, engine::Behaviour);
+};
 
 TEST_F(BareWorld, CallbacksComeInLifecycleOrder) {
   GameObject& a = world().create("a");

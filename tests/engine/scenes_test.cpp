@@ -115,6 +115,7 @@ TEST_F(Scenes, BackgroundLoadWithoutHoldFinishesWithinAFewFrames) {
 // A template's behaviour that looks at its tree as soon as it wakes.
 class Head : public engine::Behaviour {
  public:
+  ENGINE_KIND(Head, engine::Behaviour);
   bool saw_child = false;
   void awake() override { saw_child = object().find_child("Num") != nullptr; }
 };

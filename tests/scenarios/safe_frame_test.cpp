@@ -60,12 +60,12 @@ void check(TestWorld& w, const Screen& s, const std::string& when) {
   for (const auto& o : w.world().objects()) {
     if (!o->active_in_hierarchy() || o->layer() != engine::kUiLayer) continue;
     for (const auto& b : o->behaviours()) {
-      auto* widget = dynamic_cast<engine::Widget*>(b.get());
+      auto* widget = engine::kind_cast<engine::Widget>(b.get());
       if (widget == nullptr || widget->effective_alpha() <= 0.01f) continue;
-      if (auto* sprite = dynamic_cast<engine::Sprite*>(widget); sprite && sprite->full_screen) {
+      if (auto* sprite = engine::kind_cast<engine::Sprite>(widget); sprite && sprite->full_screen) {
         continue;
       }
-      if (auto* label = dynamic_cast<engine::Label*>(widget); label && label->text().empty()) {
+      if (auto* label = engine::kind_cast<engine::Label>(widget); label && label->text().empty()) {
         continue;
       }
       engine::Vec2 min, max;
@@ -75,7 +75,8 @@ void check(TestWorld& w, const Screen& s, const std::string& when) {
           << when << ": \"" << o->name() << "\" (" << widget->kind() << ") " << min.x << ","
           << min.y << " .. " << max.x << "," << max.y << " outside " << f.min.x << "," << f.min.y
           << " .. " << f.max.x << "," << f.max.y;
-      if (auto* button = dynamic_cast<engine::Button*>(widget); button && button->interactable) {
+      if (auto* button = engine::kind_cast<engine::Button>(widget);
+          button && button->interactable) {
         ++controls;
         EXPECT_GE((max.x - min.x) / f.unit_per_dp, 48) << when << ": \"" << o->name() << "\"";
         EXPECT_GE((max.y - min.y) / f.unit_per_dp, 48) << when << ": \"" << o->name() << "\"";
