@@ -99,11 +99,14 @@ void distance_field(const Outline& outline, int w, int h, unsigned char on_edge,
       const int x1 = std::min(w - 1, static_cast<int>(std::ceil(std::max(xa, xb) + reach)));
       const float py = sy - e.a.y;
       float* row = nearest.data() + static_cast<std::size_t>(y) * w;
+      // Plain comparisons: the page's build would call the standard ones for every pixel.
       for (int x = x0; x <= x1; ++x) {
         const float px = static_cast<float>(x) + 0.5f - e.a.x;
-        const float t = std::clamp((px * dx + py * dy) * inv, 0.0f, 1.0f);
+        float t = (px * dx + py * dy) * inv;
+        t = t < 0 ? 0 : t > 1 ? 1 : t;
         const float ex = px - t * dx, ey = py - t * dy;
-        row[x] = std::min(row[x], ex * ex + ey * ey);
+        const float d = ex * ex + ey * ey;
+        if (d < row[x]) row[x] = d;
       }
     }
   }
@@ -132,7 +135,7 @@ void distance_field(const Outline& outline, int w, int h, unsigned char on_edge,
       }
       const float d = std::sqrt(row[x]);
       const float value = static_cast<float>(on_edge) + (winding != 0 ? d : -d) * per_pixel;
-      to[x] = static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));
+      to[x] = static_cast<unsigned char>(value < 0 ? 0 : value > 255 ? 255 : value);
     }
   }
 }
