@@ -40,6 +40,7 @@ constexpr const char* kCanvas = "#canvas";
 // The mouse is a pointer of its own, apart from touch identifiers.
 constexpr engine::InputQueue::Source kMouse = -1;
 constexpr int kMostBareFrames = 120;
+constexpr int kStepsBeforeFirstFrame = 4;
 
 void fetch_asset(const std::string& file);
 
@@ -222,9 +223,14 @@ EM_BOOL frame(double time_ms, void* loop) {
   const double dt = app.last_time_ms < 0 ? 1.0 / 60 : (time_ms - app.last_time_ms) / 1000.0;
   app.last_time_ms = time_ms;
   resize_if_needed();
-  const engine::HostFrame f = engine::host_frame(*app.world, app.touches, dt);
-  app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
-  if (f.draw() || !app.first_frame_shown) {
+  // Until the first frame shows something the world goes on in smaller steps, each followed by
+  // a try at drawing: the start's waits (the settings, the data, the texts, each noticed a step
+  // after the last) pass in fewer of the browser's frames.
+  const int steps = app.first_frame_shown ? 1 : kStepsBeforeFirstFrame;
+  for (int step = 0; step < steps; ++step) {
+    const engine::HostFrame f = engine::host_frame(*app.world, app.touches, dt / steps);
+    app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
+    if (!f.draw() && app.first_frame_shown) break;
     bool shows = true;
 #ifdef NUMBOX_WEB_RENDERER
     // Until then only a frame that shows something is drawn: each bare one keeps the browser's
@@ -232,10 +238,12 @@ EM_BOOL frame(double time_ms, void* loop) {
     const bool skip_bare = !app.first_frame_shown && app.bare_frames < kMostBareFrames;
     shows = app.renderer->draw(*app.world, app.width, app.height, skip_bare);
 #endif
+    if (app.first_frame_shown) break;
     // The page's own mark stays until the game shows more than a background, or a while at most.
-    if (!app.first_frame_shown && (shows || ++app.bare_frames > kMostBareFrames)) {
+    if (shows || (step + 1 == steps && ++app.bare_frames > kMostBareFrames)) {
       app.first_frame_shown = true;
       page_first_frame();
+      break;
     }
   }
   return EM_TRUE;
