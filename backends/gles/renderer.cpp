@@ -172,8 +172,10 @@ struct Renderer::State {
   bool ready = false;
 
   // The board's boxes' mesh program and the UI's, on the driver from start_programs until
-  // finish_programs.
+  // finish_programs (the boxes' until first drawn; started by the draw after the first when
+  // the caller started the programs early).
   bool programs_started = false, programs_early = false, programs_finished = false;
+  bool boxes_later = false;
   Building building[4];
   // The mesh program with a picture or without, rounded or flat (kTextured | kRounded), each
   // built the first time a mesh of its kind is drawn.
@@ -292,7 +294,13 @@ struct Renderer::State {
     MeshProgram& p = mesh_programs[variant];
     if (p.tried) return p;
     p.tried = true;
-    p.id = link(shaders::kMeshVertex, mesh_fragment(variant).c_str(), *log);
+    if (variant == kRounded && building[0].program != 0) {
+      // On its way since start_programs.
+      p.id = finish_program(building[0], *log);
+      building[0] = Building{};
+    } else {
+      p.id = link(shaders::kMeshVertex, mesh_fragment(variant).c_str(), *log);
+    }
     locate(p);
     return p;
   }
@@ -419,15 +427,11 @@ struct Renderer::State {
     draw_quads(engine::Mat4{});
   }
 
-  // The programs start_programs began, once; false when one did not build (logged).
+  // The UI's programs start_programs began, once; false when one did not build (logged). The
+  // boxes' comes when first drawn (the first screens have none).
   bool finish_programs() {
     programs_finished = true;
     bool complete = true;
-    MeshProgram& boxes = mesh_programs[kRounded];
-    boxes.tried = true;
-    boxes.id = finish_program(building[0], *log);
-    locate(boxes);
-    if (boxes.id == 0) complete = false;
     for (std::size_t k = 0; k < 3; ++k) {
       ui_programs[k] = finish_program(building[1 + k], *log);
       if (ui_programs[k] == 0) {
@@ -549,13 +553,14 @@ void Renderer::start_programs() {
   State& s = *state_;
   if (!s.programs_started) s.programs_early = true;
   s.programs_started = true;
-  // The board's boxes now; the other mesh kinds when first drawn.
-  s.building[0] =
-      start_program(shaders::kMeshVertex, State::mesh_fragment(State::kRounded).c_str());
+  // The UI's, which the first screens draw with (a question about one waits for everything
+  // asked of the driver before it); the board's boxes' at the draw after the first, the other
+  // mesh kinds when first drawn.
   const char* const ui_fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
                                        shaders::kUiSolidFragment};
   for (std::size_t k = 0; k < 3; ++k)
     s.building[1 + k] = start_program(shaders::kUiVertex, ui_fragments[k]);
+  s.boxes_later = s.programs_early;
   // On its way to the driver now, not when a later call fills the queue.
   glFlush();
 }
@@ -618,7 +623,9 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   }
 
   // Started by the caller: they go on building until the first draw needs them.
-  if (!s.programs_early && !s.finish_programs()) complete = false;
+  if (!s.programs_early && (!s.finish_programs() || s.mesh_program(State::kRounded).id == 0)) {
+    complete = false;
+  }
   s.ready = true;
   return complete;
 }
@@ -631,6 +638,12 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   atlases.pictures = &s.pictures;
   DrawList list = build_draw_list(world, width, height, atlases);
   if (skip_bare && !list.shows_anything()) return false;
+  if (s.boxes_later && s.programs_finished) {
+    s.boxes_later = false;
+    s.building[0] =
+        start_program(shaders::kMeshVertex, State::mesh_fragment(State::kRounded).c_str());
+    glFlush();
+  }
   if (!s.programs_finished) s.finish_programs();
   if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
     list = build_draw_list(world, width, height, atlases);
