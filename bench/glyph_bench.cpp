@@ -2,26 +2,17 @@
 // beside the font library's own field (every pixel against every edge) for the same glyphs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "backends/gles/glyph_maker.h"
+#include "tests/gles/font_files.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
 namespace {
-
-std::string font_file(const char* name) {
-  std::ifstream in(std::filesystem::path(NUMBOX_ASSETS_DIR) / name, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // Every glyph a face has, as the fonts are cut to the game's texts.
 std::vector<char32_t> code_points(const std::string& bytes) {
@@ -38,7 +29,7 @@ const char* const kFonts[] = {"font_base_regular.ttf", "font_base_bold.ttf", "fo
                               "font_ko_bold.ttf"};
 
 void BM_GlyphMaker(benchmark::State& state) {
-  const std::string bytes = font_file(kFonts[state.range(0)]);
+  const std::string bytes = gles_test::font_file(kFonts[state.range(0)]);
   const std::vector<char32_t> cps = code_points(bytes);
   for (auto _ : state) {
     gles::GlyphMaker maker;
@@ -58,7 +49,7 @@ void BM_GlyphMaker(benchmark::State& state) {
 BENCHMARK(BM_GlyphMaker)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_FontLibraryField(benchmark::State& state) {
-  const std::string bytes = font_file(kFonts[state.range(0)]);
+  const std::string bytes = gles_test::font_file(kFonts[state.range(0)]);
   const std::vector<char32_t> cps = code_points(bytes);
   stbtt_fontinfo info;
   stbtt_InitFont(&info, reinterpret_cast<const unsigned char*>(bytes.data()), 0);

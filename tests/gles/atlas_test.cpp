@@ -15,24 +15,17 @@
 #include "backends/gles/image_file.h"
 #include "backends/gles/picture_atlas.h"
 #include "engine/utf8.h"
+#include "tests/gles/font_files.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/shot_png.h"
 #include "ui/pictures.h"
 
 namespace {
 
-// The font files the build cuts from the system's font.
-std::string font_file(const char* name) {
-  std::ifstream in(std::filesystem::path(NUMBOX_ASSETS_DIR) / name, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 TEST(GlyphMaker, DrawsADistanceFieldGlyphOnceWithItsEdgeAtTheMiddleValue) {
   gles::GlyphMaker maker;
   std::string error;
-  ASSERT_TRUE(maker.add_font(false, font_file("font_base_regular.ttf"), error)) << error;
+  ASSERT_TRUE(maker.add_font(false, gles_test::font_file("font_base_regular.ttf"), error)) << error;
   gles::FontAtlas atlas;
   atlas.use(maker);
   const gles::FontFace& face = atlas.face(false);
@@ -77,7 +70,7 @@ TEST(GlyphMaker, DrawsADistanceFieldGlyphOnceWithItsEdgeAtTheMiddleValue) {
 TEST(GlyphMaker, GrowsItsTextureAsItFillsAndKeepsEveryGlyphApart) {
   gles::GlyphMaker maker;
   std::string error;
-  ASSERT_TRUE(maker.add_font(false, font_file("font_base_regular.ttf"), error)) << error;
+  ASSERT_TRUE(maker.add_font(false, gles_test::font_file("font_base_regular.ttf"), error)) << error;
   const int first_height = maker.height();
   std::vector<gles::Glyph> glyphs;
   // Every printable ASCII glyph, three times over in sizes the texture cannot hold at first.
@@ -108,7 +101,7 @@ TEST(GlyphMaker, GrowsItsTextureAsItFillsAndKeepsEveryGlyphApart) {
 
 TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
   for (const std::string& bytes : {std::string(), std::string("not a font"),
-                                   font_file("font_base_regular.ttf").substr(0, 40)}) {
+                                   gles_test::font_file("font_base_regular.ttf").substr(0, 40)}) {
     gles::GlyphMaker maker;
     std::string error;
     EXPECT_FALSE(maker.add_font(false, bytes, error));
@@ -119,7 +112,7 @@ TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
   ScratchDir dir;
   gles::GlyphMaker maker;
   std::string error;
-  ASSERT_TRUE(maker.add_font(false, font_file("font_base_regular.ttf"), error)) << error;
+  ASSERT_TRUE(maker.add_font(false, gles_test::font_file("font_base_regular.ttf"), error)) << error;
   const std::string later = dir.file("font_ko_regular.ttf");
   maker.add_later(false, later);
   gles::FontAtlas atlas;
@@ -129,7 +122,7 @@ TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
   EXPECT_TRUE(maker.has_later(false)) << "the base font had it: the Korean file is not read";
   // Not there yet (still on its way): asked again once it is. "멈" is a syllable of the texts.
   EXPECT_EQ(face.find(U'멈'), nullptr);
-  std::ofstream(later, std::ios::binary) << font_file("font_ko_regular.ttf");
+  std::ofstream(later, std::ios::binary) << gles_test::font_file("font_ko_regular.ttf");
   EXPECT_NE(face.find(U'멈'), nullptr);
   EXPECT_FALSE(maker.has_later(false));
 }

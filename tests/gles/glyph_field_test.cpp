@@ -7,15 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/glyph_maker.h"
+#include "tests/gles/font_files.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -111,13 +109,6 @@ TEST(GlyphField, DistancesOfShapesWithKnownOnes) {
       circle, [&](float x, float y) { return r - std::hypot(x - cx, y - cy); }, 1.5f, "circle");
 }
 
-std::string font_file(const char* name) {
-  std::ifstream in(std::filesystem::path(NUMBOX_ASSETS_DIR) / name, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // The game's glyphs as the font library draws its field (every pixel against every curve): the
 // same box, and nearly every pixel the same to a step. The library misses some curves that are
 // almost straight, which is where the rest differ.
@@ -130,7 +121,7 @@ TEST(GlyphField, GameGlyphsLookAsTheFontLibrarysField) {
                         {"font_base_bold.ttf", U"0123456789"},
                         {"font_ko_regular.ttf", U"멈스테"}};
   for (const Case& c : cases) {
-    const std::string bytes = font_file(c.font);
+    const std::string bytes = gles_test::font_file(c.font);
     gles::GlyphMaker maker;
     std::string error;
     ASSERT_TRUE(maker.add_font(false, bytes, error)) << error;
