@@ -172,9 +172,9 @@ struct Renderer::State {
   bool ready = false;
 
   // The board's boxes' mesh program and the UI's, on the driver from start_programs until
-  // finish_programs (the boxes' until first drawn; started by the draw after the first when
-  // the caller started the programs early).
-  bool programs_started = false, programs_early = false, programs_finished = false;
+  // finish_programs at the first draw (the boxes' started by the draw after the first and
+  // finished when first drawn).
+  bool programs_started = false, programs_finished = false;
   bool boxes_later = false;
   Building building[4];
   // The mesh program with a picture or without, rounded or flat (kTextured | kRounded), each
@@ -551,7 +551,6 @@ void Renderer::prepare_ahead(const std::string& assets_dir) {
 
 void Renderer::start_programs() {
   State& s = *state_;
-  if (!s.programs_started) s.programs_early = true;
   s.programs_started = true;
   // The UI's, which the first screens draw with (a question about one waits for everything
   // asked of the driver before it); the board's boxes' at the draw after the first, the other
@@ -560,7 +559,7 @@ void Renderer::start_programs() {
                                        shaders::kUiSolidFragment};
   for (std::size_t k = 0; k < 3; ++k)
     s.building[1 + k] = start_program(shaders::kUiVertex, ui_fragments[k]);
-  s.boxes_later = s.programs_early;
+  s.boxes_later = true;
   // On its way to the driver now, not when a later call fills the queue.
   glFlush();
 }
@@ -622,10 +621,7 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.page_textures = {make_texture(image, false, 3)};
   }
 
-  // Started by the caller: they go on building until the first draw needs them.
-  if (!s.programs_early && (!s.finish_programs() || s.mesh_program(State::kRounded).id == 0)) {
-    complete = false;
-  }
+  // The programs go on building until the first draw needs them; one that fails is logged then.
   s.ready = true;
   return complete;
 }

@@ -27,7 +27,7 @@ class Renderer {
   bool init(const std::string& assets_dir, platform::Log& log);
   // Starts building the shader programs (the context current), so that the driver builds them
   // while the caller goes on with other work; the first draw then waits for them (and logs one
-  // that does not build), and init's result leaves them out. Without it init builds them.
+  // that does not build), and init's result leaves them out. Without it init starts them.
   void start_programs();
   // Where the files of a later picture page (the shop's pictures) are asked for when they are
   // not there when first wanted: the page fetches them, and a frame after they arrive draws
