@@ -1,9 +1,9 @@
 #include "core/game_settings.h"
 
 #include <cstdint>
-#include <cstdio>
 
 #include "context/game_context.h"
+#include "engine/number_text.h"
 #include "engine/world.h"
 #include "json/json_text.h"
 #include "platform/log.h"
@@ -34,9 +34,7 @@ std::string quoted(std::string_view section, std::string_view key) {
 }
 
 std::string number_text(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
+  return engine::general_text(value, 6);
 }
 
 struct FloatField {

@@ -4,12 +4,20 @@
 // value's kind before reading it; an access of the wrong kind is a fault of ours, and it stops
 // the program with a line naming where, in every build (the library's default is assert(), gone
 // in a release, which would read a wrong value on quietly).
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
 namespace numbox::json {
+// Without printf, which the page does not carry.
 [[noreturn]] inline void library_misuse(const char* file, int line) {
-  std::fprintf(stderr, "JSON value read as the wrong kind (%s:%d)\n", file, line);
+  char number[16] = {};
+  std::to_chars(number, number + sizeof number - 1, line);
+  std::fputs("JSON value read as the wrong kind (", stderr);
+  std::fputs(file, stderr);
+  std::fputs(":", stderr);
+  std::fputs(number, stderr);
+  std::fputs(")\n", stderr);
   std::abort();
 }
 }  // namespace numbox::json

@@ -1,11 +1,11 @@
 #include "save/encrypted_player_prefs.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "context/game_context.h"
 #include "engine/md5.h"
+#include "engine/number_text.h"
 #include "engine/random.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -109,9 +109,7 @@ std::string EncryptedPlayerPrefs::IntText(int value) {
 
 std::string EncryptedPlayerPrefs::FloatText(float value) {
   const float scaled = std::floor(value * 1000.0f);
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(scaled));
-  return buffer;
+  return engine::general_text(static_cast<double>(scaled), 7, true);
 }
 
 void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view type,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/number_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "engine/world.h"
@@ -35,7 +36,7 @@ engine::Sequence LoadRequestedScene::RealProgress() {
   while (!load->done()) {
     const float p = load->progress();
     if (progBar != nullptr) progBar->set_value(p);
-    world().log().plain(std::to_string(progBar != nullptr ? progBar->value() : p));
+    world().log().plain(engine::general_text(progBar != nullptr ? progBar->value() : p, 6));
     if (p == 0.9f) {
       if (progBar != nullptr) progBar->set_value(1.0f);
       if (loadingText != nullptr) loadingText->set_text("ok");

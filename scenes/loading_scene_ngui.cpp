@@ -1,5 +1,6 @@
 #include "scenes/loading_scene_ngui.h"
 
+#include "engine/number_text.h"
 #include "engine/ui/slider.h"
 #include "engine/world.h"
 #include "platform/log.h"
@@ -25,7 +26,7 @@ engine::Sequence LoadingSceneNGUI::LoadScene() {
       co_return;
     }
     if (_LoadingBar != nullptr) _LoadingBar->set_value(load->progress());
-    world().log().plain(std::to_string(load->progress()));
+    world().log().plain(engine::general_text(load->progress(), 6));
     co_await engine::next_frame();
   }
 }

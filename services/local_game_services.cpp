@@ -1,11 +1,11 @@
 #include "services/local_game_services.h"
 
 #include <charconv>
-#include <cstdio>
 #include <utility>
 
 #include "core/game_settings.h"
 #include "engine/game_object.h"
+#include "engine/number_text.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "save/saved_keys.h"
@@ -44,9 +44,8 @@ std::string date_text(long long seconds) {
   const long long d = doy - (153 * mp + 2) / 5 + 1;
   const long long m = mp < 10 ? mp + 3 : mp - 9;
   const long long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld", y, m, d);
-  return buf;
+  return engine::padded_text(y, 4) + "-" + engine::padded_text(m, 2) + "-" +
+         engine::padded_text(d, 2);
 }
 
 LocalGameServices::Record LocalGameServices::board_key(const std::string& board) const {

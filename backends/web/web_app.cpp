@@ -22,6 +22,7 @@
 #include "engine/camera.h"
 #include "engine/host_frame.h"
 #include "engine/input_queue.h"
+#include "engine/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "platform/platform.h"
@@ -396,7 +397,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_control_at(const char* name) 
   const engine::Vec3 p = camera->world_to_screen(object->world_position());
   double sx, sy, css_height;
   web::css_scale(sx, sy, css_height);
-  app->control_at = "{\"x\":" + std::to_string(p.x / sx) +
-                    ",\"y\":" + std::to_string(css_height - p.y / sy) + "}";
+  app->control_at = "{\"x\":" + engine::general_text(p.x / sx, 9) +
+                    ",\"y\":" + engine::general_text(css_height - p.y / sy, 9) + "}";
   return app->control_at.c_str();
 }
