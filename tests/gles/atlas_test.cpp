@@ -395,6 +395,7 @@ TEST(GeneratedAtlases, EveryCharacterOfTheShippedTextsHasARegularAndABoldGlyph) 
     strings_of(j, texts);
   }
   for (char32_t c = 32; c < 127; ++c) texts += static_cast<char>(c);
+  texts += "…";  // where the game cuts a line short
   bool korean = false;
   for (char32_t cp : engine::decode_utf8(texts)) {
     if (cp < 32) continue;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Cuts the game's font down to the glyphs its texts use: one pair of faces (regular, bold) with
-ASCII, the typographic marks and every character of the texts that are not Korean, and one pair
-with only the Korean texts' own characters, loaded only where Korean is shown.
+ASCII, the marks the game writes itself and every character of the texts that are not Korean,
+and one pair with only the Korean texts' own characters, loaded only where Korean is shown.
 
   make_fonts.py --out DIR --regular FONT.ttf --bold FONT.ttf --korean TEXT.json [TEXT.json ...]
 
@@ -13,9 +13,20 @@ from pathlib import Path
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.scaleUpem import scale_upem
 
-# Typographic marks the texts may use beside ASCII.
-EXTRAS = "…·×–—‘’“”★☆♪←→↑↓"
+# Beside ASCII (any of which a damaged file's notice may quote) and the texts' own characters:
+# the mark the game's code puts where it cuts a line short.
+EXTRAS = "…"
+
+# The distance fields are drawn at 48 pixels a line (1150 units at the font's 1000 an em):
+# at 200 an em a unit is a fifth of a field pixel, the line's ascent and descent stay whole,
+# and the outlines compress a fifth smaller. At 100 the big titles' curves turn lumpy.
+UNITS_PER_EM = 200
+
+# The renderer reads the outlines, the character map and the line and advance metrics; no
+# kerning, names, PostScript or OS/2 metrics, nor hints.
+UNREAD = ["kern", "gasp", "name", "post", "OS/2", "DSIG", "TSI0", "TSI1", "TSI2", "TSI3", "TSI5"]
 
 
 def strings(value):
@@ -44,13 +55,13 @@ def cut(source, code_points, out):
     options = subset.Options()
     options.hinting = False  # distance fields are drawn from the outlines alone
     options.layout_features = []
-    options.name_IDs = [1, 2]
     options.notdef_outline = False
     options.glyph_names = False
-    options.drop_tables += ["TSI0", "TSI1", "TSI2", "TSI3", "TSI5", "DSIG"]  # editor data
+    options.drop_tables += UNREAD
     sub = subset.Subsetter(options)
     sub.populate(unicodes=sorted(code_points))
     sub.subset(font)
+    scale_upem(font, UNITS_PER_EM)
     font.save(out)
 
 
