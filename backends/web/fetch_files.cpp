@@ -18,11 +18,15 @@ std::map<int, Arrival>& waiting() {
 
 // clang-format off
 // The browser's fetch: sent at once (no database opened first, no XHR), answered into the
-// wasm heap; a missing file or a failed request answers with nothing.
+// wasm heap; a missing file or a failed request answers with nothing. A file the page fetched
+// ahead (page.js, `numboxEarly`) is taken from there, once.
 EM_JS(void, page_fetch, (const char* url, int ticket), {
-  fetch(UTF8ToString(url))
+  const u = UTF8ToString(url);
+  const ahead = Module.numboxEarly && Module.numboxEarly[u];
+  if (ahead) delete Module.numboxEarly[u];
+  (ahead || fetch(u)
     .then((r) => (r.ok ? r.arrayBuffer() : null))
-    .catch(() => null)
+    .catch(() => null))
     .then((b) => {
       const bytes = b ? new Uint8Array(b) : null;
       const at = bytes && bytes.length ? _malloc(bytes.length) : 0;

@@ -15,9 +15,25 @@
     bar.style.width = p + '%';
     loading.setAttribute('aria-valuenow', String(p));
   }
-  // The renderer's files, fetched at once beside numbox.js and its wasm; the game starts when all
-  // have answered (a missing one is the renderer's to report). The Korean faces come later, to
-  // a page in Korean only.
+  // The game's code and the renderer's files, fetched at once beside numbox.js: they travel while
+  // the WebGL context is made below. The game starts when all have answered (a missing asset is
+  // the renderer's to report). The Korean faces come later, to a page in Korean only.
+  const wasm = fetch('numbox.wasm')
+    .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('numbox.wasm: ' + r.status))))
+    .then((bytes) => {
+      progress(30);
+      return WebAssembly.compile(bytes);
+    });
+  // The data files the game's start reads, fetched now rather than a round trip after the game
+  // asks (fetch_files.cpp takes each from here once). Both languages' texts: the game's choice is
+  // its own, and the worker keeps the other's anyway. A name not listed is fetched when asked.
+  const EARLY = ['settings.json', 'DBmap.json', 'DBtileset.json', 'localizedText_Quenby_en.json',
+    'localizedText_Quenby_kor.json'];
+  const early = {};
+  EARLY.forEach((name) => {
+    early['data/' + name] = fetch('data/' + name).then((r) => (r.ok ? r.arrayBuffer() : null))
+      .catch(() => null);
+  });
   const ASSETS = ['font_base_regular.ttf', 'font_base_bold.ttf', 'ui_atlas.json', 'ui_atlas.png'];
   const assets = {};
   let arrived = 0;
@@ -84,23 +100,6 @@
   }
   document.addEventListener('visibilitychange', awake);
 
-  // Making a WebGL context can take most of a second on a slow phone, and the wasm's compile about
-  // as long: the page fetches the wasm itself, and makes the context while the browser compiles
-  // it off the main thread. The game's own call then finds the context made; the first making
-  // decides its attributes, so they are the game's (web_app.cpp make_context).
-  function makeContext() {
-    canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true, stencil: false,
-      premultipliedAlpha: true, preserveDrawingBuffer: false });
-  }
-  const wasm = fetch('numbox.wasm')
-    .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('numbox.wasm: ' + r.status))))
-    .then((bytes) => {
-      progress(30);
-      const compiled = WebAssembly.compile(bytes);
-      setTimeout(makeContext, 0);  // after the compile has started
-      return compiled;
-    });
-
   window.Module = {
     canvas: canvas,
     instantiateWasm: (imports, receive) => {
@@ -114,6 +113,7 @@
     numboxAudioContextIfAny: () => audio,
     numboxAwake: awake,
     numboxAssets: assets,
+    numboxEarly: early,
     preRun: [() => {
       Module.addRunDependency('numbox-assets');
       assetsHere.then(() => Module.removeRunDependency('numbox-assets'));
@@ -174,4 +174,11 @@
     const idle = window.requestIdleCallback || ((f) => setTimeout(f, 1000));
     setTimeout(() => idle(() => tellWorker({ type: 'idle', urls: fetchedSoFar() }), { timeout: 5000 }), 2000);
   }
+
+  // Making a WebGL context holds the main thread for most of a second on a slow phone (a third of
+  // one in a headless browser), longer than anything else before the first frame: it is made
+  // now, while the files above travel. The game's own call then finds it made; the first making
+  // decides its attributes, so they are the game's (web_app.cpp make_context).
+  canvas.getContext('webgl2', { alpha: false, antialias: false, depth: true, stencil: false,
+    premultipliedAlpha: true, preserveDrawingBuffer: false });
 })();
