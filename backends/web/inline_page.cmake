@@ -1,0 +1,15 @@
+# Puts the page's own script (minified) into index.html: the page starts its fetches and makes its
+# WebGL context without a round trip for a script file first.
+file(READ ${SITE}/page.js script)
+if(script MATCHES "</script")
+  message(FATAL_ERROR "page.js holds \"</script\" and cannot go inside index.html")
+endif()
+file(READ ${SITE}/index.html html)
+set(tag "<script src=\"page.js\"></script>")
+string(FIND "${html}" "${tag}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "index.html has no ${tag} to replace")
+endif()
+string(REPLACE "${tag}" "<script>${script}</script>" html "${html}")
+file(WRITE ${SITE}/index.html "${html}")
+file(REMOVE ${SITE}/page.js)
