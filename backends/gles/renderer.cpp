@@ -171,12 +171,13 @@ struct Renderer::State {
   std::string assets_dir;
   bool ready = false;
 
-  // The board's boxes' mesh program and the UI's, on the driver from start_programs until
-  // finish_programs at the first draw (the boxes' started by the draw after the first and
-  // finished when first drawn).
-  bool programs_started = false, programs_finished = false;
-  bool boxes_later = false;
+  // The board's boxes' mesh program and the UI's while the driver builds them. The UI's come
+  // from start_programs (the page, early) or their first draw; what the first frame did not
+  // need is started by the draw after it (the window's first frame shows only its background,
+  // and each program costs the driver start-up time and memory). Each is finished when first
+  // drawn.
   Building building[4];
+  int draws = 0;
   // The mesh program with a picture or without, rounded or flat (kTextured | kRounded), each
   // built the first time a mesh of its kind is drawn.
   static constexpr int kTextured = 1, kRounded = 2;
@@ -189,6 +190,7 @@ struct Renderer::State {
   MeshProgram mesh_programs[4];
   // Indexed by QuadKind.
   GLuint ui_programs[3] = {0, 0, 0};
+  bool ui_tried[3] = {false, false, false};
   GLint ui_vps[3] = {-1, -1, -1}, ui_textures[3] = {-1, -1, -1};
   // Built the first time a mask is drawn: few screens have one, and every program the driver
   // builds costs start-up time and memory.
@@ -404,7 +406,7 @@ struct Renderer::State {
     glActiveTexture(GL_TEXTURE0);
     for (const UiRun& run : ui_runs) {
       const auto k = static_cast<std::size_t>(run.kind);
-      if (ui_programs[k] == 0) continue;
+      if (ui_program(k) == 0) continue;
       glUseProgram(ui_programs[k]);
       glUniformMatrix4fv(ui_vps[k], 1, GL_FALSE, &vp.m[0][0]);
       if (run.kind != QuadKind::Solid) {
@@ -427,21 +429,43 @@ struct Renderer::State {
     draw_quads(engine::Mat4{});
   }
 
-  // The UI's programs start_programs began, once; false when one did not build (logged). The
-  // boxes' comes when first drawn (the first screens have none).
-  bool finish_programs() {
-    programs_finished = true;
-    bool complete = true;
-    for (std::size_t k = 0; k < 3; ++k) {
-      ui_programs[k] = finish_program(building[1 + k], *log);
-      if (ui_programs[k] == 0) {
-        complete = false;
-        continue;
-      }
+  void start_ui_program(std::size_t k) {
+    if (ui_tried[k] || building[1 + k].program != 0) return;
+    static const char* const fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
+                                             shaders::kUiSolidFragment};
+    building[1 + k] = start_program(shaders::kUiVertex, fragments[k]);
+  }
+
+  // The program of a kind of quad, 0 when it does not build (logged once).
+  GLuint ui_program(std::size_t k) {
+    if (ui_tried[k]) return ui_programs[k];
+    start_ui_program(k);
+    ui_tried[k] = true;
+    ui_programs[k] = finish_program(building[1 + k], *log);
+    building[1 + k] = Building{};
+    if (ui_programs[k] != 0) {
       ui_vps[k] = glGetUniformLocation(ui_programs[k], "u_view_projection");
       ui_textures[k] = glGetUniformLocation(ui_programs[k], "u_texture");
     }
-    return complete;
+    return ui_programs[k];
+  }
+
+  // The first draw takes the programs started early, so that no later question about one
+  // waits for what was asked of the driver after them; the second starts the rest.
+  void programs_for_draw() {
+    if (draws == 0) {
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (building[1 + k].program != 0) ui_program(k);
+      }
+    } else if (draws == 1) {
+      for (std::size_t k = 0; k < 3; ++k) start_ui_program(k);
+      if (!mesh_programs[kRounded].tried) {
+        building[0] = start_program(shaders::kMeshVertex, mesh_fragment(kRounded).c_str());
+      }
+      // On its way to the driver now, not when a later call fills the queue.
+      glFlush();
+    }
+    ++draws;
   }
 
   // Multiplies what is on screen by the mask: the finished image drawn through it.
@@ -543,6 +567,12 @@ Renderer::~Renderer() {
   }
   if (s.mask_program != 0) glDeleteProgram(s.mask_program);
   if (s.mask_vao != 0) glDeleteVertexArrays(1, &s.mask_vao);
+  for (const Building& b : s.building) {
+    if (b.program == 0) continue;
+    glDeleteProgram(b.program);
+    glDeleteShader(b.vertex);
+    glDeleteShader(b.fragment);
+  }
 }
 
 void Renderer::prepare_ahead(const std::string& assets_dir) {
@@ -551,15 +581,9 @@ void Renderer::prepare_ahead(const std::string& assets_dir) {
 
 void Renderer::start_programs() {
   State& s = *state_;
-  s.programs_started = true;
-  // The UI's, which the first screens draw with (a question about one waits for everything
-  // asked of the driver before it); the board's boxes' at the draw after the first, the other
-  // mesh kinds when first drawn.
-  const char* const ui_fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
-                                       shaders::kUiSolidFragment};
-  for (std::size_t k = 0; k < 3; ++k)
-    s.building[1 + k] = start_program(shaders::kUiVertex, ui_fragments[k]);
-  s.boxes_later = true;
+  // The UI's, which the page's first screens draw with; the board's boxes' at the draw after the
+  // first, the other mesh kinds when first drawn.
+  for (std::size_t k = 0; k < 3; ++k) s.start_ui_program(k);
   // On its way to the driver now, not when a later call fills the queue.
   glFlush();
 }
@@ -569,9 +593,6 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   s.log = &log;
   s.assets_dir = assets_dir;
   bool complete = true;
-
-  // The driver builds the programs while the textures below are made.
-  if (!s.programs_started) start_programs();
 
   glGenVertexArrays(1, &s.ui_vao);
   glGenBuffers(1, &s.ui_vbo);
@@ -621,7 +642,7 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     s.page_textures = {make_texture(image, false, 3)};
   }
 
-  // The programs go on building until the first draw needs them; one that fails is logged then.
+  // The programs are taken by the first draws; one that fails is logged then.
   s.ready = true;
   return complete;
 }
@@ -634,13 +655,7 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   atlases.pictures = &s.pictures;
   DrawList list = build_draw_list(world, width, height, atlases);
   if (skip_bare && !list.shows_anything()) return false;
-  if (s.boxes_later && s.programs_finished) {
-    s.boxes_later = false;
-    s.building[0] =
-        start_program(shaders::kMeshVertex, State::mesh_fragment(State::kRounded).c_str());
-    glFlush();
-  }
-  if (!s.programs_finished) s.finish_programs();
+  s.programs_for_draw();
   if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
     list = build_draw_list(world, width, height, atlases);
   }

@@ -21,13 +21,13 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Needs a current OpenGL ES 3.0 / WebGL2 context. Loads shaders, the font atlas and the UI
-  // picture atlas from `assets_dir`. false (and an error line on `log`) when something is missing;
-  // the game still runs and draws what it can.
+  // Needs a current OpenGL ES 3.0 / WebGL2 context. Loads the font atlas and the UI picture
+  // atlas from `assets_dir`. false (and an error line on `log`) when something is missing; the
+  // game still runs and draws what it can. The shader programs are built by the draws (each when
+  // first drawn with, the rest at the draw after the first); one that does not build is logged.
   bool init(const std::string& assets_dir, platform::Log& log);
-  // Starts building the shader programs (the context current), so that the driver builds them
-  // while the caller goes on with other work; the first draw then waits for them (and logs one
-  // that does not build), and init's result leaves them out. Without it init starts them.
+  // Starts building the UI's shader programs (the context current), so that the driver builds
+  // them while the caller goes on with other work; the first draw then waits for them.
   void start_programs();
   // Where the files of a later picture page (the shop's pictures) are asked for when they are
   // not there when first wanted: the page fetches them, and a frame after they arrive draws
