@@ -245,8 +245,6 @@ class App {
 }  // namespace
 
 int run(const Options& options, const std::function<void(engine::World&)>& register_game) {
-  // The picture atlas decodes while the window system and the GL context start.
-  std::jthread ahead([] { Painter::prepare_ahead(assets_dir()); });
   SDL_SetHint(SDL_HINT_APP_NAME, "numbox");
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   // The game says when the screen must stay awake (Device::keep_awake), not SDL.
@@ -262,7 +260,6 @@ int run(const Options& options, const std::function<void(engine::World&)>& regis
     SdlWindow window;
     std::string error;
     if (window.open("numbox", options.width, options.height, error)) {
-      ahead.join();
       App app(options, window);
       status = app.run(register_game);
     } else {

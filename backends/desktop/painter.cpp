@@ -28,12 +28,6 @@ bool Painter::init([[maybe_unused]] const std::string& assets_dir,
 #endif
 }
 
-void Painter::prepare_ahead([[maybe_unused]] const std::string& assets_dir) {
-#ifdef NUMBOX_HAS_GLES
-  gles::Renderer::prepare_ahead(assets_dir);
-#endif
-}
-
 void Painter::draw(const engine::World& world, int width, int height) {
 #ifdef NUMBOX_HAS_GLES
   impl_->renderer.draw(world, width, height);

@@ -16,8 +16,6 @@ class Painter {
   // Needs the current GL context. false (and an error line) when the renderer is short of assets;
   // it still draws what it can.
   bool init(const std::string& assets_dir, platform::Log& log);
-  // The part of init that needs no GL context, on any thread before it (while the window opens).
-  static void prepare_ahead(const std::string& assets_dir);
   void draw(const engine::World& world, int width, int height);
 
  private:

@@ -89,11 +89,15 @@ bool clip_quad(UiQuad& q, const ClipRect& c) {
 
 class PassBuilder {
  public:
-  PassBuilder(CameraPass& pass, const DrawAtlases& atlases, std::vector<int>& wanted_pages)
-      : pass_(pass), atlases_(atlases), wanted_pages_(wanted_pages) {}
+  PassBuilder(CameraPass& pass, const DrawAtlases& atlases, DrawList& list)
+      : pass_(pass),
+        atlases_(atlases),
+        wanted_pages_(list.wanted_pages),
+        unpainted_(list.unpainted) {}
 
   void mesh(const engine::MeshRenderer& m) {
-    if (waits_for_page(m.material().texture)) return;
+    if (waits_for_page(m.material().texture, false)) return;
+    note_unpainted(m.material().texture);
     const engine::GameObject& o = m.object();
     MeshDraw d;
     d.object = &o;
@@ -118,9 +122,10 @@ class PassBuilder {
     if (const auto* b = s.object().get<engine::Button>(); b != nullptr && b->pressed()) {
       tint = {tint.r * kPressedShade, tint.g * kPressedShade, tint.b * kPressedShade, tint.a};
     }
-    if (waits_for_page(s.picture())) return;
+    if (waits_for_page(s.picture(), true)) return;
     const Picture* pic =
         atlases_.pictures != nullptr ? atlases_.pictures->find(s.picture()) : nullptr;
+    note_unpainted(s.picture());
     if (s.full_screen) {
       full_screen(s, tint, pic);
       return;
@@ -235,10 +240,23 @@ class PassBuilder {
     pass_.quads.push_back(q);
   }
 
+  void note_unpainted(const std::string& name) {
+    const Picture* pic = atlases_.pictures != nullptr ? atlases_.pictures->find(name) : nullptr;
+    if (pic != nullptr && pic->unpainted &&
+        std::find(unpainted_.begin(), unpainted_.end(), name) == unpainted_.end()) {
+      unpainted_.push_back(name);
+    }
+  }
+
   // A picture of a later page not loaded yet: nothing is drawn for it, and its page is asked for.
-  bool waits_for_page(const std::string& picture) {
+  // A sprite's picture no page names may be on the open page (the shop's); meshes wear the first
+  // page's pictures or files of their own.
+  bool waits_for_page(const std::string& picture, bool sprite) {
     if (atlases_.pictures == nullptr || picture.empty()) return false;
-    const int page = atlases_.pictures->waiting_page(picture);
+    int page = atlases_.pictures->waiting_page(picture);
+    if (page < 0 && sprite && atlases_.pictures->find(picture) == nullptr) {
+      page = atlases_.pictures->open_page();
+    }
     if (page < 0) return false;
     if (std::find(wanted_pages_.begin(), wanted_pages_.end(), page) == wanted_pages_.end()) {
       wanted_pages_.push_back(page);
@@ -249,6 +267,7 @@ class PassBuilder {
   CameraPass& pass_;
   const DrawAtlases& atlases_;
   std::vector<int>& wanted_pages_;
+  std::vector<std::string>& unpainted_;
 };
 
 Mat4 projection_for(const engine::Camera& c, float aspect) {
@@ -299,7 +318,7 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
       pass.background_bottom = background_bottom(c->background);
       background_drawn = true;
     }
-    PassBuilder builder(pass, atlases, list.wanted_pages);
+    PassBuilder builder(pass, atlases, list);
     for (const Visit& visit : objects) {
       engine::GameObject* o = visit.object;
       if (!c->sees_layer(o->layer())) continue;

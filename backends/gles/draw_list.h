@@ -61,6 +61,8 @@ struct DrawList {
   // Later picture pages not loaded yet that this frame's pictures wait for, each once; those
   // pictures are left out until their page is there.
   std::vector<int> wanted_pages;
+  // Pictures of this frame not painted yet, each once: painted before it is drawn.
+  std::vector<std::string> unpainted;
 
   // Whether anything but backgrounds is drawn (the first scene shows only its camera's colour).
   bool shows_anything() const {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <mutex>
 
 // Private copy of the decoder: static, so it never clashes with another one in the same binary.
 #define STB_IMAGE_STATIC
@@ -44,33 +42,21 @@ bool load(const std::string& path, int want, Image& out, std::string& error) {
   return true;
 }
 
-struct DecodedAhead {
-  std::mutex lock;
-  std::map<std::string, Image> images;
-};
-
-DecodedAhead& decoded_ahead() {
-  static DecodedAhead kept;
-  return kept;
-}
-
-bool load_and_premultiply(const std::string& path, Image& out, std::string& error) {
-  if (!load(path, 4, out, error)) return false;
-  for (std::size_t i = 0; i + 3 < out.pixels.size(); i += 4) {
-    const unsigned a = out.pixels[i + 3];
-    for (int c = 0; c < 3; ++c) {
-      out.pixels[i + c] = static_cast<unsigned char>((out.pixels[i + c] * a + 127) / 255);
-    }
-  }
-  return true;
-}
-
 FileReader& file_reader() {
   static FileReader reader;
   return reader;
 }
 
 }  // namespace
+
+void premultiply(Image& image) {
+  for (std::size_t i = 0; i + 3 < image.pixels.size(); i += 4) {
+    const unsigned a = image.pixels[i + 3];
+    for (int c = 0; c < 3; ++c) {
+      image.pixels[i + c] = static_cast<unsigned char>((image.pixels[i + c] * a + 127) / 255);
+    }
+  }
+}
 
 void set_file_reader(FileReader reader) {
   file_reader() = std::move(reader);
@@ -91,25 +77,9 @@ bool read_text_file(const std::string& path, std::string& out) {
 }
 
 bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error) {
-  {
-    DecodedAhead& kept = decoded_ahead();
-    const std::lock_guard<std::mutex> hold(kept.lock);
-    if (auto it = kept.images.find(path); it != kept.images.end()) {
-      out = std::move(it->second);
-      kept.images.erase(it);
-      return true;
-    }
-  }
-  return load_and_premultiply(path, out, error);
-}
-
-void decode_ahead(const std::string& path) {
-  Image image;
-  std::string error;
-  if (!load_and_premultiply(path, image, error)) return;
-  DecodedAhead& kept = decoded_ahead();
-  const std::lock_guard<std::mutex> hold(kept.lock);
-  kept.images[path] = std::move(image);
+  if (!load(path, 4, out, error)) return false;
+  premultiply(out);
+  return true;
 }
 
 Image half_size(const Image& in) {

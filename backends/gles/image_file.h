@@ -15,10 +15,8 @@ struct Image {
 // false (with a reason) when the file is missing or not a picture.
 bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);
 
-// Reads and decodes a picture now, on the calling thread (one of its own while the window opens,
-// say); the next load_rgba_premultiplied of the same path takes the result instead of the file.
-// A file that cannot be read is left to that load to report.
-void decode_ahead(const std::string& path);
+// Straight RGBA to premultiplied, as the files are loaded.
+void premultiply(Image& image);
 
 // The picture at half size, each pixel the mean of the 2x2 it covers (odd edges drop their
 // last row or column); for premultiplied colour that is the right filter. Never below 1x1.

@@ -147,6 +147,12 @@ bool PictureAtlas::add_page(int page, const std::string& json_text, std::string&
   }
   PageText text;
   if (!read_page(numbox::json::parse_json_text(json_text), page, text, error)) return false;
+  PicturePage& into = pages_[page];
+  if (into.open) {
+    // The first page keeps its own.
+    for (const auto& [name, picture] : text.pictures) pictures_.emplace(name, picture);
+    into.open = false;
+  }
   // The first description says where each name lives; names it gave this page and the page
   // lacks are forgotten.
   for (auto it = waiting_.begin(); it != waiting_.end();) {
@@ -159,10 +165,9 @@ bool PictureAtlas::add_page(int page, const std::string& json_text, std::string&
     }
     it = waiting_.erase(it);
   }
-  PicturePage& p = pages_[page];
-  p.width = text.width;
-  p.height = text.height;
-  p.loaded = true;
+  into.width = text.width;
+  into.height = text.height;
+  into.loaded = true;
   return true;
 }
 
@@ -175,6 +180,14 @@ void PictureAtlas::drop_page(int page) {
     it = it->second.page == page ? pictures_.erase(it) : std::next(it);
   }
   pages_[page].loaded = false;
+  pages_[page].open = false;
+}
+
+void PictureAtlas::add_open_page(const std::string& name) {
+  if (pages_.empty()) pages_.resize(1);
+  PicturePage p{name};
+  p.open = true;
+  pages_.push_back(p);
 }
 
 PageLoad PictureAtlas::load_page(int page, const std::string& dir, const Fetch& fetch, Image& image,
@@ -237,9 +250,20 @@ const Picture* PictureAtlas::find(const std::string& name) const {
   return it == pictures_.end() ? nullptr : &it->second;
 }
 
+void PictureAtlas::painted(const std::string& name) {
+  if (const auto it = pictures_.find(name); it != pictures_.end()) it->second.unpainted = false;
+}
+
 int PictureAtlas::waiting_page(const std::string& name) const {
   const auto it = waiting_.find(name);
   return it == waiting_.end() ? -1 : it->second;
+}
+
+int PictureAtlas::open_page() const {
+  for (std::size_t page = 1; page < pages_.size(); ++page) {
+    if (pages_[page].open && !pages_[page].loaded) return static_cast<int>(page);
+  }
+  return -1;
 }
 
 }  // namespace gles

@@ -1,12 +1,13 @@
 #pragma once
-// The UI picture atlas: named rectangles of RGBA textures, as the picture atlas tool writes them
-// ("ui_atlas.json" beside "ui_atlas.png"). A picture with borders stretches only its middle, so
-// panels and buttons keep round corners at any size.
+// The UI picture atlas: named rectangles of RGBA textures, as the picture atlas tool describes
+// them ("shop_atlas.json" beside "shop_atlas.png"). A picture with borders stretches only its
+// middle, so panels and buttons keep round corners at any size.
 //
-// The atlas has pages, one texture each. The first holds what every screen draws; its
-// description names the pictures of each later page ("shop_atlas" for the shop's), whose files
-// are read only when one of its pictures is first wanted. Until then such a picture is known
-// but has no place: it is not drawn, and its page is asked for.
+// The atlas has pages, one texture each. The first holds what every screen draws (the renderer
+// paints it, painted_page.h); a description of it may name the pictures of each later page,
+// whose files are read only when one of its pictures is first wanted. Until then such a picture
+// is known but has no place: it is not drawn, and its page is asked for. An open later page (the
+// shop's) names its pictures only when it comes.
 #include <functional>
 #include <map>
 #include <string>
@@ -21,6 +22,8 @@ struct Picture {
   // Fixed margins in pixels: left, bottom, right, top. Drawn one UI unit per pixel.
   float border[4] = {0, 0, 0, 0};
   int page = 0;
+  // Its pixels are not on its page yet (a painted picture before it is first drawn).
+  bool unpainted = false;
   bool sliced() const { return border[0] > 0 || border[1] > 0 || border[2] > 0 || border[3] > 0; }
 };
 
@@ -29,6 +32,8 @@ struct PicturePage {
   int width = 0, height = 0;
   bool loaded = false;
   bool asked = false;  // its files were asked for once
+  // Holds every name no other page does; which those are, its description says when it comes.
+  bool open = false;
 };
 
 // What became of a later page's files.
@@ -41,6 +46,9 @@ class PictureAtlas {
   bool parse(const std::string& json_text, std::string& error);
   // A later page's description: its pictures get their places. A damaged one changes nothing.
   bool add_page(int page, const std::string& json_text, std::string& error);
+  // A later page whose names come with its files (until then a name no page holds may be one
+  // of its pictures).
+  void add_open_page(const std::string& name);
   // A page that will not come: its pictures are forgotten, as if never named.
   void drop_page(int page);
   // Reads page `page`'s files from `dir` into `image` and takes its description. A file not
@@ -50,13 +58,17 @@ class PictureAtlas {
   PageLoad load_page(int page, const std::string& dir, const Fetch& fetch, Image& image,
                      std::string& error);
 
-  // For tests and tools: a picture on a loaded page of that size.
+  // A picture on a loaded page of that size (the painted first page's, and for tests).
   void add(const std::string& name, const Picture& picture, int width, int height);
+  // Its pixels are on its page now.
+  void painted(const std::string& name);
 
   // A picture that can be drawn now; nullptr for an unknown one or one whose page is not loaded.
   const Picture* find(const std::string& name) const;
   // The later page that holds `name` and is not loaded yet; -1 for any other name.
   int waiting_page(const std::string& name) const;
+  // The open later page not loaded yet; -1 when there is none.
+  int open_page() const;
 
   bool empty() const { return pictures_.empty() && waiting_.empty(); }
   const std::vector<PicturePage>& pages() const { return pages_; }

@@ -14,6 +14,7 @@
 #include "backends/gles/glyph_maker.h"
 #include "backends/gles/image_file.h"
 #include "backends/gles/mesh_geometry.h"
+#include "backends/gles/painted_page.h"
 #include "backends/gles/picture_atlas.h"
 #include "backends/gles/shaders.h"
 #include "engine/world.h"
@@ -90,34 +91,21 @@ GLuint link(const char* vertex, const char* fragment, platform::Log& log) {
   return finish_program(start_program(vertex, fragment), log);
 }
 
-// `mip_levels` above 0 adds that many smaller copies, so pictures drawn well under their size
-// stay smooth; an atlas keeps it low enough that neighbours never bleed in. The copies are made
-// here: a software driver's own mipmap pass costs more than a hundred milliseconds at start.
-// Storage for all levels is set aside at once: a driver given one level at a time keeps the
-// texture twice while it moves level 0 into a tree that has room for the rest.
-GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
+// Smaller copies of a picture page: down to 1/8, which the gap between its pictures allows.
+constexpr int kPageLevels = 3;
+
+// A bound texture of that size with room for its smaller copies; `levels` says how many.
+GLuint texture_storage(int width, int height, int channels, bool repeat, int mip_levels,
+                       int& levels) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const bool one_channel = image.channels == 1;
-  const GLenum format = one_channel ? GL_RED : GL_RGBA;
-  const GLenum internal = one_channel ? GL_R8 : GL_RGBA8;
-  int levels = 0;
-  while (levels < mip_levels &&
-         (image.width >> (levels + 1) > 0 || image.height >> (levels + 1) > 0)) {
+  levels = 0;
+  while (levels < mip_levels && (width >> (levels + 1) > 0 || height >> (levels + 1) > 0)) {
     ++levels;
   }
-  glTexStorage2D(GL_TEXTURE_2D, levels + 1, internal, image.width, image.height);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, format, GL_UNSIGNED_BYTE,
-                  image.pixels.data());
+  glTexStorage2D(GL_TEXTURE_2D, levels + 1, channels == 1 ? GL_R8 : GL_RGBA8, width, height);
   if (levels > 0) {
-    Image level;
-    for (int made = 1; made <= levels; ++made) {
-      level = half_size(made == 1 ? image : level);
-      glTexSubImage2D(GL_TEXTURE_2D, made, 0, 0, level.width, level.height, format,
-                      GL_UNSIGNED_BYTE, level.pixels.data());
-    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   } else {
@@ -127,6 +115,34 @@ GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return tex;
+}
+
+// `image` into the bound texture at (x, y) of level 0, and its smaller copies into the levels
+// above at (x, y) halved (a part of a page lies on even places down to the last level).
+void upload_levels(const Image& image, int x, int y, int levels) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLenum format = image.channels == 1 ? GL_RED : GL_RGBA;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, format, GL_UNSIGNED_BYTE,
+                  image.pixels.data());
+  Image level;
+  for (int made = 1; made <= levels; ++made) {
+    level = half_size(made == 1 ? image : level);
+    glTexSubImage2D(GL_TEXTURE_2D, made, x >> made, y >> made, level.width, level.height, format,
+                    GL_UNSIGNED_BYTE, level.pixels.data());
+  }
+}
+
+// `mip_levels` above 0 adds that many smaller copies, so pictures drawn well under their size
+// stay smooth; an atlas keeps it low enough that neighbours never bleed in. The copies are made
+// here: a software driver's own mipmap pass costs more than a hundred milliseconds at start.
+// Storage for all levels is set aside at once: a driver given one level at a time keeps the
+// texture twice while it moves level 0 into a tree that has room for the rest.
+GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
+  int levels = 0;
+  const GLuint tex =
+      texture_storage(image.width, image.height, image.channels, repeat, mip_levels, levels);
+  upload_levels(image, 0, 0, levels);
   return tex;
 }
 
@@ -142,10 +158,6 @@ GLuint make_glyph_texture(const GlyphMaker& glyphs) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return tex;
-}
-
-std::string picture_atlas_png(const std::string& assets_dir) {
-  return assets_dir + "/ui_atlas.png";
 }
 
 void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engine::Vec3 (&p)[4],
@@ -213,6 +225,8 @@ struct Renderer::State {
   FontAtlas font;
   PictureAtlas pictures;
   std::vector<GLuint> page_textures;  // by picture page; 0 until the page is loaded
+  bool all_painted = false;           // every picture of the first page
+  bool shown = false;                 // a frame showed something
   PictureAtlas::Fetch fetch;
   GLuint font_texture = 0, white_texture = 0;
   std::map<std::string, GLuint> file_textures;
@@ -507,6 +521,28 @@ struct Renderer::State {
     return page >= 0 && page < static_cast<int>(page_textures.size()) ? page_textures[page] : 0;
   }
 
+  // Paints pictures of the first page onto its texture.
+  void paint(const std::vector<std::string>& names) {
+    glBindTexture(GL_TEXTURE_2D, page_textures[0]);
+    for (const std::string& name : names) {
+      PaintedPart part;
+      if (!paint_part(name, part)) continue;
+      upload_levels(part.image, part.x, part.y, kPageLevels);
+      pictures.painted(name);
+    }
+  }
+  // One picture no frame has drawn yet, so later screens find theirs painted.
+  void paint_one_ahead() {
+    if (all_painted) return;
+    for (const auto& [name, picture] : pictures.pictures()) {
+      if (picture.page == 0 && picture.unpainted) {
+        paint({name});
+        return;
+      }
+    }
+    all_painted = true;
+  }
+
   // Later picture pages the frame waits for: loaded when their files are here. true when one
   // came, so the frame is made again with its pictures.
   bool load_pages(const std::vector<int>& wanted) {
@@ -519,7 +555,7 @@ struct Renderer::State {
           if (page_textures.size() <= static_cast<std::size_t>(page)) {
             page_textures.resize(static_cast<std::size_t>(page) + 1, 0);
           }
-          page_textures[page] = make_texture(image, false, 3);
+          page_textures[page] = make_texture(image, false, kPageLevels);
           came = true;
           break;
         case PageLoad::Failed:
@@ -575,10 +611,6 @@ Renderer::~Renderer() {
   }
 }
 
-void Renderer::prepare_ahead(const std::string& assets_dir) {
-  decode_ahead(picture_atlas_png(assets_dir));
-}
-
 void Renderer::start_programs() {
   State& s = *state_;
   // The UI's, which the page's first screens draw with; the board's boxes' at the draw after the
@@ -623,24 +655,11 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   if (s.glyphs.has_face(false)) s.font.use(s.glyphs);
   s.font_texture = make_glyph_texture(s.glyphs);
 
-  std::string text, error;
-  Image image;
-  const std::string json_path = assets_dir + "/ui_atlas.json";
-  const std::string png_path = picture_atlas_png(assets_dir);
-  if (!read_text_file(json_path, text)) {
-    log.error("Renderer: no picture atlas at " + json_path);
-    complete = false;
-  } else if (!s.pictures.parse(text, error)) {
-    log.error("Renderer: picture atlas " + json_path + " is damaged: " + error);
-    s.pictures = PictureAtlas{};
-    complete = false;
-  } else if (!load_rgba_premultiplied(png_path, image, error)) {
-    log.error("Renderer: picture atlas picture: " + error);
-    s.pictures = PictureAtlas{};
-    complete = false;
-  } else {
-    s.page_textures = {make_texture(image, false, 3)};
-  }
+  // Each picture is painted when first drawn, or in a frame behind the first.
+  place_painted_pictures(s.pictures);
+  int levels = 0;
+  s.page_textures = {
+      texture_storage(s.pictures.width(), s.pictures.height(), 4, false, kPageLevels, levels)};
 
   // The programs are taken by the first draws; one that fails is logged then.
   s.ready = true;
@@ -653,12 +672,15 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   DrawAtlases atlases;
   atlases.font = &s.font;
   atlases.pictures = &s.pictures;
+  // Behind the first frame, not before its picture is on the screen.
+  if (s.shown) s.paint_one_ahead();
   DrawList list = build_draw_list(world, width, height, atlases);
   if (skip_bare && !list.shows_anything()) return false;
   s.programs_for_draw();
   if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
     list = build_draw_list(world, width, height, atlases);
   }
+  if (!list.unpainted.empty()) s.paint(list.unpainted);
   // Glyphs drawn for this frame go up to the texture; when it had to grow, the frame's texture
   // coordinates were taken against the old size, so the list is made again.
   int first_row = 0, end_row = 0;
@@ -695,6 +717,7 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
     s.draw_ui(pass);
   }
   if (list.mask) s.draw_mask(*list.mask);
+  s.shown = s.shown || list.shows_anything();
   return list.shows_anything();
 }
 

@@ -21,10 +21,11 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Needs a current OpenGL ES 3.0 / WebGL2 context. Loads the font atlas and the UI picture
-  // atlas from `assets_dir`. false (and an error line on `log`) when something is missing; the
-  // game still runs and draws what it can. The shader programs are built by the draws (each when
-  // first drawn with, the rest at the draw after the first); one that does not build is logged.
+  // Needs a current OpenGL ES 3.0 / WebGL2 context. Loads the font atlas from `assets_dir` and
+  // places the UI's pictures (each painted when first drawn). false (and an error line on `log`)
+  // when something is missing; the game still runs and draws what it can. The shader programs
+  // are built by the draws (each when first drawn with, the rest at the draw after the first);
+  // one that does not build is logged.
   bool init(const std::string& assets_dir, platform::Log& log);
   // Starts building the UI's shader programs (the context current), so that the driver builds
   // them while the caller goes on with other work; the first draw then waits for them.
@@ -33,9 +34,6 @@ class Renderer {
   // not there when first wanted: the page fetches them, and a frame after they arrive draws
   // them. Without it such a file is missing.
   void fetch_later_files_with(std::function<void(const std::string& path)> fetch);
-  // What init reads from `assets_dir` and needs no GL context for (the picture atlas decoded),
-  // done ahead on any thread, such as one of its own while the window opens; init takes it.
-  static void prepare_ahead(const std::string& assets_dir);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
   // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
   // drew anything but backgrounds; with `skip_bare`, a frame that would show only backgrounds

@@ -1,5 +1,5 @@
 #pragma once
-// The page's asset files in memory, by the path the renderer asks for ("/assets/ui_atlas.png"):
+// The page's asset files in memory, by the path the renderer asks for ("/assets/font_base_bold.ttf"):
 // the page has no file system. The ones page.js fetched before the game started come in at once;
 // later ones (the Korean faces) are added as they arrive.
 #include <map>

@@ -13,6 +13,7 @@
 #include "backends/gles/font_atlas.h"
 #include "backends/gles/glyph_maker.h"
 #include "backends/gles/image_file.h"
+#include "backends/gles/painted_page.h"
 #include "backends/gles/picture_atlas.h"
 #include "engine/utf8.h"
 #include "tests/gles/font_files.h"
@@ -334,14 +335,7 @@ bool drawn(const gles::Picture& pic, const gles::Image& image) {
 
 TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInTheAtlasOfItsScreen) {
   gles::PictureAtlas atlas;
-  std::string error;
-  ASSERT_TRUE(atlas.parse(read(std::filesystem::path(NUMBOX_ASSETS_DIR) / "ui_atlas.json"), error))
-      << error;
-  gles::Image first;
-  ASSERT_TRUE(gles::load_rgba_premultiplied(NUMBOX_ASSETS_DIR "/ui_atlas.png", first, error))
-      << error;
-  EXPECT_EQ(first.width, atlas.width());
-  EXPECT_EQ(first.height, atlas.height());
+  gles::place_painted_pictures(atlas);
   namespace p = numbox::pictures;
   float covered = 0;
   for (const char* name :
@@ -354,24 +348,31 @@ TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInTheAtlasOfItsScreen) {
     EXPECT_EQ(pic->page, 0);
     EXPECT_LE(pic->border[0] + pic->border[2], pic->w);
     EXPECT_LE(pic->border[1] + pic->border[3], pic->h);
-    EXPECT_TRUE(drawn(*pic, first));
+    gles::PaintedPart part;
+    ASSERT_TRUE(gles::paint_part(name, part));
+    gles::Picture in_part = *pic;
+    in_part.x -= static_cast<float>(part.x);
+    in_part.y -= static_cast<float>(part.y);
+    EXPECT_TRUE(drawn(in_part, part.image));
     covered += pic->w * pic->h;
   }
   // Every screen's texture holds little but its pictures (and the gaps between them).
   EXPECT_GT(covered / static_cast<float>(atlas.width() * atlas.height()), 0.7f)
       << atlas.width() << "x" << atlas.height();
 
-  // The shop's pictures: named at once, placed once their atlas is read.
+  // The shop's pictures: named and placed once their atlas is read.
   ASSERT_EQ(atlas.pages().size(), 2u);
   EXPECT_EQ(atlas.pages()[1].name, "shop_atlas");
+  EXPECT_EQ(atlas.open_page(), 1);
   std::vector<std::string> shop = {p::kFrame, p::kLock};
   const nlohmann::json tiles =
       nlohmann::json::parse(read(std::filesystem::path(NUMBOX_DATA_DIR) / "DBtileset.json"));
   for (const auto& tile : tiles["tiles"]) shop.push_back(tile["name"].get<std::string>());
-  for (const std::string& name : shop) EXPECT_EQ(atlas.waiting_page(name), 1) << name;
   gles::Image later;
+  std::string error;
   ASSERT_EQ(atlas.load_page(1, NUMBOX_ASSETS_DIR, nullptr, later, error), gles::PageLoad::Loaded)
       << error;
+  EXPECT_EQ(atlas.open_page(), -1);
   for (const std::string& name : shop) {
     SCOPED_TRACE(name);
     const gles::Picture* pic = atlas.find(name);

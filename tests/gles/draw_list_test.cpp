@@ -299,6 +299,44 @@ TEST_F(DrawListTest, PicturesOfALaterPageWaitForItAndThenDrawFromItsTexture) {
   EXPECT_EQ(list.passes[1].meshes.size(), 1u);
 }
 
+// The painted first page and the shop's open page, whose names come only with its files.
+TEST_F(DrawListTest, UnpaintedPicturesAreNamedOnceAndUnknownSpritesWaitForTheOpenPage) {
+  gles::Picture star{100, 0, 50, 50};
+  star.unpainted = true;
+  pictures.add("star", star, 200, 100);
+  pictures.add_open_page("shop");
+  camera("UI", 1u << engine::kUiLayer, 0);
+  camera("Board", 1u << 0, 1);
+  sprite("Star", "star");
+  sprite("Star again", "star");
+  sprite("Icon", "icon");
+  box("Starred", {0, 0, 0}).set_texture("star", {0, 0}, {1, 1});
+  box("Skinned", {1, 0, 0}).set_texture("Textures/skin", {0, 0}, {1, 1});
+  gles::DrawList list = build();
+  // Drawn where they lie: the renderer paints them before the frame.
+  EXPECT_EQ(names(list.passes[0].quads), (std::vector<std::string>{"Star", "Star again"}));
+  EXPECT_EQ(list.unpainted, (std::vector<std::string>{"star"}));
+  EXPECT_EQ(list.wanted_pages, (std::vector<int>{1})) << "the sprite's icon may be the shop's";
+  EXPECT_EQ(list.passes[1].meshes.size(), 2u) << "a mesh's file texture waits for no page";
+
+  pictures.painted("star");
+  std::string error;
+  ASSERT_TRUE(pictures.add_page(1, R"({"width":64,"height":32,"pictures":{
+      "icon":{"rect":[32,0,32,32]},"star":{"rect":[0,0,32,32]}}})",
+                                error))
+      << error;
+  list = build();
+  EXPECT_TRUE(list.unpainted.empty());
+  EXPECT_TRUE(list.wanted_pages.empty());
+  const auto& quads = list.passes[0].quads;
+  ASSERT_EQ(names(quads), (std::vector<std::string>{"Star", "Star again", "Icon"}));
+  EXPECT_EQ(quads[0].picture_page, 0) << "the first page keeps its own";
+  EXPECT_EQ(quads[2].picture_page, 1);
+  // Once it came, a name it lacks waits for nothing.
+  sprite("Typo", "no such picture");
+  EXPECT_TRUE(build().wanted_pages.empty());
+}
+
 TEST_F(DrawListTest, APressedButtonDarkensItsPicture) {
   camera("UI", 1u << engine::kUiLayer, 0);
   engine::Sprite& face = sprite("Button", "star");

@@ -155,22 +155,17 @@ TEST_F(OffscreenRender, FullScreenFadeCoversEverythingAndBlendsAsItsAlphaFalls) 
   EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
 }
 
-TEST_F(OffscreenRender, MissingOrDamagedAssetsAreReportedAndTheBoardStillDraws) {
-  // The picture atlas is damaged and the fonts are missing.
+TEST_F(OffscreenRender, MissingFontsAreReportedAndTheBoardAndPicturesStillDraw) {
   ScratchDir dir;
-  std::filesystem::copy_file(NUMBOX_ASSETS_DIR "/ui_atlas.png", dir.file("ui_atlas.png"));
-  std::ofstream(dir.file("ui_atlas.json")) << R"({"width":1024,"height":)";
   gles::Renderer bare;
   EXPECT_FALSE(bare.init(dir.path().string(), host.log()));
   EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
                                   "no font at " + dir.file("font_base_regular.ttf")));
-  EXPECT_TRUE(host.log().contains(platform::LogLevel::Error,
-                                  "picture atlas " + dir.file("ui_atlas.json") + " is damaged"));
 
   bare.draw(host.world(), kWidth, kHeight);
   gl.read();
   EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
-  // Without its atlas the picture still shows as its rectangle; the label is left out.
+  // The pictures are painted, not read: the picture shows; the label is left out.
   const float k = static_cast<float>(kHeight) / 1920.0f;
   EXPECT_TRUE(
       near(gl.at(static_cast<int>(kWidth / 2 - 400 * k), static_cast<int>(kHeight / 2 + 800 * k)),
@@ -179,8 +174,7 @@ TEST_F(OffscreenRender, MissingOrDamagedAssetsAreReportedAndTheBoardStillDraws) 
 
 TEST_F(OffscreenRender, ADamagedLaterAtlasIsReportedOnceAndOnlyItsPicturesAreLeftOut) {
   ScratchDir dir;
-  for (const char* name : {"ui_atlas.png", "ui_atlas.json", "font_base_regular.ttf",
-                           "font_base_bold.ttf", "shop_atlas.png"}) {
+  for (const char* name : {"font_base_regular.ttf", "font_base_bold.ttf", "shop_atlas.png"}) {
     std::filesystem::copy_file(std::filesystem::path(NUMBOX_ASSETS_DIR) / name, dir.file(name));
   }
   std::ofstream(dir.file("shop_atlas.json")) << R"({"width":1024,"pictures":)";

@@ -40,23 +40,27 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"scenes", with(game, {"shop", "ui", "services", "core", "core/rules", "save"})},
       {"backends/stubs", {"platform"}},
       {"backends/native", {"engine", "platform"}},
-      {"backends/gles", runtime},
+      // The picture painter: shapes, the UI's pictures (by the names of a header of names only)
+      // and their atlas layout, for the renderer and the atlas tool.
+      {"paint", {}},
+      {"backends/gles", with(runtime, {"paint"})},
       {"backends/headless", with(runtime, {"backends/native", "backends/stubs"})},
       {"backends/desktop", with(runtime, {"backends/gles", "backends/native", "backends/stubs"})},
       {"backends/web", with(runtime, {"backends/gles", "backends/stubs"})},
       {"tools/levels", {"core/rules", "json"}},
       {"tools/fontatlas", {}},
-      // The atlas tool draws the pictures the UI names (a header of names only).
-      {"tools/uiatlas", {"ui", "tools/tileset", "json"}},
-      // The skin tool paints with the atlas tool's painter; the atlas tool draws the skins' icons.
-      {"tools/tileset", {"tools/uiatlas", "json"}},
+      // The atlas tool draws the shop's pictures the UI names (a header of names only).
+      {"tools/uiatlas", {"paint", "ui", "tools/tileset", "json"}},
+      // The skin tool paints with the same painter; the atlas tool draws the skins' icons.
+      {"tools/tileset", {"paint", "json"}},
   };
   return table;
 }
 
 // Header-only helpers with no includes of ours, which any folder may use: the direction a swipe
-// and a step share, the UTF-8 decoder the renderer and the font tool share.
-const std::set<std::string> kShared = {"engine/direction.h", "engine/utf8.h"};
+// and a step share, the UTF-8 decoder the renderer and the font tool share, the names of the
+// pictures the game asks for and the painter draws.
+const std::set<std::string> kShared = {"engine/direction.h", "engine/utf8.h", "ui/pictures.h"};
 
 // Folders over every layer: they may include anything.
 const std::set<std::string> kTop = {"app", "tests", "bench", "fuzz"};
@@ -219,7 +223,9 @@ TEST(Layers, TheReaderRefusesIncludesAgainstTheDirection) {
       {"tests/e2e/a_test.cpp", "#include <SDL.h>\n", false},
       {"tests/core/a_test.cpp", "#include <SDL.h>\n", true},
       {"core/a.cpp", "// #include \"ui/x.h\" in a comment that is not a directive\n", false},
-      {"tools/uiatlas/paint.cpp", "#include \"paint.h\"\n", false},
+      {"tools/uiatlas/main.cpp", "#include \"shop_pictures.h\"\n", false},
+      {"backends/gles/a.cpp", "#include \"paint/paint.h\"\n", false},
+      {"paint/a.cpp", "#include \"backends/gles/image_file.h\"\n", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + ": " + c.text);

@@ -13,6 +13,14 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+namespace {
+
+paint::Rgba texture_of(paint::P p, const void* skin) {
+  return tileset::paint_texture(*static_cast<const tileset::Skin*>(skin), p);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::string tiles_file, out_dir;
   for (int i = 1; i + 1 < argc; ++i) {
@@ -43,10 +51,8 @@ int main(int argc, char** argv) {
       std::cerr << "numbox-tileset: tile " << id << ": no skin is drawn for \"" << name << "\"\n";
       return 1;
     }
-    const uiatlas::Drawing drawing{skin->name, size, size, {0, 0, 0, 0}, [skin](uiatlas::P p) {
-                                     return paint_texture(*skin, p);
-                                   }};
-    const std::vector<unsigned char> pixels = uiatlas::render(drawing);
+    const paint::Drawing drawing{skin->name, size, size, {0, 0, 0, 0}, texture_of, skin};
+    const std::vector<unsigned char> pixels = paint::render(drawing);
     const std::string png = (folder / ("tx_tileset" + std::to_string(id) + ".png")).string();
     if (!stbi_write_png(png.c_str(), size, size, 4, pixels.data(), size * 4)) {
       std::cerr << "numbox-tileset: cannot write " << png << "\n";

@@ -8,13 +8,13 @@ namespace tileset {
 
 namespace {
 
-using uiatlas::capsule;
-using uiatlas::circle;
-using uiatlas::fill;
-using uiatlas::hex;
-using uiatlas::over;
-using uiatlas::rgb;
-using uiatlas::rounded_rect;
+using paint::capsule;
+using paint::circle;
+using paint::fill;
+using paint::hex;
+using paint::over;
+using paint::rgb;
+using paint::rounded_rect;
 
 constexpr float kC = kCell;
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/uiatlas/paint.h"
+#include "paint/paint.h"
 
 namespace tileset {
 
-using uiatlas::P;
-using uiatlas::Rgba;
+using paint::P;
+using paint::Rgba;
 
 enum class Kind { Player, Door, Plus, Minus };
 

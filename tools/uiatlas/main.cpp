@@ -1,7 +1,6 @@
-// numbox-uiatlas: draws the game's UI pictures into atlases and writes where each one lies (and
-// which borders stay fixed when it stretches): "ui_atlas.png/.json", the pictures every screen
-// uses, and "shop_atlas.png/.json", the shop's, which only the shop's screen loads. The first
-// description lists the names each later atlas holds, so the game knows them before it loads it.
+// numbox-uiatlas: draws the shop's pictures into "shop_atlas.png" and writes where each one lies
+// (and which borders stay fixed when it stretches) in "shop_atlas.json"; only the shop's screen
+// loads them. The pictures every screen draws the game paints itself with the same painter.
 //   numbox-uiatlas --out DIR
 #include <zlib.h>
 
@@ -13,7 +12,8 @@
 #include <vector>
 
 #include "json/json_write.h"
-#include "pictures.h"
+#include "paint/atlas_layout.h"
+#include "tools/uiatlas/shop_pictures.h"
 
 namespace {
 // zlib's best packing instead of the writer's own: the page downloads these pictures.
@@ -35,63 +35,6 @@ unsigned char* deflate_hard(unsigned char* data, int length, int* out_length, in
 
 namespace {
 
-constexpr int kMaxWidth = 1024;
-// Transparent space: filtering (down to 1/8 size) never reaches a neighbour.
-constexpr int kGap = 8;
-
-struct Place {
-  int x = 0, y = 0;
-};
-
-struct Layout {
-  int width = 0, height = 0;
-  std::vector<Place> places;  // in the order of the drawings
-};
-
-// Shelves of pictures, tallest first, `width` wide.
-Layout shelves(const std::vector<uiatlas::Drawing>& drawings, int width) {
-  std::vector<std::size_t> order(drawings.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return drawings[a].height > drawings[b].height;
-  });
-  Layout layout;
-  layout.width = width;
-  layout.places.resize(drawings.size());
-  int x = kGap, y = kGap, shelf = 0;
-  for (std::size_t i : order) {
-    const auto& d = drawings[i];
-    if (x + d.width + kGap > width) {
-      x = kGap;
-      y += shelf + kGap;
-      shelf = 0;
-    }
-    layout.places[i] = {x, y};
-    x += d.width + kGap;
-    shelf = std::max(shelf, d.height);
-  }
-  layout.height = y + shelf + kGap;
-  return layout;
-}
-
-// The width whose shelves leave the least empty space: the texture the GPU holds is no bigger
-// than its pictures need. Sizes stay multiples of the gap, so every smaller copy halves exactly.
-Layout tightest(const std::vector<uiatlas::Drawing>& drawings) {
-  int widest = 0;
-  for (const auto& d : drawings) widest = std::max(widest, d.width);
-  Layout best;
-  for (int width = widest + 2 * kGap; width <= kMaxWidth; width += kGap) {
-    Layout l = shelves(drawings, width);
-    const long area = static_cast<long>(l.width) * l.height;
-    const long best_area = static_cast<long>(best.width) * best.height;
-    if (best.width == 0 || area < best_area ||
-        (area == best_area && std::abs(l.width - l.height) < std::abs(best.width - best.height))) {
-      best = std::move(l);
-    }
-  }
-  return best;
-}
-
 namespace json = numbox::json;
 
 json::Value four(int a, int b, int c, int d, json::Allocator& alloc) {
@@ -100,7 +43,7 @@ json::Value four(int a, int b, int c, int d, json::Allocator& alloc) {
   return list;
 }
 
-json::Value place_of(const uiatlas::Drawing& d, Place at, json::Allocator& a) {
+json::Value place_of(const paint::Drawing& d, paint::Place at, json::Allocator& a) {
   json::Value entry(rapidjson::kObjectType);
   entry.AddMember("rect", four(at.x, at.y, d.width, d.height, a), a);
   if (d.border[0] || d.border[1] || d.border[2] || d.border[3]) {
@@ -109,35 +52,20 @@ json::Value place_of(const uiatlas::Drawing& d, Place at, json::Allocator& a) {
   return entry;
 }
 
-// Writes DIR/NAME.png and DIR/NAME.json; `later_names` are the pictures of the shop atlas the
-// page fetches later, listed in this description.
+// Writes DIR/NAME.png and DIR/NAME.json.
 bool write_atlas(const std::string& dir, const std::string& name,
-                 const std::vector<uiatlas::Drawing>& drawings,
-                 const std::vector<std::string>& later_names = {}) {
-  const Layout layout = tightest(drawings);
-  std::vector<unsigned char> atlas(static_cast<std::size_t>(layout.width) * layout.height * 4, 0);
+                 const std::vector<paint::Drawing>& drawings) {
+  const paint::AtlasLayout layout = paint::lay_out(drawings);
+  const std::vector<unsigned char> atlas = paint::paint_atlas(drawings, layout);
   json::Document j(rapidjson::kObjectType);
   json::Allocator& a = j.GetAllocator();
   json::Value pictures(rapidjson::kObjectType);
   for (std::size_t i = 0; i < drawings.size(); ++i) {
-    const auto& d = drawings[i];
-    const Place at = layout.places[i];
-    const std::vector<unsigned char> pixels = uiatlas::render(d);
-    for (int row = 0; row < d.height; ++row) {
-      std::copy_n(
-          pixels.begin() + static_cast<std::ptrdiff_t>(row) * d.width * 4, d.width * 4,
-          atlas.begin() + (static_cast<std::ptrdiff_t>(at.y + row) * layout.width + at.x) * 4);
-    }
-    json::set(pictures, d.name, place_of(d, at, a), a);
+    json::set(pictures, drawings[i].name, place_of(drawings[i], layout.places[i], a), a);
   }
   j.AddMember("width", layout.width, a);
   j.AddMember("height", layout.height, a);
   j.AddMember("pictures", pictures, a);
-  if (!later_names.empty()) {
-    json::Value later(rapidjson::kObjectType);
-    later.AddMember("shop_atlas", json::text_list(later_names, a), a);
-    j.AddMember("later", later, a);
-  }
 
   const std::string png = dir + "/" + name + ".png";
   // Each row against the one above: the smallest file for these pictures.
@@ -170,10 +98,5 @@ int main(int argc, char** argv) {
     std::cerr << "usage: numbox-uiatlas --out DIR\n";
     return 2;
   }
-  const std::vector<uiatlas::Drawing> shop = uiatlas::shop_pictures();
-  std::vector<std::string> shop_names;
-  for (const auto& d : shop) shop_names.push_back(d.name);
-  if (!write_atlas(out_dir, "ui_atlas", uiatlas::basic_pictures(), shop_names)) return 1;
-  if (!write_atlas(out_dir, "shop_atlas", shop)) return 1;
-  return 0;
+  return write_atlas(out_dir, "shop_atlas", uiatlas::shop_pictures()) ? 0 : 1;
 }

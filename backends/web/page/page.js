@@ -34,7 +34,7 @@
     early['data/' + name] = fetch('data/' + name).then((r) => (r.ok ? r.arrayBuffer() : null))
       .catch(() => null);
   });
-  const ASSETS = ['font_base_regular.ttf', 'font_base_bold.ttf', 'ui_atlas.json', 'ui_atlas.png'];
+  const ASSETS = ['font_base_regular.ttf', 'font_base_bold.ttf'];
   const assets = {};
   let arrived = 0;
   const assetsHere = Promise.all(ASSETS.map((name) => fetch('assets/' + name)

@@ -1,20 +1,18 @@
-#include "pictures.h"
+#include "paint/ui_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include "tools/tileset/skins.h"
 #include "ui/pictures.h"
 
-namespace uiatlas {
+namespace paint {
 
 namespace {
 
 namespace names = numbox::pictures;
 
 const Rgba kWhite = rgb(1, 1, 1);
-const Rgba kClear{};
-
 float lerp(float a, float b, float t) {
   return a + (b - a) * t;
 }
@@ -22,19 +20,19 @@ Rgba grey(float v, float a = 1) {
   return rgb(v, v, v, a);
 }
 
-std::vector<P> star_points(P c, float outer, float inner) {
-  std::vector<P> v;
+std::array<P, 10> star_points(P c, float outer, float inner) {
+  std::array<P, 10> v;
   for (int i = 0; i < 10; ++i) {
     const float r = i % 2 == 0 ? outer : inner;
     const float angle = -3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
-    v.push_back({c.x + r * std::cos(angle), c.y + r * std::sin(angle)});
+    v[static_cast<std::size_t>(i)] = {c.x + r * std::cos(angle), c.y + r * std::sin(angle)};
   }
   return v;
 }
 
 // A star with softly rounded points: fill inside an outline band.
 Rgba star(P p, Rgba fill_colour, Rgba line_colour) {
-  const std::vector<P> pts = star_points({64, 68}, 54, 23);
+  static const std::array<P, 10> pts = star_points({64, 68}, 54, 23);
   const float d = polygon(p, pts) - 5;  // rounding
   Rgba c = fill(line_colour, d);
   return over(fill(fill_colour, d + 7), c);
@@ -66,17 +64,24 @@ Rgba round_button(P p) {
 }
 
 Rgba gem(P p) {
-  const std::vector<P> crown{{18, 48}, {110, 48}, {90, 22}, {38, 22}};
-  const std::vector<P> left{{18, 48}, {64, 48}, {64, 112}};
-  const std::vector<P> right{{64, 48}, {110, 48}, {64, 112}};
-  const std::vector<P> table{{46, 48}, {82, 48}, {74, 22}, {54, 22}};
-  const std::vector<P> whole{{18, 48}, {38, 22}, {90, 22}, {110, 48}, {64, 112}};
+  static constexpr P crown[]{{18, 48}, {110, 48}, {90, 22}, {38, 22}};
+  static constexpr P left[]{{18, 48}, {64, 48}, {64, 112}};
+  static constexpr P right[]{{64, 48}, {110, 48}, {64, 112}};
+  static constexpr P table[]{{46, 48}, {82, 48}, {74, 22}, {54, 22}};
+  static constexpr P whole[]{{18, 48}, {38, 22}, {90, 22}, {110, 48}, {64, 112}};
   Rgba c = fill(hex(0xC2406A), polygon(p, whole) - 3);
   c = over(fill(hex(0xFF8FAB), polygon(p, crown)), c);
   c = over(fill(hex(0xFFB3C6), polygon(p, table)), c);
   c = over(fill(hex(0xF25F8A), polygon(p, left)), c);
   c = over(fill(hex(0xDB4B78), polygon(p, right)), c);
   return over(fill(rgb(1, 1, 1, 0.85f), capsule(p, {50, 30}, {58, 30}, 3)), c);
+}
+
+Rgba full_star(P p) {
+  return star(p, kWhite, grey(0.86f));
+}
+Rgba empty_star(P p) {
+  return star(p, hex(0xEADBC8), hex(0xD6BC9C));
 }
 
 // One stroke of the menu button: each stroke is its own sprite, and the two cross when open.
@@ -93,7 +98,7 @@ Rgba pause_icon(P p) {
 
 // A play triangle against a bar: on to what comes next.
 Rgba skip_icon(P p) {
-  const std::vector<P> arrow{{30, 26}, {84, 64}, {30, 102}};
+  static constexpr P arrow[]{{30, 26}, {84, 64}, {30, 102}};
   return fill(kWhite, std::min(polygon(p, arrow) - 4, rounded_rect(p, {88, 26}, {104, 102}, 5)));
 }
 
@@ -103,7 +108,7 @@ Rgba cross(P p) {
 }
 
 float speaker(P p) {
-  const std::vector<P> body{{20, 50}, {40, 50}, {66, 26}, {66, 102}, {40, 78}, {20, 78}};
+  static constexpr P body[]{{20, 50}, {40, 50}, {66, 26}, {66, 102}, {40, 78}, {20, 78}};
   return polygon(p, body) - 3;
 }
 
@@ -170,63 +175,33 @@ Rgba player_icon(P p) {
   return fill(hex(0x3D3D3D), d);
 }
 
-// The shop's selection frame: a thick rounded outline, tinted by the screen.
-Rgba frame(P p) {
-  const float outer = rounded_rect(p, {4, 4}, {188, 188}, 60);
-  const float inner = rounded_rect(p, {20, 20}, {172, 172}, 46);
-  return fill(kWhite, std::max(outer, -inner));
-}
-
-Rgba lock(P p) {
-  const float body = rounded_rect(p, {26, 56}, {102, 114}, 12);
-  float shackle = std::fabs(circle(p, {64, 52}, 24)) - 8;
-  if (p.y > 52) shackle = std::max(shackle, std::min(std::fabs(p.x - 40), std::fabs(p.x - 88)) - 8);
-  if (p.y > 62) shackle = 1e9f;
-  const float hole = std::min(circle(p, {64, 80}, 8), capsule(p, {64, 82}, {64, 98}, 4));
-  return fill(kWhite, std::min(std::max(body, -hole), shackle));
+Rgba white(P) {
+  return kWhite;
 }
 
 }  // namespace
 
-std::vector<Drawing> shop_pictures() {
-  std::vector<Drawing> out;
-  // Borders keep the frame's corners as drawn when it stretches around an entry.
-  out.push_back({names::kFrame, 192, 192, {72, 72, 72, 72}, frame});
-  out.push_back({names::kLock, 128, 128, {0, 0, 0, 0}, lock});
-  for (const tileset::Skin& s : tileset::all_skins()) {
-    const tileset::Skin* skin = &s;
-    out.push_back({s.name, 128, 128, {0, 0, 0, 0}, [skin](P p) {
-                     return tileset::paint_icon(*skin, p, 128);
-                   }});
-  }
-  return out;
-}
-
-std::vector<Drawing> basic_pictures() {
-  return {
-      {names::kPanel, 192, 192, {72, 76, 72, 72}, panel},
-      {names::kButton, 160, 128, {56, 66, 56, 58}, button},
-      {names::kRoundButton, 128, 128, {0, 0, 0, 0}, round_button},
-      {names::kStar, 128, 128, {0, 0, 0, 0}, [](P p) { return star(p, kWhite, grey(0.86f)); }},
-      {names::kStarEmpty,
-       128,
-       128,
-       {0, 0, 0, 0},
-       [](P p) { return star(p, hex(0xEADBC8), hex(0xD6BC9C)); }},
-      {names::kGem, 128, 128, {0, 0, 0, 0}, gem},
-      {names::kMenuStroke, 128, 24, {0, 0, 0, 0}, menu_stroke},
-      {names::kPauseIcon, 128, 128, {0, 0, 0, 0}, pause_icon},
-      {names::kSkipIcon, 128, 128, {0, 0, 0, 0}, skip_icon},
-      {names::kCross, 128, 128, {0, 0, 0, 0}, cross},
-      {names::kSoundOn, 128, 128, {0, 0, 0, 0}, sound_on},
-      {names::kSoundOff, 128, 128, {0, 0, 0, 0}, sound_off},
-      {names::kVibrateOn, 128, 128, {0, 0, 0, 0}, vibrate_on},
-      {names::kVibrateOff, 128, 128, {0, 0, 0, 0}, vibrate_off},
-      {names::kDoorIcon, 128, 128, {0, 0, 0, 0}, door_icon},
-      {names::kPlayerIcon, 128, 128, {0, 0, 0, 0}, player_icon},
-      {names::kWhite, 16, 16, {0, 0, 0, 0}, [](P) { return kWhite; }},
+const std::vector<Drawing>& ui_pictures() {
+  static const std::vector<Drawing> pictures{
+      {names::kPanel, 192, 192, {72, 76, 72, 72}, of_point<panel>},
+      {names::kButton, 160, 128, {56, 66, 56, 58}, of_point<button>},
+      {names::kRoundButton, 128, 128, {0, 0, 0, 0}, of_point<round_button>},
+      {names::kStar, 128, 128, {0, 0, 0, 0}, of_point<full_star>},
+      {names::kStarEmpty, 128, 128, {0, 0, 0, 0}, of_point<empty_star>},
+      {names::kGem, 128, 128, {0, 0, 0, 0}, of_point<gem>},
+      {names::kMenuStroke, 128, 24, {0, 0, 0, 0}, of_point<menu_stroke>},
+      {names::kPauseIcon, 128, 128, {0, 0, 0, 0}, of_point<pause_icon>},
+      {names::kSkipIcon, 128, 128, {0, 0, 0, 0}, of_point<skip_icon>},
+      {names::kCross, 128, 128, {0, 0, 0, 0}, of_point<cross>},
+      {names::kSoundOn, 128, 128, {0, 0, 0, 0}, of_point<sound_on>},
+      {names::kSoundOff, 128, 128, {0, 0, 0, 0}, of_point<sound_off>},
+      {names::kVibrateOn, 128, 128, {0, 0, 0, 0}, of_point<vibrate_on>},
+      {names::kVibrateOff, 128, 128, {0, 0, 0, 0}, of_point<vibrate_off>},
+      {names::kDoorIcon, 128, 128, {0, 0, 0, 0}, of_point<door_icon>},
+      {names::kPlayerIcon, 128, 128, {0, 0, 0, 0}, of_point<player_icon>},
+      {names::kWhite, 16, 16, {0, 0, 0, 0}, of_point<white>},
   };
-  (void)kClear;
+  return pictures;
 }
 
-}  // namespace uiatlas
+}  // namespace paint
