@@ -243,6 +243,8 @@ bool add_game_fonts(GlyphMaker& maker, const std::string& assets_dir, std::strin
     }
     maker.add_later(bold, assets_dir + "/font_ko_" + face + ".ttf");
   }
+  // The bold files hold only what bold text shows; a rarer mark in regular weight, not a "?".
+  maker.add_later(true, assets_dir + "/font_base_regular.ttf");
   return error.empty();
 }
 

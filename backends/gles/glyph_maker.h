@@ -64,7 +64,8 @@ class GlyphMaker {
   bool grew_ = false;
 };
 
-// The game's faces from `assets_dir`: the base ones read now, the Korean ones kept for later.
+// The game's faces from `assets_dir`: the base ones read now, the Korean ones kept for later,
+// and for bold after them the regular base file, for the marks the bold files leave out.
 // false with every problem in `error` when a base face is missing or damaged.
 bool add_game_fonts(GlyphMaker& maker, const std::string& assets_dir, std::string& error);
 

@@ -382,30 +382,44 @@ TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInTheAtlasOfItsScreen) {
   }
 }
 
+// Bold text draws from the bold files alone: the texts and what the game's code writes in bold
+// (numbers and their signs, the move counter's slash, words, file names). Any other mark still
+// has a glyph in bold, the regular one.
 TEST(GeneratedAtlases, EveryCharacterOfTheShippedTextsHasARegularAndABoldGlyph) {
   gles::GlyphMaker maker;
   std::string error;
   ASSERT_TRUE(gles::add_game_fonts(maker, NUMBOX_ASSETS_DIR, error)) << error;
   gles::FontAtlas atlas;
   atlas.use(maker);
-  std::string texts;
+  gles::GlyphMaker bold_files;
+  for (const char* name : {"font_base_bold.ttf", "font_ko_bold.ttf"}) {
+    ASSERT_TRUE(bold_files.add_font(true, gles_test::font_file(name), error)) << name << error;
+  }
+  std::string texts = "+-/?";
+  for (char c = '0'; c <= '9'; ++c) texts += c;
+  for (char c = 'A'; c <= 'Z'; ++c) texts += {c, static_cast<char>(c - 'A' + 'a')};
   for (const auto& entry : std::filesystem::directory_iterator(NUMBOX_DATA_DIR)) {
     if (entry.path().extension() != ".json") continue;
     const nlohmann::json j = nlohmann::json::parse(read(entry.path()), nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << entry.path();
     strings_of(j, texts);
   }
-  for (char32_t c = 32; c < 127; ++c) texts += static_cast<char>(c);
-  texts += "…";  // where the game cuts a line short
+  std::string marks = "…";  // where the game cuts a line short
+  for (char32_t c = 32; c < 127; ++c) marks += static_cast<char>(c);
   bool korean = false;
   for (char32_t cp : engine::decode_utf8(texts)) {
     if (cp < 32) continue;
     korean = korean || (cp >= 0xAC00 && cp <= 0xD7A3);
+    gles::Glyph g;
+    EXPECT_TRUE(bold_files.make(true, cp, g)) << "bold U+" << std::hex << static_cast<unsigned>(cp);
+  }
+  EXPECT_TRUE(korean) << "the shipped texts hold Korean";
+  for (char32_t cp : engine::decode_utf8(texts + marks)) {
+    if (cp < 32) continue;
     EXPECT_NE(atlas.face(false).find(cp), nullptr) << "U+" << std::hex << static_cast<unsigned>(cp);
     EXPECT_NE(atlas.face(true).find(cp), nullptr)
         << "bold U+" << std::hex << static_cast<unsigned>(cp);
   }
-  EXPECT_TRUE(korean) << "the shipped texts hold Korean";
   EXPECT_NE(&atlas.face(true), &atlas.face(false));
 }
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Cuts the game's font down to the glyphs its texts use: one pair of faces (regular, bold) with
-ASCII, the marks the game writes itself and every character of the texts that are not Korean,
-and one pair with only the Korean texts' own characters, loaded only where Korean is shown.
+ASCII, the marks the game writes itself and every character of the texts that are not Korean
+(the bold one without the marks bold text never shows), and one pair with only the Korean
+texts' own characters, loaded only where Korean is shown.
 
   make_fonts.py --out DIR --regular FONT.ttf --bold FONT.ttf --korean TEXT.json [TEXT.json ...]
 
 writes font_base_regular.ttf, font_base_bold.ttf, font_ko_regular.ttf and font_ko_bold.ttf."""
 import argparse
 import json
+import string
 import sys
 from pathlib import Path
 
@@ -23,6 +25,12 @@ EXTRAS = "…"
 # at 200 an em a unit is a fifth of a field pixel, the line's ascent and descent stay whole,
 # and the outlines compress a fifth smaller. At 100 the big titles' curves turn lumpy.
 UNITS_PER_EM = 200
+
+# What bold text shows beside the texts' own characters: words and numbers of the game's code
+# (letters, digits, signs, the move counter's slash), the names of data files on the damaged
+# data notice and the mark of a missing glyph. Bold asked for any other mark draws it from the
+# regular face (add_game_fonts), so the bold faces leave out the rest of ASCII's marks.
+BOLD_ASCII = string.ascii_letters + string.digits + " +-/?"
 
 # The renderer reads the outlines, the character map and the line and advance metrics; no
 # kerning, names, PostScript or OS/2 metrics, nor hints.
@@ -73,21 +81,27 @@ def main():
     parser.add_argument("--korean", action="append", default=[])
     parser.add_argument("texts", nargs="*")
     o = parser.parse_args()
-    base = {chr(c) for c in range(32, 127)} | set(EXTRAS)
+    shown = set()
     for path in o.texts:
-        base |= characters(path)
+        shown |= characters(path)
     korean = set()
     for path in o.korean:
         korean |= characters(path)
+    base = {chr(c) for c in range(32, 127)} | set(EXTRAS) | shown
+    bold = base & (shown | korean | set(BOLD_ASCII) | set(EXTRAS))
     korean -= base
-    base = {ord(c) for c in base if ord(c) >= 32}
-    korean = {ord(c) for c in korean if ord(c) >= 32}
+
+    def code_points(chars):
+        return {ord(c) for c in chars if ord(c) >= 32}
+
     out = Path(o.out)
     out.mkdir(parents=True, exist_ok=True)
+    cut(o.regular, code_points(base), out / "font_base_regular.ttf")
+    cut(o.bold, code_points(bold), out / "font_base_bold.ttf")
     for face, source in (("regular", o.regular), ("bold", o.bold)):
-        cut(source, base, out / f"font_base_{face}.ttf")
-        cut(source, korean, out / f"font_ko_{face}.ttf")
-    print(f"make_fonts: {len(base)} characters in the base faces, {len(korean)} in the Korean ones")
+        cut(source, code_points(korean), out / f"font_ko_{face}.ttf")
+    print(f"make_fonts: {len(code_points(base))} characters in the regular base face, "
+          f"{len(code_points(bold))} in the bold one, {len(code_points(korean))} in the Korean ones")
     return 0
 
 
