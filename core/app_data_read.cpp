@@ -23,7 +23,7 @@ std::string logged(const std::string& text) {
 }  // namespace
 
 engine::Sequence read_app_data(engine::Behaviour& owner, std::string file,
-                               std::function<void(const std::string&)> interpret) {
+                               engine::Callback<void(const std::string&)> interpret) {
   engine::World& world = owner.world();
   struct Result {
     bool done = false;

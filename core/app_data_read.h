@@ -2,9 +2,9 @@
 // The one way the shipped JSON files are read: fetched asynchronously as a step of a timed
 // sequence, the whole text written to the log (cut past 64 KiB), then handed to the owner's
 // interpret operation.
-#include <functional>
 #include <string>
 
+#include "engine/callback.h"
 #include "engine/sequence.h"
 
 namespace engine {
@@ -14,6 +14,6 @@ class Behaviour;
 namespace numbox {
 
 engine::Sequence read_app_data(engine::Behaviour& owner, std::string file,
-                               std::function<void(const std::string&)> interpret);
+                               engine::Callback<void(const std::string&)> interpret);
 
 }  // namespace numbox

@@ -2,11 +2,11 @@
 // Runs one stage in "ProtoType": restores progress, chooses the record, sets the allowance and
 // the counter, switches on the board, counts steps and stars, decides the result, and leaves the
 // stage by next stage, retry, data reset, shop or first scene with progress saved.
-#include <functional>
 #include <string>
 
 #include "core/rules/contact_rule.h"
 #include "engine/behaviour.h"
+#include "engine/callback.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/owned_field.h"
@@ -56,8 +56,8 @@ class GameManager : public engine::Behaviour {
 
   // The stage screen's services, bound by its builder: the ads cadence, and the stage
   // achievements that a newly reached stage reports to.
-  std::function<void()> AdCheck;
-  std::function<void(int stage)> Achievement_Stage;
+  engine::Callback<void()> AdCheck;
+  engine::Callback<void(int stage)> Achievement_Stage;
 
   // The steps of the stage's start, public for the delayed call and for tests.
   void CheckCurStage();

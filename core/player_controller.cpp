@@ -21,7 +21,7 @@ bool is_pickup(const std::string& tag) {
 }
 
 void squash(engine::World& world, engine::GameObject& box, float down, float up,
-            std::function<void()> then) {
+            engine::Callback<void()> then) {
   engine::Tween tween(box);
   tween
       .on_start([id = box.id()] {

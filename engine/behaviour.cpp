@@ -24,7 +24,7 @@ void Behaviour::set_enabled(bool on) {
   }
 }
 
-void Behaviour::schedule_call(std::function<void()> call, float seconds) {
+void Behaviour::schedule_call(Callback<void()> call, float seconds) {
   World& w = world();
   w.scheduler().call_later(object_->id(), w.clock().time + seconds, std::move(call));
 }

@@ -57,7 +57,7 @@ class Behaviour {
  private:
   friend class GameObject;
   friend class World;
-  void schedule_call(std::function<void()> call, float seconds);
+  void schedule_call(Callback<void()> call, float seconds);
 
   GameObject* object_ = nullptr;
   bool enabled_ = true;

@@ -11,10 +11,10 @@
 // the screen, away from points where a button would take it, the whole way in one move, then up.
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/callback.h"
 #include "engine/direction.h"
 #include "engine/input.h"
 
@@ -29,7 +29,7 @@ class InputQueue {
   // The screen in pixels, which a key swipe's start and length follow.
   void set_screen(Vec2 pixels);
   // Points where a key swipe must not start or end (a button would take it as a tap).
-  void set_blocked(std::function<bool(Vec2)> blocked) { blocked_ = std::move(blocked); }
+  void set_blocked(Callback<bool(Vec2)> blocked) { blocked_ = std::move(blocked); }
 
   // A press of a source still down means its lift was lost: that pointer is cancelled first.
   void press(Source source, Vec2 at);
@@ -82,7 +82,7 @@ class InputQueue {
   Vec2 wheel_at_{};
   std::string letters_;
   Vec2 screen_{1080, 1920};
-  std::function<bool(Vec2)> blocked_;
+  Callback<bool(Vec2)> blocked_;
 };
 
 }  // namespace engine

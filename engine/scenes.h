@@ -1,15 +1,16 @@
 #pragma once
 // Scene builders registered by name and list position, and the loads in progress.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/callback.h"
 
 namespace engine {
 
 class World;
 
-using SceneBuilder = std::function<void(World&)>;
+using SceneBuilder = Callback<void(World&)>;
 
 // A background load: progress runs from 0 to 0.9 over the scene's load time (unscaled), and
 // stops at exactly 0.9 while activation is held back; once allowed, the scene replaces the

@@ -14,7 +14,7 @@ bool owner_alive(ObjectId id) {
 }
 }  // namespace
 
-void Scheduler::call_later(ObjectId owner, double due, std::function<void()> call) {
+void Scheduler::call_later(ObjectId owner, double due, Callback<void()> call) {
   calls_.push_back({owner, due, order_++, std::move(call)});
 }
 

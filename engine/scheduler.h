@@ -1,9 +1,9 @@
 #pragma once
 // Delayed calls and timed sequences, each owned by an object: removing the object (or ending
 // its scene) drops them.
-#include <functional>
 #include <vector>
 
+#include "engine/callback.h"
 #include "engine/handle.h"
 #include "engine/sequence.h"
 
@@ -15,7 +15,7 @@ class World;
 class Scheduler {
  public:
   explicit Scheduler(World& world) : world_(world) {}
-  void call_later(ObjectId owner, double due, std::function<void()> call);
+  void call_later(ObjectId owner, double due, Callback<void()> call);
   void start(ObjectId owner, Sequence sequence);
   // Runs the calls that are due, then resumes the sequences whose wait is over.
   void run_due();
@@ -28,7 +28,7 @@ class Scheduler {
     ObjectId owner;
     double due;
     long long order;
-    std::function<void()> call;
+    Callback<void()> call;
   };
   struct Running {
     ObjectId owner;

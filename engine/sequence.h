@@ -2,10 +2,10 @@
 // Timed sequences written as coroutines: `co_await wait_seconds(0.5f)`, `co_await next_frame()`,
 // `co_await wait_until([&] { return ready; })`.
 #include <exception>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
+#include "engine/callback.h"
 #include "engine/coro.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ struct SequenceWait {
   double until = 0;  // Seconds, RealSeconds: clock value to reach (set when the wait begins)
   float seconds = 0;
   int frames = 0;
-  std::function<bool()> condition;
+  Callback<bool()> condition;
 };
 
 class Sequence {
@@ -96,7 +96,7 @@ SequenceAwaiter wait_until(Condition condition) {
                 "a wait_until condition may capture only pointers, references and plain values");
   SequenceWait w;
   w.kind = SequenceWait::Kind::Condition;
-  w.condition = std::function<bool()>(std::move(condition));
+  w.condition = Callback<bool()>(std::move(condition));
   return {std::move(w)};
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // Templates by resource path ("Boxs/Player"): a factory per path that makes a fresh object tree.
-#include <functional>
 #include <map>
 #include <string>
+
+#include "engine/callback.h"
 
 namespace engine {
 
 class GameObject;
 class World;
 
-using TemplateFactory = std::function<GameObject&(World&)>;
+using TemplateFactory = Callback<GameObject&(World&)>;
 
 class TemplateRegistry {
  public:

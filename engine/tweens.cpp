@@ -188,9 +188,11 @@ bool Tweens::apply(Slot& slot, float elapsed) {
       s.begun = true;
       if (target != nullptr) s.from = current_value(*target, s.property);
       if (s.property == Tween::Property::Call && s.call) {
-        const auto fn = s.call;  // the call may end this very tween
+        // Out of the step while it runs: the call may end this very tween.
+        Callback<void()> fn = std::move(s.call);
         world_.guard("tween call", target, fn);
         if (!slot.live || slot.generation != generation) return true;
+        s.call = std::move(fn);
         target = resolve(s.target);
       }
     }
@@ -201,8 +203,7 @@ bool Tweens::apply(Slot& slot, float elapsed) {
   return true;
 }
 
-void Tweens::advance(float scaled_dt, float unscaled_dt,
-                     std::vector<std::function<void()>>& completed) {
+void Tweens::advance(float scaled_dt, float unscaled_dt, std::vector<TweenCompletion>& completed) {
   // Slots may be added by callbacks; walk by index over the ones that exist now.
   const std::size_t n = slots_.size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -211,8 +212,10 @@ void Tweens::advance(float scaled_dt, float unscaled_dt,
     if (!slot.started) {
       slot.started = true;
       if (slot.tween.on_start_) {
-        auto fn = slot.tween.on_start_;
+        const std::uint32_t generation = slot.generation;
+        Callback<void()> fn = std::move(slot.tween.on_start_);
         world_.guard("tween start", nullptr, fn);
+        if (slot.live && slot.generation == generation) slot.tween.on_start_ = std::move(fn);
       }
     }
     Slot& s = slots_[i];  // the start callback may have grown the table
@@ -225,10 +228,17 @@ void Tweens::advance(float scaled_dt, float unscaled_dt,
     if (!s.live || s.generation != id.generation) continue;  // ended by one of its calls
     if (s.elapsed + 1e-6f >= s.tween.duration()) {
       s.complete = true;
-      if (s.tween.on_complete_) completed.push_back(s.tween.on_complete_);
+      if (s.tween.on_complete_) {
+        completed.push_back({s.tween.keep_ ? id : TweenId{}, std::move(s.tween.on_complete_)});
+      }
       if (!s.tween.keep_) kill(id);
     }
   }
+}
+
+void Tweens::give_back(TweenCompletion& done) {
+  Slot* s = find(done.kept);
+  if (s != nullptr && !s->tween.on_complete_) s->tween.on_complete_ = std::move(done.call);
 }
 
 void Tweens::drop_orphans() {

@@ -9,6 +9,13 @@ namespace engine {
 
 class World;
 
+// A tween's end, run by the world after the overlap pass. A kept tween lends its completion for
+// the run and gets it back after, for its next time.
+struct TweenCompletion {
+  TweenId kept;
+  Callback<void()> call;
+};
+
 class Tweens {
  public:
   explicit Tweens(World& world) : world_(world) {}
@@ -29,7 +36,8 @@ class Tweens {
   std::uint32_t held_layers() const { return held_; }
 
   // Applies the frame's values; completions go to `completed`, run after the overlap pass.
-  void advance(float scaled_dt, float unscaled_dt, std::vector<std::function<void()>>& completed);
+  void advance(float scaled_dt, float unscaled_dt, std::vector<TweenCompletion>& completed);
+  void give_back(TweenCompletion& done);
 
   void drop_orphans();  // tweens whose targets are gone
 

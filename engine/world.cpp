@@ -26,7 +26,7 @@ platform::Log& World::log() {
   return *platform_.log;
 }
 
-bool World::guard(const char* what, const GameObject* where, const std::function<void()>& fn) {
+bool World::guard(const char* what, const GameObject* where, const Callback<void()>& fn) {
   // A guard inside another keeps its own reason: the outer operation has not stopped.
   std::optional<std::string> outer = std::exchange(failure_, std::nullopt);
   ++guards_;
@@ -465,9 +465,12 @@ void World::frame(float dt) {
   tweens_.advance(clock_.delta, clock_.unscaled_delta, completions_);
   // What the tweens moved into each other touches before any tween reports its end.
   physics_.detect_and_deliver();
-  std::vector<std::function<void()>> done;
+  std::vector<TweenCompletion> done;
   done.swap(completions_);
-  for (auto& fn : done) guard("tween completion", nullptr, fn);
+  for (TweenCompletion& c : done) {
+    guard("tween completion", nullptr, c.call);
+    tweens_.give_back(c);
+  }
   run_late_updates(clock_.delta);
 
   advance_loads();

@@ -2,13 +2,13 @@
 // The scene runtime: owns the objects of the running scene (and the kept ones) and runs a frame:
 // input -> physics steps -> start -> update -> delayed calls and sequences -> tweens (overlaps
 // they cause delivered before their completions) -> late updates -> removals and scene change.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/callback.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -133,7 +133,7 @@ class World {
 
   // Runs a callback of game code. One that meets bad data says why through fail() and returns:
   // that operation alone stops, its reason is logged, and false comes back.
-  bool guard(const char* what, const GameObject* where, const std::function<void()>& fn);
+  bool guard(const char* what, const GameObject* where, const Callback<void()>& fn);
   // The running operation stops on bad data; the guard around it logs `why` (outside any guard,
   // it is logged at once). The first reason of an operation is the one kept.
   void fail(std::string why);
@@ -181,7 +181,7 @@ class World {
   // The pressable holding the touch, and its object (a removed object leaves none held).
   ObjectId pressed_button_{};
   Element* pressed_ = nullptr;
-  std::vector<std::function<void()>> completions_;
+  std::vector<TweenCompletion> completions_;
 };
 
 }  // namespace engine

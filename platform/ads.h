@@ -2,8 +2,9 @@
 // The ads service: named video, rewarded-video and banner placements, its placement-content
 // interface, and one banner of a mobile ads network. Every show answers exactly once, from poll()
 // on the main loop, never before the show call has returned.
-#include <functional>
 #include <string>
+
+#include "engine/callback.h"
 
 namespace platform {
 
@@ -14,7 +15,7 @@ enum class PlacementContent { None, Video, Other };
 
 class Ads {
  public:
-  using Done = std::function<void(ShowResult)>;
+  using Done = engine::Callback<void(ShowResult)>;
   virtual ~Ads() = default;
 
   // False where this device can never show an ad of the service.

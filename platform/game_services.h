@@ -1,14 +1,15 @@
 #pragma once
 // The game-services platform: sign-in, leaderboards, achievements and their screens. Every
 // handler is called once, from poll() on the main loop, after the request has returned.
-#include <functional>
 #include <string>
+
+#include "engine/callback.h"
 
 namespace platform {
 
 class GameServices {
  public:
-  using Done = std::function<void(bool ok)>;
+  using Done = engine::Callback<void(bool ok)>;
   virtual ~GameServices() = default;
 
   // A client configuration (saved games on or off), given to the platform and made current.

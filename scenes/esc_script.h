@@ -2,9 +2,9 @@
 // The back key (Escape on the desktop and the web): the screen's own step back where it has one
 // (the stage's paused window, the shop's way back to the stage), else quitting the app, which a
 // browser page leaves alone.
-#include <functional>
 
 #include "engine/behaviour.h"
+#include "engine/callback.h"
 
 namespace numbox {
 
@@ -13,7 +13,7 @@ class EscScript : public engine::Behaviour {
   ENGINE_KIND(EscScript, engine::Behaviour);
   void update(float dt) override;
 
-  std::function<void()> back;  // empty: quit
+  engine::Callback<void()> back;  // empty: quit
 };
 
 }  // namespace numbox

@@ -35,7 +35,7 @@ std::size_t characters(const std::string& text) {
 // The same entries as the stage screen's side menu, as pills in a row.
 void build_title_services(engine::World& world, engine::GameObject& row) {
   GoogleleaderboardSimple& ranking = add_ranking(world.create("Services"));
-  const std::vector<MenuEntry> entries = service_entries(world, ranking, "");
+  std::vector<MenuEntry> entries = service_entries(world, ranking, "");
   std::vector<std::size_t> lengths;
   std::size_t total = 0;
   for (const MenuEntry& e : entries) {
@@ -47,12 +47,12 @@ void build_title_services(engine::World& world, engine::GameObject& row) {
   const float per_character = (kRowWidth - kGap * (n - 1) - kPillBase * n) /
                               static_cast<float>(std::max<std::size_t>(total, 1));
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const MenuEntry& e = entries[i];
+    MenuEntry& e = entries[i];
     const float width =
         std::min(kPillMost, kPillBase + per_character * static_cast<float>(lengths[i]));
     ui::captioned_button(world, &row, e.name, pictures::kButton, {width, kPillHeight}, {0, 0},
                          e.text_key, settings(world).palette.ColorMinus)
-        .on_click = e.action;
+        .on_click = std::move(e.action);
   }
   if (auto* r = row.get<ControlRow>()) r->gap = kGap;
 }

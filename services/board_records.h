@@ -1,9 +1,10 @@
 #pragma once
 // What the game's own services show on their screens: each leaderboard's best with its date, and
 // each stage achievement, locked or with the date it was unlocked.
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/callback.h"
 
 namespace numbox {
 
@@ -24,8 +25,8 @@ struct AchievementCell {
 
 // The screens that show them, handed over by the screens' own folder.
 struct LocalScreens {
-  std::function<void(const std::string& player, const std::vector<BoardRow>& rows)> ranking;
-  std::function<void(const std::vector<AchievementCell>& cells)> achievements;
+  engine::Callback<void(const std::string& player, const std::vector<BoardRow>& rows)> ranking;
+  engine::Callback<void(const std::vector<AchievementCell>& cells)> achievements;
   std::string player_picture;
 };
 

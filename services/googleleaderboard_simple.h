@@ -2,10 +2,10 @@
 // Ranking and achievements of the screen: signs in on the ranking control, submits the stage and
 // the best perfect streak, opens the leaderboards; unlocks stage achievements; and carries the
 // rating link and the share message.
-#include <functional>
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/callback.h"
 #include "engine/handle.h"
 
 namespace platform {
@@ -41,7 +41,7 @@ class GoogleleaderboardSimple : public engine::Behaviour {
   std::string ID_leaderBoard_Stage;
   std::string ID_leaderBoard_Perfect;
   // Says on screen that a share was copied rather than sent; bound by the screen.
-  std::function<void()> OnShareCopied;
+  engine::Callback<void()> OnShareCopied;
 
  private:
   platform::GameServices* services() const;

@@ -147,7 +147,7 @@ void LocalGameServices::show_achievements() {
 
 void LocalServicesHolder::awake() {
   object().set_persistent(true);
-  services_ = std::make_unique<LocalGameServices>(world(), screens_);
+  services_ = std::make_unique<LocalGameServices>(world(), std::move(screens_));
   if (world().platform().game_services == nullptr) {
     world().platform().game_services = services_.get();
   }

@@ -44,7 +44,7 @@ class WatchingLog : public platform::Log {
     if (level != platform::LogLevel::Plain && on_fault) on_fault(std::string(line));
   }
   platform::Log& next() const { return next_; }
-  std::function<void(const std::string&)> on_fault;
+  engine::Callback<void(const std::string&)> on_fault;
 
  private:
   platform::Log& next_;

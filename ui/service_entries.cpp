@@ -19,10 +19,11 @@ std::vector<MenuEntry> service_entries(engine::World& world, GoogleleaderboardSi
       if (GoogleleaderboardSimple* r = ref.get()) (r->*op)();
     };
   };
-  std::vector<MenuEntry> entries{
-      {prefix + "RankingBtn", text::kRanking, call(&GoogleleaderboardSimple::RankButtonClick)},
-      {prefix + "AchievementsBtn", text::kAchievements,
-       call(&GoogleleaderboardSimple::ShowAchievement)}};
+  std::vector<MenuEntry> entries;
+  entries.push_back(
+      {prefix + "RankingBtn", text::kRanking, call(&GoogleleaderboardSimple::RankButtonClick)});
+  entries.push_back({prefix + "AchievementsBtn", text::kAchievements,
+                     call(&GoogleleaderboardSimple::ShowAchievement)});
   const platform::Sharing* sharing = world.platform().sharing;
   if (sharing != nullptr) {
     entries.push_back(

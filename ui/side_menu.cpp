@@ -60,8 +60,7 @@ engine::Button& press_area(engine::World& w, engine::GameObject& face, const cha
 }  // namespace
 
 engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
-                                    engine::GameObject& parent,
-                                    const std::vector<MenuEntry>& extras) {
+                                    engine::GameObject& parent, std::vector<MenuEntry> extras) {
   const Palette& p = settings(world).palette;
   const engine::Vec2 corner{0, 1};
   engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {130, -140}, &corner);
@@ -142,7 +141,7 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
 
   // The screen's own entries: a second column beside retry, shop and home.
   for (std::size_t i = 0; i < extras.size(); ++i) {
-    const MenuEntry& e = extras[i];
+    MenuEntry& e = extras[i];
     const std::string n = std::to_string(i + 1);
     engine::GameObject& at = anchor(world, menu, ("PosExtra" + n).c_str(),
                                     {kWideColumn, -360 - 170 * static_cast<float>(i)});
@@ -150,7 +149,7 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
                                   kWidePill, rest, p.ColorDoor);
     ui::captioned_button(world, &item.object(), e.name, {}, kWidePill, {0, 0}, e.text_key,
                          kTransparent)
-        .on_click = e.action;
+        .on_click = std::move(e.action);
     c.Extras.push_back({&item, &at});
   }
 

@@ -2,9 +2,10 @@
 // Builds the stage screen's side menu (switched off) under `parent`, at the top-left corner: the
 // menu button with its two strokes, the backdrop, and five items: sound, vibration, retry, shop
 // and home, and the screen's own entries in a second column.
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/callback.h"
 
 namespace engine {
 class GameObject;
@@ -18,11 +19,10 @@ class GameManager;
 struct MenuEntry {
   std::string name;      // the control's object name
   std::string text_key;  // its caption
-  std::function<void()> action;
+  engine::Callback<void()> action;
 };
 
 engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
-                                    engine::GameObject& parent,
-                                    const std::vector<MenuEntry>& extras = {});
+                                    engine::GameObject& parent, std::vector<MenuEntry> extras = {});
 
 }  // namespace numbox

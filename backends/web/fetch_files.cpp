@@ -9,7 +9,7 @@
 namespace web {
 namespace {
 
-using Arrival = std::function<void(bool, std::string)>;
+using Arrival = engine::Callback<void(bool, std::string)>;
 
 std::map<int, Arrival>& waiting() {
   static std::map<int, Arrival> tickets;
@@ -38,7 +38,7 @@ EM_JS(void, page_fetch, (const char* url, int ticket), {
 
 }  // namespace
 
-void fetch_bytes(const std::string& url, std::function<void(bool, std::string)> done) {
+void fetch_bytes(const std::string& url, engine::Callback<void(bool, std::string)> done) {
   static int next_ticket = 0;
   const int ticket = ++next_ticket;
   waiting()[ticket] = std::move(done);

@@ -1,10 +1,10 @@
 #pragma once
 // The app data files fetched from the page's data/ folder with the browser's fetch.
-#include <functional>
 #include <map>
 #include <string>
 
 #include "backends/web/fetch_queue.h"
+#include "engine/callback.h"
 #include "platform/files.h"
 
 namespace web {
@@ -17,7 +17,7 @@ class FetchDataFiles : public platform::DataFiles {
 
   void read(const std::string& name, Done done) override;
   // Answers wait while `hold` says so (files their texts need still on the way), fetched meanwhile.
-  void hold_while(std::function<bool()> hold) { hold_ = std::move(hold); }
+  void hold_while(engine::Callback<bool()> hold) { hold_ = std::move(hold); }
   void poll() override {
     if (!hold_ || !hold_()) queue_.poll();
   }
@@ -28,10 +28,10 @@ class FetchDataFiles : public platform::DataFiles {
 
   FetchQueue queue_;
   std::map<std::string, std::uint64_t> on_the_way_;  // file name -> the fetch bringing it
-  std::function<bool()> hold_;
+  engine::Callback<bool()> hold_;
 };
 
 // Fetches `url` (relative to the page); `done` runs with whether it arrived and its bytes.
-void fetch_bytes(const std::string& url, std::function<void(bool, std::string)> done);
+void fetch_bytes(const std::string& url, engine::Callback<void(bool, std::string)> done);
 
 }  // namespace web

@@ -2,18 +2,18 @@
 // Texture resources of the page: the PNG files among its fetched assets, as the renderer loads
 // them ("Textures/tx_tileset2" is /assets/Textures/tx_tileset2.png). The skins' textures are
 // not worth the first visit's bytes: the first question about one fetches it.
-#include <functional>
 #include <set>
 #include <string>
 
 #include "backends/web/asset_files.h"
+#include "engine/callback.h"
 #include "platform/textures.h"
 
 namespace web {
 
 class PackedTextures : public platform::TextureResources {
  public:
-  using Fetch = std::function<void(const std::string& file)>;
+  using Fetch = engine::Callback<void(const std::string& file)>;
   PackedTextures(const AssetFiles& assets, Fetch fetch)
       : assets_(assets), fetch_(std::move(fetch)) {}
   bool exists(const std::string& path) const override;

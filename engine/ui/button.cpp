@@ -19,8 +19,11 @@ void Button::release() {
 
 void Button::click() {
   if (!on_click) return;
-  auto fn = on_click;  // the operation may remove this button
+  // Out of the button while it runs: the operation may set another. (A removal of the button
+  // waits for the frame's end.)
+  Callback<void()> fn = std::move(on_click);
   world().guard("button", &object(), fn);
+  if (!on_click) on_click = std::move(fn);
 }
 
 bool Button::contains(Vec2 screen_point) const {

@@ -1,8 +1,8 @@
 #pragma once
 // A pressable rectangle bound to an operation. Touches reach it through the world's hit test:
 // pressed on a touch that begins over it, clicked when that touch ends over it.
-#include <functional>
 
+#include "engine/callback.h"
 #include "engine/handle.h"
 #include "engine/ui/widget.h"
 
@@ -12,7 +12,7 @@ class Button : public Widget {
  public:
   ENGINE_KIND(Button, Widget);
 
-  std::function<void()> on_click;
+  Callback<void()> on_click;
   bool interactable = true;
 
   // Binds the click to an operation of another behaviour; a removed target makes it a no-op.

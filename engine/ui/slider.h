@@ -1,7 +1,7 @@
 #pragma once
 // A horizontal slider: value 0..1, set by a touch that begins on it and follows the finger.
-#include <functional>
 
+#include "engine/callback.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class Slider : public Widget {
   ENGINE_KIND(Slider, Widget);
   float value() const { return value_; }
   void set_value(float value);
-  std::function<void(float)> on_change;
+  Callback<void(float)> on_change;
   void update(float dt) override;
 
  private:

@@ -170,6 +170,22 @@ TEST_F(Ui, AButtonBesideAnotherWidgetOnItsObjectIsTheOneClicked) {
   EXPECT_EQ(journal, (Journal{"framed"}));
 }
 
+// The action runs out of the button: it keeps for the next tap, unless it set another.
+TEST_F(Ui, AButtonKeepsItsActionOrTheOneItSet) {
+  engine::Button& b = button("once", {0, 0});
+  b.on_click = [this, &b] {
+    journal.push_back("first");
+    b.on_click = [this] { journal.push_back("then"); };
+  };
+  engine::Button& kept = button("kept", {300, 0});
+  for (int i = 0; i < 2; ++i) {
+    touch(pixel(0, 0), pixel(0, 0));
+    touch(pixel(300, 0), pixel(300, 0));
+  }
+  EXPECT_EQ(journal, (Journal{"first", "kept", "then", "kept"}));
+  EXPECT_TRUE(kept.on_click);
+}
+
 TEST_F(Ui, TopmostButtonTakesTheTouchAndHoldsItsPressedState) {
   button("below", {0, 0}).set_depth(1);
   button("above", {50, 0}).set_depth(2);
