@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/sort.h"
+
 namespace engine {
 
 void InputQueue::set_screen(Vec2 pixels) {
@@ -157,8 +159,8 @@ void InputQueue::fill(Input& input) {
     kept.push_back(p);
   }
   pointers_.swap(kept);
-  std::sort(input.touches.begin(), input.touches.end(),
-            [](const Touch& a, const Touch& b) { return a.finger < b.finger; });
+  engine::sort(input.touches.begin(), input.touches.end(),
+               [](const Touch& a, const Touch& b) { return a.finger < b.finger; });
 }
 
 bool InputQueue::busy() const {

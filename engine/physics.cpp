@@ -1,8 +1,10 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/game_object.h"
+#include "engine/sort.h"
 #include "engine/volume.h"
 #include "engine/world.h"
 
@@ -34,8 +36,8 @@ void Physics::detect_and_deliver() {
     live.push_back(e);
   }
   // Sweep along x: only boxes whose x ranges meet are tested further.
-  std::sort(live.begin(), live.end(),
-            [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
+  engine::sort(live.begin(), live.end(),
+               [](const Entry& a, const Entry& b) { return a.min.x < b.min.x; });
   struct Contact {
     std::size_t first, second;  // registration order of the two sides
     ObjectId a, b;              // a registered first
@@ -56,12 +58,12 @@ void Physics::detect_and_deliver() {
       }
     }
   }
-  std::sort(scratch_.begin(), scratch_.end());
+  engine::sort(scratch_.begin(), scratch_.end(), std::less<>());
   scratch_.erase(std::unique(scratch_.begin(), scratch_.end()), scratch_.end());
 
   // Begins go out in the order the volumes were registered, not in the order of ids: ids reuse
   // slots freed by earlier scenes, and replays must not depend on that history.
-  std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
+  engine::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) {
     return x.first != y.first ? x.first < y.first : x.second < y.second;
   });
   std::vector<std::pair<ObjectId, ObjectId>> begins;

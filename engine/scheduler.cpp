@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/sort.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ void Scheduler::run_due() {
       ++it;
     }
   }
-  std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
+  engine::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   for (Call& c : due) {

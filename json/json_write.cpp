@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/sort.h"
+
 namespace numbox::json {
 
 namespace {
@@ -65,9 +67,10 @@ void write_value(Writer& writer, const Value& value, Keys keys) {
     std::vector<const Value::Member*> members;
     for (const auto& m : value.GetObject()) members.push_back(&m);
     if (keys == Keys::Sorted) {
-      std::sort(members.begin(), members.end(), [](const Value::Member* a, const Value::Member* b) {
-        return view(a->name) < view(b->name);
-      });
+      engine::sort(members.begin(), members.end(),
+                   [](const Value::Member* a, const Value::Member* b) {
+                     return view(a->name) < view(b->name);
+                   });
     }
     writer.StartObject();
     for (const Value::Member* m : members) {

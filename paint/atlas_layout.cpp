@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/sort.h"
+
 namespace paint {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr int kMaxWidth = 1024;
 AtlasLayout shelves(std::span<const Drawing> drawings, int width) {
   std::vector<std::size_t> order(drawings.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+  engine::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return drawings[a].height > drawings[b].height;
   });
   AtlasLayout layout;

@@ -6,6 +6,7 @@
 #include "backends/gles/text_layout.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/sort.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -290,7 +291,7 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
   for (const engine::Camera* c : world.cameras()) {
     if (c->active_and_enabled() && !c->object().removal_pending()) cameras.push_back(c);
   }
-  std::stable_sort(
+  engine::stable_sort(
       cameras.begin(), cameras.end(),
       [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
   bool cleared = false;
@@ -340,18 +341,15 @@ DrawList build_draw_list(const engine::World& world, int width, int height,
         pass.quads.erase(kept, pass.quads.end());
       }
     }
-    std::stable_partition(pass.meshes.begin(), pass.meshes.end(),
-                          [](const MeshDraw& d) { return !d.blended; });
-    const auto first_blended = std::find_if(pass.meshes.begin(), pass.meshes.end(),
-                                            [](const MeshDraw& d) { return d.blended; });
-    // Solid shapes too go far to near: their outlines blend over what lies behind them.
-    const auto far_first = [](const MeshDraw& a, const MeshDraw& b) {
-      return a.view_depth > b.view_depth;
-    };
-    std::stable_sort(pass.meshes.begin(), first_blended, far_first);
-    std::stable_sort(first_blended, pass.meshes.end(), far_first);
-    std::stable_sort(pass.quads.begin(), pass.quads.end(),
-                     [](const UiQuad& a, const UiQuad& b) { return a.depth < b.depth; });
+    // Solid shapes before blended ones, each far to near: solid ones too, since their outlines
+    // blend over what lies behind them.
+    engine::stable_sort(pass.meshes.begin(), pass.meshes.end(),
+                        [](const MeshDraw& a, const MeshDraw& b) {
+                          if (a.blended != b.blended) return b.blended;
+                          return a.view_depth > b.view_depth;
+                        });
+    engine::stable_sort(pass.quads.begin(), pass.quads.end(),
+                        [](const UiQuad& a, const UiQuad& b) { return a.depth < b.depth; });
   }
   return list;
 }

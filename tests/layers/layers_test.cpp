@@ -59,9 +59,10 @@ const std::map<std::string, std::set<std::string>>& allowed() {
 
 // Header-only helpers with no includes of ours, which any folder may use: the direction a swipe
 // and a step share, the UTF-8 decoder the renderer and the font tool share, the names of the
-// pictures the game asks for and the painter draws, the holder of a callable kept for later.
-const std::set<std::string> kShared = {"engine/callback.h", "engine/direction.h", "engine/utf8.h",
-                                       "ui/pictures.h"};
+// pictures the game asks for and the painter draws, the holder of a callable kept for later, the
+// one copy of the standard sorts.
+const std::set<std::string> kShared = {"engine/callback.h", "engine/direction.h", "engine/sort.h",
+                                       "engine/utf8.h", "ui/pictures.h"};
 
 // Folders over every layer: they may include anything.
 const std::set<std::string> kTop = {"app", "tests", "bench", "fuzz"};
