@@ -6,7 +6,8 @@
            an SDL2 + GLES3 window that clears once) and given as a ratio to it; the same against
            the floor that also draws one triangle with a shader of its own (--draw: what any
            frame drawn with shaders costs the driver); and the time to the stage ready to play
-           (the game first at rest: loaded, faded in, nothing moving)
+           (the game first at rest: loaded, faded in, nothing moving) with the peak memory by
+           then, so that work moved behind the first frame still shows
   idle     CPU time of 10 s on a stage where nothing moves (target: under 2 % of one core)
   tween    CPU time of one frame (update and draw) while tweens run
   move     CPU time of one frame while the board moves: four arrow-key swipes on stage 2 (by
@@ -106,7 +107,7 @@ def main():
     try:
         # Start-up: the window system, GL context, atlases and the first scene, to the first swap,
         # the game and the floor taking turns so both see the same machine.
-        startup, ready, memory = [], [], []
+        startup, ready, memory, rest_memory = [], [], [], []
         floors = {"clears": ([], []), "draws": ([], [])}
         for i in range(o.runs):
             for name, args in (("clears", []), ("draws", ["--draw"])):
@@ -122,6 +123,7 @@ def main():
             shown = float(game.wait_for(r"first frame shown at ([0-9.]+)").group(1))
             memory.append(peak_mib(game.process.pid))
             rest = float(game.wait_for(r"first at rest at ([0-9.]+)").group(1))
+            rest_memory.append(peak_mib(game.process.pid))
             startup.append((shown - game.started) * 1000)
             ready.append((rest - game.started) * 1000)
             game.stop()
@@ -209,7 +211,8 @@ def main():
               f"first frame {t / ft:.2f}, peak memory {m / fm:.2f} (floor runs: "
               f"{runs(times, 'ms')})")
     print(f"start-up to stage 2 ready to play: median {med(ready):.0f} ms "
-          f"(runs: {', '.join(f'{s:.0f}' for s in ready)})")
+          f"(runs: {', '.join(f'{s:.0f}' for s in ready)}); peak memory by then: median "
+          f"{med(rest_memory):.1f} MiB (runs: {runs(rest_memory, 'MiB')})")
     print(f"idle stage, 10 s: {idle_share:.2f} % of one core "
           f"(whole 15 s run incl. start-up: {whole_run:.2f} s CPU)")
     if per_frame:
