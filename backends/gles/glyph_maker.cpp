@@ -91,10 +91,7 @@ bool outline_of(const stbtt_fontinfo& info, float scale, int index, Outline& out
 }  // namespace
 
 GlyphMaker::GlyphMaker()
-    : regular_(std::make_unique<Face>()),
-      bold_(std::make_unique<Face>()),
-      pixels_(static_cast<std::size_t>(kWidth) * kFirstHeight, 0),
-      height_(kFirstHeight) {}
+    : regular_(std::make_unique<Face>()), bold_(std::make_unique<Face>()), height_(kFirstHeight) {}
 
 GlyphMaker::~GlyphMaker() = default;
 
@@ -152,6 +149,8 @@ bool GlyphMaker::place(int w, int h, int& x, int& y) {
     shelf_y_ += shelf_h_ + kGap;
     shelf_h_ = 0;
   }
+  // Set aside with the first glyph: a screen without text needs none.
+  if (pixels_.empty()) pixels_.resize(static_cast<std::size_t>(kWidth) * height_, 0);
   while (shelf_y_ + h + kGap > height_) {
     height_ *= 2;
     pixels_.resize(static_cast<std::size_t>(kWidth) * height_, 0);

@@ -43,6 +43,7 @@ class GlyphMaker {
 
   int width() const { return kWidth; }
   int height() const { return height_; }
+  // Empty until the first glyph is drawn.
   const std::vector<unsigned char>& pixels() const { return pixels_; }
   // The rows drawn since the last call ([first, end), empty when none), and whether the texture
   // grew (then every row counts and earlier coordinates of its glyphs in 0..1 are stale).

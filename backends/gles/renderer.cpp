@@ -146,13 +146,15 @@ GLuint make_texture(const Image& image, bool repeat, int mip_levels = 0) {
   return tex;
 }
 
-GLuint make_glyph_texture(const GlyphMaker& glyphs) {
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
+// Every row of the glyphs' texture: made (`tex` 0) or given again after it grew.
+GLuint upload_glyph_texture(const GlyphMaker& glyphs, GLuint tex) {
+  const bool made = tex == 0;
+  if (made) glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.width(), glyphs.height(), 0, GL_RED,
                GL_UNSIGNED_BYTE, glyphs.pixels().data());
+  if (!made) return tex;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -653,7 +655,6 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
     complete = false;
   }
   if (s.glyphs.has_face(false)) s.font.use(s.glyphs);
-  s.font_texture = make_glyph_texture(s.glyphs);
 
   // Each picture is painted when first drawn, or in a frame behind the first.
   place_painted_pictures(s.pictures);
@@ -681,16 +682,18 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
     list = build_draw_list(world, width, height, atlases);
   }
   if (!list.unpainted.empty()) s.paint(list.unpainted);
-  // Glyphs drawn for this frame go up to the texture; when it had to grow, the frame's texture
-  // coordinates were taken against the old size, so the list is made again.
+  // Glyphs drawn for this frame go up to the texture, which comes with the first of them; when
+  // it had to grow, the frame's texture coordinates were taken against the old size, so the list
+  // is made again.
   int first_row = 0, end_row = 0;
-  if (s.glyphs.take_changes(first_row, end_row)) {
-    glBindTexture(GL_TEXTURE_2D, s.font_texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, s.glyphs.width(), s.glyphs.height(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, s.glyphs.pixels().data());
-    list = build_draw_list(world, width, height, atlases);
-    s.glyphs.take_changes(first_row, end_row);
+  const bool grew = s.glyphs.take_changes(first_row, end_row);
+  if (grew || (s.font_texture == 0 && end_row > first_row)) {
+    s.font_texture = upload_glyph_texture(s.glyphs, s.font_texture);
+    first_row = end_row = 0;
+    if (grew) {
+      list = build_draw_list(world, width, height, atlases);
+      s.glyphs.take_changes(first_row, end_row);
+    }
   }
   if (end_row > first_row) {
     glBindTexture(GL_TEXTURE_2D, s.font_texture);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "backends/gles/renderer.h"
 #include "engine/ui/layout.h"
@@ -133,6 +134,37 @@ TEST_F(OffscreenRender, PicturesAndLabelsDrawOverTheBoardWithTheirMarkupColours)
   }
   EXPECT_GT(ink, 200) << "glyph pixels of \"88\"";
   EXPECT_GT(red, 80) << "glyph pixels of the red \"7\"";
+  // Strokes, not the glyphs' whole boxes (as a texture of no glyphs would draw them).
+  EXPECT_LT(ink + red, (x1 - x0) * (y1 - y0) / 3);
+}
+
+// The glyphs' texture comes with the first text drawn: a label first shown some frames after the
+// start looks as one shown from the first frame.
+TEST_F(OffscreenRender, ALabelFirstShownInALaterFrameLooksAsOneShownFromTheStart) {
+  ASSERT_TRUE(ok);
+  auto frame = [this] {
+    gl.read();
+    std::vector<Color> pixels;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) pixels.push_back(gl.at(x, y));
+    }
+    return pixels;
+  };
+  draw("label_from_start");
+  const std::vector<Color> from_start = frame();
+
+  gles::Renderer later;
+  ASSERT_TRUE(later.init(NUMBOX_ASSETS_DIR, host.log()));
+  scene.label->object().set_active(false);
+  for (int i = 0; i < 2; ++i) later.draw(host.world(), kWidth, kHeight);
+  scene.label->object().set_active(true);
+  later.draw(host.world(), kWidth, kHeight);
+  const std::vector<Color> shown_later = frame();
+  int different = 0;
+  for (std::size_t i = 0; i < from_start.size(); ++i) {
+    different += !near(from_start[i], shown_later[i], 0.01f);
+  }
+  EXPECT_EQ(different, 0);
 }
 
 TEST_F(OffscreenRender, FullScreenFadeCoversEverythingAndBlendsAsItsAlphaFalls) {
