@@ -523,8 +523,13 @@ struct Renderer::State {
     return page >= 0 && page < static_cast<int>(page_textures.size()) ? page_textures[page] : 0;
   }
 
-  // Paints pictures of the first page onto its texture.
+  // Paints pictures of the first page onto its texture, made with the first of them.
   void paint(const std::vector<std::string>& names) {
+    if (page_textures[0] == 0) {
+      int levels = 0;
+      page_textures[0] =
+          texture_storage(pictures.width(), pictures.height(), 4, false, kPageLevels, levels);
+    }
     glBindTexture(GL_TEXTURE_2D, page_textures[0]);
     for (const std::string& name : names) {
       PaintedPart part;
@@ -656,11 +661,11 @@ bool Renderer::init(const std::string& assets_dir, platform::Log& log) {
   }
   if (s.glyphs.has_face(false)) s.font.use(s.glyphs);
 
-  // Each picture is painted when first drawn, or in a frame behind the first.
+  // Each picture is painted when first drawn, or in a frame behind the first. The page's texture
+  // waits for the first of them: the driver fills all of it when it is made, and the window's
+  // first frame shows no picture.
   place_painted_pictures(s.pictures);
-  int levels = 0;
-  s.page_textures = {
-      texture_storage(s.pictures.width(), s.pictures.height(), 4, false, kPageLevels, levels)};
+  s.page_textures = {0};
 
   // The programs are taken by the first draws; one that fails is logged then.
   s.ready = true;

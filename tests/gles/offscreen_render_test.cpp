@@ -138,9 +138,9 @@ TEST_F(OffscreenRender, PicturesAndLabelsDrawOverTheBoardWithTheirMarkupColours)
   EXPECT_LT(ink + red, (x1 - x0) * (y1 - y0) / 3);
 }
 
-// The glyphs' texture comes with the first text drawn: a label first shown some frames after the
-// start looks as one shown from the first frame.
-TEST_F(OffscreenRender, ALabelFirstShownInALaterFrameLooksAsOneShownFromTheStart) {
+// The glyphs' and the pictures' textures come with the first text and picture drawn: shown first
+// some frames after the start, they look as ones shown from the first frame.
+TEST_F(OffscreenRender, TextAndPicturesFirstShownInALaterFrameLookAsOnesShownFromTheStart) {
   ASSERT_TRUE(ok);
   auto frame = [this] {
     gl.read();
@@ -155,9 +155,11 @@ TEST_F(OffscreenRender, ALabelFirstShownInALaterFrameLooksAsOneShownFromTheStart
 
   gles::Renderer later;
   ASSERT_TRUE(later.init(NUMBOX_ASSETS_DIR, host.log()));
-  scene.label->object().set_active(false);
+  const std::vector<engine::GameObject*> later_ones = {&scene.label->object(),
+                                                       &scene.picture->object(), scene.door_mark};
+  for (engine::GameObject* o : later_ones) o->set_active(false);
   for (int i = 0; i < 2; ++i) later.draw(host.world(), kWidth, kHeight);
-  scene.label->object().set_active(true);
+  for (engine::GameObject* o : later_ones) o->set_active(true);
   later.draw(host.world(), kWidth, kHeight);
   const std::vector<Color> shown_later = frame();
   int different = 0;
