@@ -109,9 +109,10 @@ unsigned char byte_of(float v) {
 
 }  // namespace
 
-void render(const Drawing& d, unsigned char* out, int stride) {
+void render(const Drawing& d, unsigned char* out, int stride, int first, int end) {
   constexpr int kLast = kSamples - 1;
-  for (int y = 0; y < d.height; ++y) {
+  if (end < 0 || end > d.height) end = d.height;
+  for (int y = std::max(first, 0); y < end; ++y) {
     for (int x = 0; x < d.width; ++x) {
       // Where the outer samples agree the pixel lies inside or outside every edge (the soft
       // band is a pixel wide): the inner ones would agree too, so they are not painted.

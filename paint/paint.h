@@ -45,9 +45,9 @@ Rgba of_point(P p, const void*) {
   return Paint(p);
 }
 
-// Straight RGBA bytes of a drawing, each pixel the mean of 4x4 samples, into `out` (rows
-// `stride` bytes apart).
-void render(const Drawing& d, unsigned char* out, int stride);
+// Straight RGBA bytes of a drawing, each pixel the mean of 4x4 samples, into `out` (its top row;
+// rows `stride` bytes apart): rows `first` to `end` of it, or all.
+void render(const Drawing& d, unsigned char* out, int stride, int first = 0, int end = -1);
 std::vector<unsigned char> render(const Drawing& d);
 
 }  // namespace paint

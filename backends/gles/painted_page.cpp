@@ -31,7 +31,7 @@ void place_painted_pictures(PictureAtlas& atlas) {
   atlas.add_open_page(kShopPage);
 }
 
-bool paint_part(const std::string& name, PaintedPart& out) {
+bool start_part(const std::string& name, PaintedPart& out) {
   const auto& drawings = paint::ui_pictures();
   for (std::size_t i = 0; i < drawings.size(); ++i) {
     const paint::Drawing& d = drawings[i];
@@ -39,17 +39,35 @@ bool paint_part(const std::string& name, PaintedPart& out) {
     constexpr int gap = paint::kAtlasGap;
     out.x = layout().places[i].x - gap;
     out.y = layout().places[i].y - gap;
+    out.picture = static_cast<int>(i);
+    out.rows = 0;
     Image& image = out.image;
     image.width = d.width + 2 * gap;
     image.height = d.height + 2 * gap;
     image.channels = 4;
     image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
-    const int stride = image.width * 4;
-    paint::render(d, image.pixels.data() + gap * stride + gap * 4, stride);
-    premultiply(image);
     return true;
   }
   return false;
+}
+
+bool paint_rows(PaintedPart& part, int rows) {
+  const auto& drawings = paint::ui_pictures();
+  if (part.picture < 0 || part.picture >= static_cast<int>(drawings.size())) return false;
+  const paint::Drawing& d = drawings[static_cast<std::size_t>(part.picture)];
+  if (part.rows >= d.height) return true;
+  constexpr int gap = paint::kAtlasGap;
+  const int stride = part.image.width * 4;
+  const int end = rows >= d.height - part.rows ? d.height : part.rows + rows;
+  paint::render(d, part.image.pixels.data() + gap * stride + gap * 4, stride, part.rows, end);
+  part.rows = end;
+  if (end < d.height) return false;
+  premultiply(part.image);
+  return true;
+}
+
+bool paint_part(const std::string& name, PaintedPart& out) {
+  return start_part(name, out) && paint_rows(out, out.image.height);
 }
 
 }  // namespace gles

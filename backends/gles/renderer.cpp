@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
@@ -228,7 +229,9 @@ struct Renderer::State {
   PictureAtlas pictures;
   std::vector<GLuint> page_textures;  // by picture page; 0 until the page is loaded
   bool all_painted = false;           // every picture of the first page
-  bool shown = false;                 // a frame showed something
+  PaintedPart ahead;                  // the one being painted behind the frames, if a name
+  std::string ahead_name;
+  bool shown = false;  // a frame showed something
   PictureAtlas::Fetch fetch;
   GLuint font_texture = 0, white_texture = 0;
   std::map<std::string, GLuint> file_textures;
@@ -523,31 +526,58 @@ struct Renderer::State {
     return page >= 0 && page < static_cast<int>(page_textures.size()) ? page_textures[page] : 0;
   }
 
-  // Paints pictures of the first page onto its texture, made with the first of them.
-  void paint(const std::vector<std::string>& names) {
+  // A part of the first page onto its texture, made with the first of them: its picture is
+  // drawn from there on.
+  void upload(const PaintedPart& part, const std::string& name) {
     if (page_textures[0] == 0) {
       int levels = 0;
       page_textures[0] =
           texture_storage(pictures.width(), pictures.height(), 4, false, kPageLevels, levels);
     }
     glBindTexture(GL_TEXTURE_2D, page_textures[0]);
-    for (const std::string& name : names) {
-      PaintedPart part;
-      if (!paint_part(name, part)) continue;
-      upload_levels(part.image, part.x, part.y, kPageLevels);
-      pictures.painted(name);
-    }
+    upload_levels(part.image, part.x, part.y, kPageLevels);
+    pictures.painted(name);
   }
-  // One picture no frame has drawn yet, so later screens find theirs painted.
-  void paint_one_ahead() {
-    if (all_painted) return;
-    for (const auto& [name, picture] : pictures.pictures()) {
-      if (picture.page == 0 && picture.unpainted) {
-        paint({name});
-        return;
+  // Pictures a frame draws, whole before it.
+  void paint(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      if (name == ahead_name) {
+        paint_rows(ahead, ahead.image.height);
+        upload(ahead, name);
+        ahead_name.clear();
+      } else if (PaintedPart part; paint_part(name, part)) {
+        upload(part, name);
       }
     }
-    all_painted = true;
+  }
+  // Pictures no frame has drawn yet, a few rows at a time for a small share of a frame, so the
+  // screens after the first find theirs painted and no frame waits long for them.
+  void paint_ahead() {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kShare = std::chrono::microseconds(2000);
+    constexpr int kRows = 2;
+    if (all_painted) return;
+    const Clock::time_point start = Clock::now();
+    do {
+      if (ahead_name.empty() && !start_ahead()) {
+        all_painted = true;
+        return;
+      }
+      if (paint_rows(ahead, kRows)) {
+        upload(ahead, ahead_name);
+        ahead_name.clear();
+      }
+    } while (Clock::now() - start < kShare);
+  }
+  bool start_ahead() {
+    for (const auto& [name, picture] : pictures.pictures()) {
+      if (picture.page != 0 || !picture.unpainted) continue;
+      if (start_part(name, ahead)) {
+        ahead_name = name;
+        return true;
+      }
+    }
+    return false;
   }
 
   // Later picture pages the frame waits for: loaded when their files are here. true when one
@@ -679,7 +709,7 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   atlases.font = &s.font;
   atlases.pictures = &s.pictures;
   // Behind the first frame, not before its picture is on the screen.
-  if (s.shown) s.paint_one_ahead();
+  if (s.shown) s.paint_ahead();
   DrawList list = build_draw_list(world, width, height, atlases);
   if (skip_bare && !list.shows_anything()) return false;
   s.programs_for_draw();

@@ -111,6 +111,36 @@ TEST_F(OffscreenRender, MaterialPicturesLieOnTheBoardTheRightWayUp) {
   EXPECT_TRUE(near(seen(8, 8), gles_test::kBackground, 0.12f)) << describe(seen(8, 8));
 }
 
+// Pictures are painted a few rows a frame behind the first: one first drawn after a frame, a
+// few or many (before that painting began, while it goes on, after it painted everything) looks
+// as it does drawn at once.
+TEST_F(OffscreenRender, APicturePaintedBehindTheFramesLooksAsOnePaintedWhenFirstDrawn) {
+  ASSERT_TRUE(ok);
+  auto door = [&] {
+    std::vector<Color> seen;
+    for (int y = 0; y < kHeight; y += 3) {
+      for (int x = 0; x < kWidth; x += 3) seen.push_back(gl.at(x, y));
+    }
+    return seen;
+  };
+  draw("door_at_once");
+  const std::vector<Color> at_once = door();
+  for (int frames : {1, 3, 200}) {
+    SCOPED_TRACE(frames);
+    gles::Renderer later;
+    ASSERT_TRUE(later.init(NUMBOX_ASSETS_DIR, host.log()));
+    scene.door_mark->set_active(false);
+    for (int f = 0; f < frames; ++f) later.draw(host.world(), kWidth, kHeight);
+    scene.door_mark->set_active(true);
+    later.draw(host.world(), kWidth, kHeight);
+    gl.read();
+    const std::vector<Color> seen = door();
+    int differ = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) differ += !near(seen[i], at_once[i], 0.002f);
+    EXPECT_EQ(differ, 0);
+  }
+}
+
 TEST_F(OffscreenRender, PicturesAndLabelsDrawOverTheBoardWithTheirMarkupColours) {
   ASSERT_TRUE(ok);
   draw("hud");

@@ -122,6 +122,20 @@ TEST(PaintedPage, APartsSmallerCopiesAreThePagesOwn) {
   }
 }
 
+// Painted a few rows at a time, as behind the frames, a part is the one painted at once.
+TEST(PaintedPage, APartPaintedInRowsIsThePartPaintedAtOnce) {
+  gles::PaintedPart whole, in_rows;
+  ASSERT_TRUE(gles::paint_part("gem", whole));
+  ASSERT_TRUE(gles::start_part("gem", in_rows));
+  int calls = 1;
+  while (!gles::paint_rows(in_rows, 5)) ++calls;
+  EXPECT_EQ(calls, (128 + 4) / 5);
+  EXPECT_EQ(in_rows.x, whole.x);
+  EXPECT_EQ(in_rows.y, whole.y);
+  EXPECT_TRUE(in_rows.image.pixels == whole.image.pixels);
+  EXPECT_TRUE(gles::paint_rows(in_rows, 5)) << "whole stays whole";
+}
+
 // The painter takes a pixel where its outer samples agree as flat; every picture is painted as
 // if each pixel took all its samples.
 TEST(PaintedPage, EveryPictureIsAsEverySampleOfItWouldPaintIt) {
