@@ -39,6 +39,14 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     });
     assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
 
+    // Each file of the start came once, and the data files the page fetched ahead are the ones
+    // the game read: only the other language's texts are left for the worker.
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+      .map((e) => new URL(e.name).pathname));
+    assert.deepEqual(fetched.filter((p, i) => fetched.indexOf(p) !== i), []);
+    assert.deepEqual(await page.evaluate(() => Object.keys(Module.numboxEarly)),
+      ['data/localizedText_Quenby_kor.json']);
+
     await closeTutorial(page);
 
     const cdp = await context.newCDPSession(page);
