@@ -1,9 +1,8 @@
 #include "json/json_text.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <optional>
+
+#include "json/json_write.h"
 
 namespace numbox::json {
 
@@ -71,10 +70,7 @@ std::string json_excerpt(const Value& value) {
   constexpr std::size_t kLongest = 40;
   if (value.IsArray()) return "an array of " + std::to_string(value.Size());
   if (value.IsObject()) return "an object";
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  value.Accept(writer);
-  std::string text(buffer.GetString(), buffer.GetSize());
+  std::string text = write_json(value);
   if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
   return text;
 }

@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -84,10 +85,19 @@ void write_value(Writer& writer, const Value& value, Keys keys) {
     writer.EndArray();
   } else if (value.IsString()) {
     write_text(writer, view(value), false);
-  } else if (value.IsDouble() && !std::isfinite(value.GetDouble())) {
-    writer.Null();
+  } else if (value.IsBool()) {
+    writer.Bool(value.GetBool());
+  } else if (value.IsInt64() || value.IsUint64()) {
+    // The standard library's digits, which the page has anyway, not the writer's own.
+    char digits[24];
+    const char* end = value.IsInt64()
+                          ? std::to_chars(digits, digits + sizeof digits, value.GetInt64()).ptr
+                          : std::to_chars(digits, digits + sizeof digits, value.GetUint64()).ptr;
+    writer.RawValue(digits, static_cast<std::size_t>(end - digits), rapidjson::kNumberType);
+  } else if (value.IsDouble() && std::isfinite(value.GetDouble())) {
+    writer.Double(value.GetDouble());
   } else {
-    value.Accept(writer);
+    writer.Null();
   }
 }
 
