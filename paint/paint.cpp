@@ -91,8 +91,13 @@ namespace {
 
 constexpr int kSamples = 4;
 
-bool same(Rgba a, Rgba b) {
-  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+// Outer samples this close lie on a shade, not across an edge (an edge's soft band is a pixel
+// wide, so its samples differ by a quarter at least).
+constexpr float kAgree = 1.0f / 255;
+
+bool agree(Rgba a, Rgba b) {
+  return std::fabs(a.r - b.r) <= kAgree && std::fabs(a.g - b.g) <= kAgree &&
+         std::fabs(a.b - b.b) <= kAgree && std::fabs(a.a - b.a) <= kAgree;
 }
 
 Rgba sample(const Drawing& d, int x, int y, int sx, int sy) {
@@ -114,17 +119,22 @@ void render(const Drawing& d, unsigned char* out, int stride, int first, int end
   if (end < 0 || end > d.height) end = d.height;
   for (int y = std::max(first, 0); y < end; ++y) {
     for (int x = 0; x < d.width; ++x) {
-      // Where the outer samples agree the pixel lies inside or outside every edge (the soft
-      // band is a pixel wide): the inner ones would agree too, so they are not painted.
-      const Rgba corner = sample(d, x, y, 0, 0);
-      const bool flat = same(corner, sample(d, x, y, kLast, 0)) &&
-                        same(corner, sample(d, x, y, 0, kLast)) &&
-                        same(corner, sample(d, x, y, kLast, kLast));
+      // Where the outer samples agree the pixel lies inside or outside every edge: the inner
+      // ones are not painted. On a shade the four corners' mean is the mean of all sixteen.
+      const Rgba c[4] = {sample(d, x, y, 0, 0), sample(d, x, y, kLast, 0),
+                         sample(d, x, y, 0, kLast), sample(d, x, y, kLast, kLast)};
+      const bool flat = agree(c[0], c[1]) && agree(c[0], c[2]) && agree(c[0], c[3]);
       Rgba sum;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const Rgba c = flat ? corner : sample(d, x, y, sx, sy);
-          sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+      if (flat) {
+        constexpr float k = kSamples * kSamples / 4.0f;
+        sum = {(c[0].r + c[1].r + c[2].r + c[3].r) * k, (c[0].g + c[1].g + c[2].g + c[3].g) * k,
+               (c[0].b + c[1].b + c[2].b + c[3].b) * k, (c[0].a + c[1].a + c[2].a + c[3].a) * k};
+      } else {
+        for (int sy = 0; sy < kSamples; ++sy) {
+          for (int sx = 0; sx < kSamples; ++sx) {
+            const Rgba s = sample(d, x, y, sx, sy);
+            sum = {sum.r + s.r, sum.g + s.g, sum.b + s.b, sum.a + s.a};
+          }
         }
       }
       const float n = kSamples * kSamples;

@@ -44,7 +44,7 @@ std::uint64_t digest(const std::vector<unsigned char>& bytes) {
   return h;
 }
 
-TEST(PaintedPage, HoldsThePlacesAndPixelsTheShippedAtlasHad) {
+TEST(PaintedPage, HoldsThePlacesTheShippedAtlasHad) {
   gles::PictureAtlas atlas;
   gles::place_painted_pictures(atlas);
   EXPECT_EQ(atlas.width(), 552);
@@ -86,8 +86,9 @@ TEST(PaintedPage, HoldsThePlacesAndPixelsTheShippedAtlasHad) {
     EXPECT_EQ(p->h, place.h);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(p->border[k], place.border[k]);
   }
-  // The shipped file's pixels, premultiplied as they were loaded.
-  EXPECT_EQ(digest(page_of_parts(atlas).pixels), 0x4302907104c96358ull);
+  // Its pixels, premultiplied: a change to any picture shows here. They are within one level of
+  // the shipped file's (a shade's pixel takes the mean of its corner samples, see below).
+  EXPECT_EQ(digest(page_of_parts(atlas).pixels), 0x7759e93b7ed3f292ull);
   gles::PaintedPart part;
   EXPECT_FALSE(gles::paint_part("no such picture", part));
 }
@@ -136,8 +137,8 @@ TEST(PaintedPage, APartPaintedInRowsIsThePartPaintedAtOnce) {
   EXPECT_TRUE(gles::paint_rows(in_rows, 5)) << "whole stays whole";
 }
 
-// The painter takes a pixel where its outer samples agree as flat; every picture is painted as
-// if each pixel took all its samples.
+// The painter takes a pixel where its outer samples agree (within a level) as flat, the mean of
+// those four; every picture is painted as if each pixel took all its samples.
 TEST(PaintedPage, EveryPictureIsAsEverySampleOfItWouldPaintIt) {
   for (const paint::Drawing& d : paint::ui_pictures()) {
     SCOPED_TRACE(d.name);
