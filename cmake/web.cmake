@@ -16,3 +16,6 @@ add_compile_options(-fno-rtti)
 add_link_options(-sBINARYEN_EXTRA_PASSES=--converge)
 # The toolchain has coroutines only as <experimental/coroutine> (see engine/coro.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# File names in the page's texts (the JSON library's misuse line) without the build's folders:
+# shorter, and the same bytes wherever the tree is built.
+add_compile_options(-fmacro-prefix-map=${CMAKE_BINARY_DIR}/= -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=)
