@@ -123,6 +123,7 @@
     numboxFirstFrame: () => {
       progress(100);
       window.numboxFirstFrameAt = performance.now();
+      canvas.classList.add('shown');
       loading.classList.add('done');
       afterFirstFrame();
     },
