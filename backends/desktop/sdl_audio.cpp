@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-void SdlAudio::open_in_background(platform::Log& log, std::function<void()> then) {
+void SdlAudio::open_in_background(platform::Log& log, engine::Callback<void()> then) {
   if (opener_.joinable() || device_ != 0) return;
   opener_ = std::thread([this, &log, then = std::move(then)] {
     open(log);

@@ -4,12 +4,12 @@
 #include <SDL.h>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "backends/desktop/mixer.h"
+#include "engine/callback.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 
@@ -26,7 +26,7 @@ class SdlAudio : public platform::Audio {
   void open(platform::Log& log);
   // The same on a thread of its own: finding a device can block for a tenth of a second, and the
   // game goes on meanwhile. `then` runs on that thread once the device is open (or is not).
-  void open_in_background(platform::Log& log, std::function<void()> then = {});
+  void open_in_background(platform::Log& log, engine::Callback<void()> then = {});
   // Until the background opening (and its `then`) is over.
   void wait_opened();
   void play(platform::Sound sound) override;

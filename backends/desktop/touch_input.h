@@ -4,8 +4,6 @@
 // keys and WASD are key swipes, Escape the back key. The queue makes the frame's touches.
 #include <SDL.h>
 
-#include <functional>
-
 #include "engine/input_queue.h"
 
 namespace desktop {
@@ -20,7 +18,7 @@ class TouchInput {
   // Window size in points (what mouse events use) and drawable size in pixels.
   void set_geometry(int window_w, int window_h, int pixels_w, int pixels_h);
   // Points where a key swipe must not start or end (a button would take it as a tap).
-  void set_blocked(std::function<bool(engine::Vec2)> blocked) {
+  void set_blocked(engine::Callback<bool(engine::Vec2)> blocked) {
     queue_.set_blocked(std::move(blocked));
   }
 

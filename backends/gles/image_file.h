@@ -1,9 +1,10 @@
 #pragma once
 // PNG files into memory for textures: RGBA with premultiplied alpha (what the blending expects),
 // or one channel as stored.
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/callback.h"
 
 namespace gles {
 
@@ -27,7 +28,7 @@ bool read_text_file(const std::string& path, std::string& out);
 
 // Where read_text_file finds the renderer's files when not on a disk (the page keeps the ones it
 // fetched in memory); none set reads the disk.
-using FileReader = std::function<bool(const std::string& path, std::string& out)>;
+using FileReader = engine::Callback<bool(const std::string& path, std::string& out)>;
 void set_file_reader(FileReader reader);
 
 }  // namespace gles

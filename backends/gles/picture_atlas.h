@@ -8,12 +8,12 @@
 // whose files are read only when one of its pictures is first wanted. Until then such a picture
 // is known but has no place: it is not drawn, and its page is asked for. An open later page (the
 // shop's) names its pictures only when it comes.
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "backends/gles/image_file.h"
+#include "engine/callback.h"
 
 namespace gles {
 
@@ -54,7 +54,7 @@ class PictureAtlas {
   // Reads page `page`'s files from `dir` into `image` and takes its description. A file not
   // there yet is asked of `fetch` (once) and the page waits; without `fetch`, or when a file is
   // damaged, the page fails with `error` and is dropped.
-  using Fetch = std::function<void(const std::string& path)>;
+  using Fetch = engine::Callback<void(const std::string& path)>;
   PageLoad load_page(int page, const std::string& dir, const Fetch& fetch, Image& image,
                      std::string& error);
 

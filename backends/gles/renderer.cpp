@@ -610,7 +610,7 @@ struct Renderer::State {
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {}
 
-void Renderer::fetch_later_files_with(std::function<void(const std::string& path)> fetch) {
+void Renderer::fetch_later_files_with(engine::Callback<void(const std::string& path)> fetch) {
   state_->fetch = std::move(fetch);
 }
 

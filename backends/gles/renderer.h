@@ -1,9 +1,10 @@
 #pragma once
 // The GLES 3.0 / WebGL2 renderer shared by the desktop and web backends: the board's boxes lit
 // under its camera, the UI's pictures and text above, fades over everything.
-#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/callback.h"
 
 namespace engine {
 class World;
@@ -33,7 +34,7 @@ class Renderer {
   // Where the files of a later picture page (the shop's pictures) are asked for when they are
   // not there when first wanted: the page fetches them, and a frame after they arrive draws
   // them. Without it such a file is missing.
-  void fetch_later_files_with(std::function<void(const std::string& path)> fetch);
+  void fetch_later_files_with(engine::Callback<void(const std::string& path)> fetch);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
   // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
   // drew anything but backgrounds; with `skip_bare`, a frame that would show only backgrounds

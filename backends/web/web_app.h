@@ -1,8 +1,9 @@
 #pragma once
 // The game in a browser page: the web platform, a World driven by the page's frame callback,
 // the canvas with its WebGL2 context, input, visibility and the page's test hook.
-#include <functional>
 #include <string>
+
+#include "engine/callback.h"
 
 namespace engine {
 class World;
@@ -12,9 +13,9 @@ namespace web {
 
 struct AppHooks {
   // Registers the game's scenes and templates.
-  std::function<void(engine::World&)> register_game;
+  engine::Callback<void(engine::World&)> register_game;
   // The state report the page hands to window.numboxState().
-  std::function<std::string(engine::World&)> state_report;
+  engine::Callback<std::string(engine::World&)> state_report;
 };
 
 // Starts the game on the canvas "#canvas"; returns at once, the browser drives every frame.
