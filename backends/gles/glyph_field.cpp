@@ -41,20 +41,6 @@ void Outline::quad_to(float cx, float cy, float x, float y) {
   }
 }
 
-void Outline::cubic_to(float c1x, float c1y, float c2x, float c2y, float x, float y) {
-  if (starts_.empty()) move_to(c1x, c1y);
-  const Point p = points_.back();
-  const float bend = 6 * std::max(std::hypot(p.x - 2 * c1x + c2x, p.y - 2 * c1y + c2y),
-                                  std::hypot(c1x - 2 * c2x + x, c1y - 2 * c2y + y));
-  const int n = pieces_for(bend);
-  for (int i = 1; i <= n; ++i) {
-    const float t = static_cast<float>(i) / n, u = 1 - t;
-    points_.push_back(
-        {u * u * u * p.x + 3 * u * u * t * c1x + 3 * u * t * t * c2x + t * t * t * x,
-         u * u * u * p.y + 3 * u * u * t * c1y + 3 * u * t * t * c2y + t * t * t * y});
-  }
-}
-
 void distance_field(const Outline& outline, int w, int h, unsigned char on_edge, float per_pixel,
                     unsigned char* out) {
   if (w <= 0 || h <= 0) return;

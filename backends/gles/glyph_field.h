@@ -12,7 +12,6 @@ class Outline {
   void move_to(float x, float y);
   void line_to(float x, float y);
   void quad_to(float cx, float cy, float x, float y);
-  void cubic_to(float c1x, float c1y, float c2x, float c2y, float x, float y);
   // Starts of contours in points(); each closes back onto its first point.
   const std::vector<int>& starts() const { return starts_; }
   struct Point {

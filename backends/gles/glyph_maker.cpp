@@ -1,20 +1,16 @@
 #include "backends/gles/glyph_maker.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 
 #include "backends/gles/glyph_field.h"
 #include "backends/gles/image_file.h"
-
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb_truetype.h>
+#include "backends/gles/truetype_font.h"
 
 namespace gles {
 
 struct GlyphMaker::Font {
-  std::string bytes;
-  stbtt_fontinfo info{};
+  TrueTypeFont file;
   float scale = 0;
 };
 
@@ -29,62 +25,40 @@ namespace {
 constexpr int kGap = 1;
 constexpr int kFirstHeight = 256;
 
-std::uint32_t big_endian(const std::string& b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
-  return v;
-}
-
-// The font reader trusts every offset it is given: a file cut short (or a table pointing past
-// its end) is refused before it is read.
-bool tables_fit(const std::string& b) {
-  if (b.size() < 12) return false;
-  const std::size_t tables = big_endian(b, 4, 2);
-  if (tables == 0 || 12 + tables * 16 > b.size()) return false;
-  for (std::size_t t = 0; t < tables; ++t) {
-    const std::size_t record = 12 + t * 16;
-    const std::uint64_t offset = big_endian(b, record + 8, 4),
-                        length = big_endian(b, record + 12, 4);
-    if (offset + length > b.size()) return false;
-  }
-  return true;
-}
-
 // The glyph's outline in the pixels of its field: the glyph's box widened by the padding, y down.
 // false when the glyph has no outline (a space).
-bool outline_of(const stbtt_fontinfo& info, float scale, int index, Outline& out, int& w, int& h,
+bool outline_of(const TrueTypeFont& font, float scale, int index, Outline& out, int& w, int& h,
                 int& xoff, int& yoff) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBoxSubpixel(&info, index, scale, scale, 0, 0, &x0, &y0, &x1, &y1);
-  if (x0 == x1 || y0 == y1) return false;
-  xoff = x0 - GlyphMaker::kPadding;
-  yoff = y0 - GlyphMaker::kPadding;
-  w = x1 - x0 + 2 * GlyphMaker::kPadding;
-  h = y1 - y0 + 2 * GlyphMaker::kPadding;
-  stbtt_vertex* vertices = nullptr;
-  const int count = stbtt_GetGlyphShape(&info, index, &vertices);
-  auto px = [&](float x) { return x * scale - static_cast<float>(xoff); };
-  auto py = [&](float y) { return -y * scale - static_cast<float>(yoff); };
-  for (int i = 0; i < count; ++i) {
-    const stbtt_vertex& v = vertices[i];
-    switch (v.type) {
-      case STBTT_vmove:
+  if (!font.box(index, x0, y0, x1, y1)) return false;
+  // The pixels the box touches, as the font library's bitmap box.
+  const int left = static_cast<int>(std::floor(static_cast<float>(x0) * scale));
+  const int top = static_cast<int>(std::floor(static_cast<float>(-y1) * scale));
+  const int right = static_cast<int>(std::ceil(static_cast<float>(x1) * scale));
+  const int bottom = static_cast<int>(std::ceil(static_cast<float>(-y0) * scale));
+  if (left == right || top == bottom) return false;
+  std::vector<FontVertex> vertices;
+  std::string damaged;
+  if (!font.shape(index, vertices, damaged)) return false;
+  xoff = left - GlyphMaker::kPadding;
+  yoff = top - GlyphMaker::kPadding;
+  w = right - left + 2 * GlyphMaker::kPadding;
+  h = bottom - top + 2 * GlyphMaker::kPadding;
+  auto px = [&](int x) { return static_cast<float>(x) * scale - static_cast<float>(xoff); };
+  auto py = [&](int y) { return static_cast<float>(-y) * scale - static_cast<float>(yoff); };
+  for (const FontVertex& v : vertices) {
+    switch (v.kind) {
+      case FontVertex::kMove:
         out.move_to(px(v.x), py(v.y));
         break;
-      case STBTT_vline:
+      case FontVertex::kLine:
         out.line_to(px(v.x), py(v.y));
         break;
-      case STBTT_vcurve:
+      case FontVertex::kCurve:
         out.quad_to(px(v.cx), py(v.cy), px(v.x), py(v.y));
-        break;
-      case STBTT_vcubic:
-        out.cubic_to(px(v.cx), py(v.cy), px(v.cx1), py(v.cy1), px(v.x), py(v.y));
-        break;
-      default:
         break;
     }
   }
-  stbtt_FreeShape(&info, vertices);
   return true;
 }
 
@@ -112,20 +86,12 @@ bool GlyphMaker::has_later(bool bold) const {
 
 bool GlyphMaker::add_font(bool bold, std::string bytes, std::string& error) {
   auto font = std::make_unique<Font>();
-  font->bytes = std::move(bytes);
-  const auto* data = reinterpret_cast<const unsigned char*>(font->bytes.data());
-  const int offset = tables_fit(font->bytes) ? stbtt_GetFontOffsetForIndex(data, 0) : -1;
-  if (offset != 0 || !stbtt_InitFont(&font->info, data, offset)) {
-    error = "not a font";
-    return false;
-  }
-  font->scale = stbtt_ScaleForPixelHeight(&font->info, kPixelHeight);
-  int ascent = 0, descent = 0, gap = 0;
-  stbtt_GetFontVMetrics(&font->info, &ascent, &descent, &gap);
+  if (!font->file.read(std::move(bytes), error)) return false;
+  font->scale = font->file.scale_for_pixel_height(kPixelHeight);
   Face& f = face(bold);
   if (f.fonts.empty()) {
-    f.ascent = static_cast<float>(ascent) * font->scale;
-    f.descent = static_cast<float>(descent) * font->scale;
+    f.ascent = static_cast<float>(font->file.ascent()) * font->scale;
+    f.descent = static_cast<float>(font->file.descent()) * font->scale;
   }
   f.fonts.push_back(std::move(font));
   return true;
@@ -169,7 +135,7 @@ bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
   int index = 0;
   auto find = [&] {
     for (const auto& candidate : f.fonts) {
-      index = stbtt_FindGlyphIndex(&candidate->info, static_cast<int>(cp));
+      index = candidate->file.glyph_index(cp);
       if (index != 0) {
         font = candidate.get();
         return true;
@@ -191,12 +157,12 @@ bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
   if (font == nullptr) return false;
 
   int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&font->info, index, &advance, &bearing);
+  font->file.h_metrics(index, advance, bearing);
   out = Glyph{};
   out.advance = static_cast<float>(advance) * font->scale;
   int w = 0, h = 0, xoff = 0, yoff = 0;
   Outline outline;
-  if (!outline_of(font->info, font->scale, index, outline, w, h, xoff, yoff)) return true;
+  if (!outline_of(font->file, font->scale, index, outline, w, h, xoff, yoff)) return true;
   int x = 0, y = 0;
   if (!place(w, h, x, y)) return true;
   field_.resize(static_cast<std::size_t>(w) * h);
