@@ -1,6 +1,6 @@
 // The web build's first visit in headless Chromium on a phone page (390 x 844, DPR 2, touch),
 // beside a floor page (bench/floor: an Emscripten page that clears a WebGL2 canvas once) in the
-// same run: the bytes of the first visit by file (raw, gzip, and what crossed the wire,
+// same run: the bytes of the first visit by file (raw, gzip, brotli, and what crossed the wire,
 // service worker included), and the times from navigation to the first frame and to a playable
 // stage, cold (fresh profile) and warm (a reload served by the offline worker).
 //   bench/web_bench.sh [RUNS]   (builds first), or node bench/web_first_load.mjs [RUNS] on a built site
@@ -91,6 +91,7 @@ floorServer.stop();
 const kib = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
 let raw = 0;
 let gz = 0;
+let br = 0;
 let sent = 0;
 const byPath = new Map();
 for (const a of wire) {
@@ -100,24 +101,30 @@ for (const a of wire) {
   seen.answers += 1;
   byPath.set(name, seen);
 }
-console.log(`first visit, by file: raw, gzip, over the wire (answers; the worker's included):`);
+console.log('first visit, by file: raw, gzip, brotli, over the wire (answers; the worker\'s ' +
+  'included):');
 const listed = new Set();
 for (const [name, body] of files) {
   if (listed.has(name)) continue;
   listed.add(name);
   const z = zlib.gzipSync(body, { level: 9 }).length;
+  const b = zlib.brotliCompressSync(body, { params: {
+    [zlib.constants.BROTLI_PARAM_QUALITY]: 11, [zlib.constants.BROTLI_PARAM_LGWIN]: 24 } }).length;
   const w = byPath.get(name) || { bytes: 0, answers: 0 };
   raw += body.length;
   gz += z;
-  console.log(`  ${name.padEnd(36)} ${kib(body.length)} ${kib(z)} ${kib(w.bytes)} (${w.answers})`);
+  br += b;
+  console.log(`  ${name.padEnd(36)} ${kib(body.length)} ${kib(z)} ${kib(b)} ${kib(w.bytes)} ` +
+    `(${w.answers})`);
 }
 for (const [name, w] of byPath) {
   if (listed.has(name)) continue;
-  console.log(`  ${(name + ' (after)').padEnd(36)} ${' '.repeat(26)} ${kib(w.bytes)} (${w.answers})`);
+  console.log(`  ${(name + ' (after)').padEnd(36)} ${' '.repeat(39)} ${kib(w.bytes)} ` +
+    `(${w.answers})`);
 }
 for (const w of byPath.values()) sent += w.bytes;
-console.log(`  ${'total until playable'.padEnd(36)} ${kib(raw)} ${kib(gz)}`);
-console.log(`  ${'total over the wire'.padEnd(36)} ${' '.repeat(26)} ${kib(sent)}`);
+console.log(`  ${'total until playable'.padEnd(36)} ${kib(raw)} ${kib(gz)} ${kib(br)}`);
+console.log(`  ${'total over the wire'.padEnd(36)} ${' '.repeat(39)} ${kib(sent)}`);
 console.log(`kept by the worker for offline play: ${kept.join(' ')}`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const stats = (xs) => {

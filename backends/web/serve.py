@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Serves the web build's site folder on 127.0.0.1 as a real host would: the types browsers insist
-on (.wasm as application/wasm for streaming compilation), gzip for the text and wasm files, and
-an ETag so a revalidation of an unchanged file costs no body. Port 0 picks a free one; the first
-line printed is the address. --traffic prints one JSON line per answer (path, status, body bytes
-sent), for the web bench."""
+on (.wasm as application/wasm for streaming compilation), brotli (or gzip, for a browser that
+offers only that) for the text and wasm files, and an ETag so a revalidation of an unchanged file
+costs no body. Port 0 picks a free one; the first line printed is the address. --traffic prints
+one JSON line per answer (path, status, body bytes sent), for the web bench."""
 import argparse
 import functools
 import gzip
@@ -13,6 +13,11 @@ import json
 import os
 import sys
 import threading
+
+try:
+    import brotli  # Debian's python3-brotli
+except ImportError:
+    brotli = None
 
 TYPES = {
     ".wasm": "application/wasm",
@@ -26,6 +31,12 @@ TYPES = {
 }
 # PNG is compressed already; everything else here shrinks.
 COMPRESSED = {".png"}
+# Best first. Brotli's largest window and quality: compressed once per version of a file.
+ENCODINGS = (["br"] if brotli else []) + ["gzip"]
+ENCODE = {
+    "br": lambda raw: brotli.compress(raw, quality=11, lgwin=24),
+    "gzip": lambda raw: gzip.compress(raw, 9, mtime=0),
+}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -42,7 +53,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         except OSError:
             self.send_error(404, "File not found")
             return None
-        body, etag, zipped = self.server.prepared(path, stat, self.accepts_gzip())
+        body, etag, encoding = self.server.prepared(path, stat, self.accepted_encodings())
         if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
             self.sent = 0
             self.send_response(304)
@@ -52,17 +63,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.sent = len(body) if self.command != "HEAD" else 0
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        if zipped:
-            self.send_header("Content-Encoding", "gzip")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("ETag", etag)
         self.end_headers()
         return _Body(body)
 
-    def accepts_gzip(self):
-        offered = self.headers.get("Accept-Encoding", "")
-        return any(e.split(";")[0].strip() == "gzip" for e in offered.split(","))
+    def accepted_encodings(self):
+        accepted = set()
+        for offer in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, weight = offer.partition(";")
+            if weight.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+                accepted.add(name.strip())
+        return accepted
 
     def end_headers(self):
         # Always revalidated: a rebuilt game is seen on the next load (offline play is the
@@ -105,10 +120,12 @@ class Server(http.server.ThreadingHTTPServer):
         super().__init__(*args, **kwargs)
         self.cache, self.cache_lock, self.print_lock = {}, threading.Lock(), threading.Lock()
 
-    def prepared(self, path, stat, gzip_ok):
-        """(body, etag, zipped) of a file, compressed once per version of it."""
-        zip_it = gzip_ok and os.path.splitext(path)[1] not in COMPRESSED
-        key = (path, stat.st_mtime_ns, stat.st_size, zip_it)
+    def prepared(self, path, stat, accepted):
+        """(body, etag, encoding or None) of a file, compressed once per version of it."""
+        encoding = None
+        if os.path.splitext(path)[1] not in COMPRESSED:
+            encoding = next((e for e in ENCODINGS if e in accepted), None)
+        key = (path, stat.st_mtime_ns, stat.st_size, encoding)
         with self.cache_lock:
             hit = self.cache.get(key)
         if hit:
@@ -116,11 +133,19 @@ class Server(http.server.ThreadingHTTPServer):
         with open(path, "rb") as f:
             raw = f.read()
         digest = hashlib.sha256(raw).hexdigest()[:32]
-        body = gzip.compress(raw, 9, mtime=0) if zip_it else raw
-        hit = (body, f'"{digest}{"-gz" if zip_it else ""}"', zip_it)
+        body = ENCODE[encoding](raw) if encoding else raw
+        hit = (body, f'"{digest}{"-" + encoding if encoding else ""}"', encoding)
         with self.cache_lock:
             self.cache[key] = hit
         return hit
+
+    def warm(self, directory):
+        """Compresses every file ahead, so that no first visit waits for brotli's best."""
+        for folder, _, names in os.walk(directory):
+            for name in names:
+                path = os.path.join(folder, name)
+                for encoding in ENCODINGS:
+                    self.prepared(path, os.stat(path), {encoding})
 
 
 def main():
@@ -134,6 +159,7 @@ def main():
     with Server(("127.0.0.1", args.port), handler) as server:
         server.verbose = not args.quiet
         server.traffic = args.traffic
+        server.warm(args.directory)
         print(f"serving http://127.0.0.1:{server.server_address[1]}/", flush=True)
         try:
             server.serve_forever()

@@ -11,13 +11,14 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../../..');
 export const site = process.env.NUMBOX_WEB_SITE || path.join(root, 'build/web/site');
 
-// Starts backends/web/serve.py on a free port; resolves to { url, stop, traffic }. With
-// `traffic`, every answer's path, status and body bytes sent are collected in `traffic`.
+// Starts backends/web/serve.py on a free port, under Debian's Python (which has its brotli);
+// resolves to { url, stop, traffic }. With `traffic`, every answer's path, status and body bytes
+// sent are collected in `traffic`.
 export function serve(directory = site, { traffic = false } = {}) {
   return new Promise((resolve, reject) => {
     const args = [path.join(root, 'backends/web/serve.py'), directory, '--port', '0', '--quiet'];
     if (traffic) args.push('--traffic');
-    const server = spawn('python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
+    const server = spawn('/usr/bin/python3', args, { stdio: ['ignore', 'pipe', 'inherit'] });
     const answers = [];
     let out = '';
     let url = null;

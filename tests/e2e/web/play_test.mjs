@@ -4,7 +4,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import http from 'node:http';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { serve, phone, site } from './browser.mjs';
 import {
   patience, state, waitFor, watchErrors, settled, frames, tapControl, swipe, stageReady,
@@ -86,6 +88,37 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     assert.deepEqual(errors, []);
   } finally {
     await close();
+  }
+});
+
+// The server as a real host: the best encoding the browser offers for what shrinks, the bytes
+// as they are for pictures, and no body again for a file the browser has.
+test('the server sends brotli or gzip as offered, pictures as they are, 304 for a known file', async () => {
+  const get = (name, headers) => new Promise((done, fail) => {
+    http.get(new URL(name, server.url), { headers }, (r) => {
+      const chunks = [];
+      r.on('data', (c) => chunks.push(c));
+      r.on('end', () => done({
+        status: r.statusCode, headers: r.headers, body: Buffer.concat(chunks),
+      }));
+    }).on('error', fail);
+  });
+  const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (b) => b };
+  for (const [name, offered, expected] of [
+    ['numbox.wasm', 'gzip, deflate, br, zstd', 'br'],
+    ['numbox.wasm', 'gzip', 'gzip'],
+    ['numbox.wasm', 'br;q=0, gzip', 'gzip'],
+    ['data/DBmap.json', 'br', 'br'],
+    ['numbox.js', '', 'none'],
+    ['icons/icon-192.png', 'gzip, br', 'none'],
+  ]) {
+    const r = await get(name, { 'Accept-Encoding': offered });
+    assert.equal(r.status, 200, name);
+    assert.equal(r.headers['content-encoding'] || 'none', expected, `${name} for "${offered}"`);
+    assert.ok(decode[expected](r.body).equals(fs.readFileSync(path.join(site, name))), name);
+    const again = await get(name, { 'Accept-Encoding': offered, 'If-None-Match': r.headers.etag });
+    assert.equal(again.status, 304, name + ' revalidated');
+    assert.equal(again.body.length, 0);
   }
 });
 
