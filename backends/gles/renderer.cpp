@@ -186,12 +186,13 @@ struct Renderer::State {
   std::string assets_dir;
   bool ready = false;
 
-  // The board's boxes' mesh program and the UI's while the driver builds them. The UI's come
-  // from start_programs (the page, early) or their first draw; what the first frame did not
-  // need is started by the draw after it (the window's first frame shows only its background,
-  // and each program costs the driver start-up time and memory). Each is finished when first
-  // drawn.
-  Building building[4];
+  // The board's boxes' mesh program, the UI's and the mask's while the driver builds them. The
+  // UI's and the mask's come from start_programs (the page, early: its first screen has a mask)
+  // or their first draw; what the first frame did not need is started by the draw after it (the
+  // window's first frame shows only its background, and each program costs the driver start-up
+  // time and memory). Each is finished when first drawn.
+  static constexpr int kMeshBuilding = 0, kUiBuilding = 1, kMaskBuilding = 4;
+  Building building[5];
   int draws = 0;
   // The mesh program with a picture or without, rounded or flat (kTextured | kRounded), each
   // built the first time a mesh of its kind is drawn.
@@ -207,8 +208,9 @@ struct Renderer::State {
   GLuint ui_programs[3] = {0, 0, 0};
   bool ui_tried[3] = {false, false, false};
   GLint ui_vps[3] = {-1, -1, -1}, ui_textures[3] = {-1, -1, -1};
-  // Built the first time a mask is drawn: few screens have one, and every program the driver
-  // builds costs start-up time and memory.
+  // Built the first time a mask is drawn (on the page, started early: its first screen has
+  // one): few screens have one, and every program the driver builds costs start-up time and
+  // memory.
   GLuint mask_program = 0;
   bool mask_tried = false;
   GLint mask_edge = -1, mask_strength = -1, mask_inner = -1;
@@ -315,10 +317,10 @@ struct Renderer::State {
     MeshProgram& p = mesh_programs[variant];
     if (p.tried) return p;
     p.tried = true;
-    if (variant == kRounded && building[0].program != 0) {
-      // On its way since start_programs.
-      p.id = finish_program(building[0], *log);
-      building[0] = Building{};
+    if (variant == kRounded && building[kMeshBuilding].program != 0) {
+      // On its way since the draw after the first.
+      p.id = finish_program(building[kMeshBuilding], *log);
+      building[kMeshBuilding] = Building{};
     } else {
       p.id = link(shaders::kMeshVertex, mesh_fragment(variant).c_str(), *log);
     }
@@ -449,10 +451,10 @@ struct Renderer::State {
   }
 
   void start_ui_program(std::size_t k) {
-    if (ui_tried[k] || building[1 + k].program != 0) return;
+    if (ui_tried[k] || building[kUiBuilding + k].program != 0) return;
     static const char* const fragments[3] = {shaders::kUiPictureFragment, shaders::kUiGlyphFragment,
                                              shaders::kUiSolidFragment};
-    building[1 + k] = start_program(shaders::kUiVertex, fragments[k]);
+    building[kUiBuilding + k] = start_program(shaders::kUiVertex, fragments[k]);
   }
 
   // The program of a kind of quad, 0 when it does not build (logged once).
@@ -460,8 +462,8 @@ struct Renderer::State {
     if (ui_tried[k]) return ui_programs[k];
     start_ui_program(k);
     ui_tried[k] = true;
-    ui_programs[k] = finish_program(building[1 + k], *log);
-    building[1 + k] = Building{};
+    ui_programs[k] = finish_program(building[kUiBuilding + k], *log);
+    building[kUiBuilding + k] = Building{};
     if (ui_programs[k] != 0) {
       ui_vps[k] = glGetUniformLocation(ui_programs[k], "u_view_projection");
       ui_textures[k] = glGetUniformLocation(ui_programs[k], "u_texture");
@@ -469,17 +471,40 @@ struct Renderer::State {
     return ui_programs[k];
   }
 
-  // The first draw takes the programs started early, so that no later question about one
-  // waits for what was asked of the driver after them; the second starts the rest.
-  void programs_for_draw() {
+  void start_mask_program() {
+    if (mask_tried || building[kMaskBuilding].program != 0) return;
+    building[kMaskBuilding] = start_program(shaders::kMaskVertex, shaders::kMaskFragment);
+  }
+
+  // Built the first time a mask is drawn, if not started early.
+  void mask_program_once() {
+    if (mask_tried) return;
+    start_mask_program();
+    mask_tried = true;
+    mask_program = finish_program(building[kMaskBuilding], *log);
+    building[kMaskBuilding] = Building{};
+    if (mask_program != 0) {
+      mask_edge = glGetUniformLocation(mask_program, "u_edge");
+      mask_strength = glGetUniformLocation(mask_program, "u_strength");
+      mask_inner = glGetUniformLocation(mask_program, "u_inner");
+    }
+    glGenVertexArrays(1, &mask_vao);
+  }
+
+  // The first draw takes the programs started early before it draws anything, so that no
+  // question about one waits for what was asked of the driver after them (a mask is drawn
+  // last); the second starts the rest.
+  void programs_for_draw(bool masked) {
     if (draws == 0) {
       for (std::size_t k = 0; k < 3; ++k) {
-        if (building[1 + k].program != 0) ui_program(k);
+        if (building[kUiBuilding + k].program != 0) ui_program(k);
       }
+      if (masked && building[kMaskBuilding].program != 0) mask_program_once();
     } else if (draws == 1) {
       for (std::size_t k = 0; k < 3; ++k) start_ui_program(k);
       if (!mesh_programs[kRounded].tried) {
-        building[0] = start_program(shaders::kMeshVertex, mesh_fragment(kRounded).c_str());
+        building[kMeshBuilding] =
+            start_program(shaders::kMeshVertex, mesh_fragment(kRounded).c_str());
       }
       // On its way to the driver now, not when a later call fills the queue.
       glFlush();
@@ -489,16 +514,7 @@ struct Renderer::State {
 
   // Multiplies what is on screen by the mask: the finished image drawn through it.
   void draw_mask(const engine::MaskMaterial& m) {
-    if (!mask_tried) {
-      mask_tried = true;
-      mask_program = link(shaders::kMaskVertex, shaders::kMaskFragment, *log);
-      if (mask_program != 0) {
-        mask_edge = glGetUniformLocation(mask_program, "u_edge");
-        mask_strength = glGetUniformLocation(mask_program, "u_strength");
-        mask_inner = glGetUniformLocation(mask_program, "u_inner");
-      }
-      glGenVertexArrays(1, &mask_vao);
-    }
+    mask_program_once();
     if (mask_program == 0) return;
     glDisable(GL_DEPTH_TEST);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
@@ -538,17 +554,26 @@ struct Renderer::State {
     upload_levels(part.image, part.x, part.y, kPageLevels);
     pictures.painted(name);
   }
-  // Pictures a frame draws, whole before it.
-  void paint(const std::vector<std::string>& names) {
+  // Pictures a frame draws, whole before it: painted while the driver builds the first frame's
+  // programs, uploaded once they are taken (a question about them waits for every upload asked
+  // before it).
+  using Painted = std::vector<std::pair<std::string, PaintedPart>>;
+  Painted paint(const std::vector<std::string>& names) {
+    Painted parts;
     for (const std::string& name : names) {
       if (name == ahead_name) {
         paint_rows(ahead, ahead.image.height);
-        upload(ahead, name);
+        parts.emplace_back(name, std::move(ahead));
+        ahead = PaintedPart{};
         ahead_name.clear();
       } else if (PaintedPart part; paint_part(name, part)) {
-        upload(part, name);
+        parts.emplace_back(name, std::move(part));
       }
     }
+    return parts;
+  }
+  void upload(const Painted& parts) {
+    for (const auto& [name, part] : parts) upload(part, name);
   }
   // Pictures no frame has drawn yet, a few rows at a time for a small share of a frame, so the
   // screens after the first find theirs painted and no frame waits long for them.
@@ -650,9 +675,10 @@ Renderer::~Renderer() {
 
 void Renderer::start_programs() {
   State& s = *state_;
-  // The UI's, which the page's first screens draw with; the board's boxes' at the draw after the
-  // first, the other mesh kinds when first drawn.
+  // The UI's and the mask's, which the page's first screens draw with; the board's boxes' at the
+  // draw after the first, the other mesh kinds when first drawn.
   for (std::size_t k = 0; k < 3; ++k) s.start_ui_program(k);
+  s.start_mask_program();
   // On its way to the driver now, not when a later call fills the queue.
   glFlush();
 }
@@ -712,11 +738,12 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   if (s.shown) s.paint_ahead();
   DrawList list = build_draw_list(world, width, height, atlases);
   if (skip_bare && !list.shows_anything()) return false;
-  s.programs_for_draw();
   if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
     list = build_draw_list(world, width, height, atlases);
   }
-  if (!list.unpainted.empty()) s.paint(list.unpainted);
+  const State::Painted painted = s.paint(list.unpainted);
+  s.programs_for_draw(list.mask.has_value());
+  s.upload(painted);
   // Glyphs drawn for this frame go up to the texture, which comes with the first of them; when
   // it had to grow, the frame's texture coordinates were taken against the old size, so the list
   // is made again.
