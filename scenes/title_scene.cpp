@@ -33,8 +33,10 @@ Toggle& toggle(engine::World& world, engine::GameObject& parent, const char* nam
                void (Toggle::*flip)()) {
   engine::Sprite& disc = ui::picture(world, &parent, name, pictures::kRoundButton, kToggle, at);
   auto& t = disc.object().add<Toggle>();
-  engine::Button& on = ui::button(world, &disc.object(), on_name, on_icon, kToggleIcon, {});
-  engine::Button& off = ui::button(world, &disc.object(), off_name, off_icon, kToggleIcon, {});
+  engine::Button& on =
+      ui::button(world, &disc.object(), on_name, on_icon, kToggleIcon, {}, {}, ui::kIconOn);
+  engine::Button& off =
+      ui::button(world, &disc.object(), off_name, off_icon, kToggleIcon, {}, {}, ui::kIconOff);
   on.bind(t, flip);
   off.bind(t, flip);
   on.set_size(kToggle);

@@ -27,11 +27,9 @@ constexpr engine::Vec2 kWidePill{400, 150};  // the second column's longer capti
 constexpr float kColumn = 75, kWideColumn = 440;
 constexpr float kClosedAngle = 90;
 constexpr engine::Color kDisc{1, 1, 1, 1};
+// The vibration item's off face greys its disc too.
 constexpr engine::Color kDiscOff{0.87f, 0.84f, 0.8f, 1};
 constexpr engine::Color kTransparent{1, 1, 1, 0};
-// A setting that is on shows in ink; off, in red on a greyed disc.
-constexpr engine::Color kIconOn = ui::kInk;
-constexpr engine::Color kIconOff{0.78f, 0.16f, 0.16f, 1};
 
 engine::GameObject& anchor(engine::World& w, engine::GameObject& menu, const char* name,
                            engine::Vec2 at) {
@@ -89,9 +87,9 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   engine::Sprite& sound = folded(world, menu, "Item0", pictures::kRoundButton, kRound, rest, kDisc);
   auto& sound_toggle = sound.object().add<SoundOnOff>();
   engine::Button& sound_on =
-      press_area(world, sound.object(), "SoundOnBtn", pictures::kSoundOn, kIconOn);
+      press_area(world, sound.object(), "SoundOnBtn", pictures::kSoundOn, ui::kIconOn);
   engine::Button& sound_off =
-      press_area(world, sound.object(), "SoundOffBtn", pictures::kSoundOff, kIconOff);
+      press_area(world, sound.object(), "SoundOffBtn", pictures::kSoundOff, ui::kIconOff);
   sound_on.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
   sound_off.bind(sound_toggle, &SoundOnOff::SoundOnOffReSet);
   sound_toggle.OnControl = &sound_on.object();
@@ -117,7 +115,7 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
                     {0, 0}, i == 0 ? kDisc : kDiscOff);
     // Both start opaque: the menu fades only the icon of the setting, so the other one must
     // be seen at once when a tap swaps them.
-    press_area(world, disc.object(), names[i], faces[i], i == 0 ? kIconOn : kIconOff)
+    press_area(world, disc.object(), names[i], faces[i], i == 0 ? ui::kIconOn : ui::kIconOff)
         .bind(vibrate_toggle, &VibrateOnOff::VibrateOnOffReSet);
     icons[i] = &disc;
   }

@@ -21,6 +21,9 @@ namespace numbox::ui {
 inline constexpr engine::Color kInk{0.239f, 0.239f, 0.239f, 1};
 // Over the board under a window or the open menu: dark enough that no number reads through.
 inline constexpr engine::Color kDim{0.18f, 0.16f, 0.15f, 0.62f};
+// A setting's icon on its white disc: ink while it is on, red while it is off.
+inline constexpr engine::Color kIconOn = kInk;
+inline constexpr engine::Color kIconOff{0.78f, 0.16f, 0.16f, 1};
 
 // An empty UI object under `parent`, kept at `anchor` + `offset` when `anchored`.
 engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::string name,

@@ -3,26 +3,17 @@
 // built-in one that stands when the settings file cannot be read.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "backends/native/captured_log.h"
 #include "core/game_settings.h"
+#include "tests/support/contrast.h"
 
 namespace {
 
-float linear(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
-float luminance(engine::Color c) {
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-float contrast(engine::Color a, engine::Color b) {
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
+using testing_support::contrast;
 
 void expect_readable(const numbox::Palette& p, const char* which) {
   struct Pair {

@@ -12,7 +12,9 @@
 #include "platform/prefs.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
+#include "tests/support/contrast.h"
 #include "tests/support/stage_world.h"
+#include "tests/support/test_world.h"
 #include "ui/menu_set_controller.h"
 #include "ui/on_off_toggle.h"
 
@@ -192,6 +194,32 @@ TEST(Toggles, SoundFlipsOnEveryTapAndTwoTapsComeBack) {
   sound.SoundOnOffReSet();
   EXPECT_FALSE(s.host().device().audio_paused());
   EXPECT_EQ(s.saved().get(keys::kSoundOn, -1), 0);
+}
+
+// Each face of a setting reads on its disc, on the title as in the side menu: the icons are
+// white pictures, so an untinted one vanishes into its white disc.
+TEST(Toggles, EveryFaceStandsOutFromItsDisc) {
+  const auto expect_legible = [](engine::World& w, const char* where) {
+    for (const char* name : {"SoundOnBtn", "SoundOffBtn", "VibrateOnBtn", "VibrateOffBtn"}) {
+      const engine::GameObject* face = w.find_any(name);
+      ASSERT_NE(face, nullptr) << where << " " << name;
+      ASSERT_NE(face->parent(), nullptr) << where << " " << name;
+      const auto* icon = face->get<engine::Sprite>();
+      const auto* disc = face->parent()->get<engine::Sprite>();
+      ASSERT_TRUE(icon != nullptr && disc != nullptr) << where << " " << name;
+      EXPECT_GE(testing_support::contrast(icon->color(), disc->color()), 3.0f)
+          << where << " " << name;
+    }
+  };
+  StageWorld s(corridor());
+  expect_legible(s.world(), "side menu");
+  testing_support::TestWorldOptions o;
+  o.first_scene = "OpennigScene";
+  testing_support::TestWorld title(o);
+  for (int i = 0; i < 600 && title.world().find_any("SoundOnBtn") == nullptr; ++i) {
+    title.run(1.0 / title.fps);
+  }
+  expect_legible(title.world(), "title");
 }
 
 }  // namespace
