@@ -163,6 +163,13 @@ void AutoMove::update(float dt) {
   swipe_frame_ = 0;
 }
 
+// After the frame's updates, so a window opened in this frame hides the banner before it draws.
+void AutoMove::late_update(float) {
+  const GameManager* gm = GameManager::instance(world());
+  if (Banner == nullptr || gm == nullptr) return;
+  if (Banner->active_self() == gm->WindowOn) Banner->set_active(!gm->WindowOn);
+}
+
 void build_attract_scene(engine::World& world, AttractRun& run) {
   world.begin_build();
   // First, so its store is in place before anything of the stage reads one.
@@ -178,6 +185,7 @@ void build_attract_scene(engine::World& world, AttractRun& run) {
   engine::GameObject& banner = ui::node(world, root, "DemoBanner", {0, -300}, &top);
   localize(ui::label(world, &banner, "DemoText", "", 52, {0, 0}, {900, 0}), text::kDemo)
       .set_depth(900);
+  player.Banner = &banner;
   world.end_build();
 }
 

@@ -30,12 +30,16 @@ class AutoMove : public engine::Behaviour {
   explicit AutoMove(AttractRun& run) : run_(run) {}
   void awake() override;
   void update(float dt) override;
+  void late_update(float dt) override;
   void on_destroy() override;
 
   // Back to the title, the player's store in place again.
   void BackToTitle();
 
-  float StepTime = 0.55f;               // between two swipes
+  float StepTime = 0.55f;  // between two swipes
+  // "Demo, tap to return" under the stars: hidden while a window is open, whose panel reaches
+  // up over it.
+  engine::GameObject* Banner = nullptr;
   static constexpr int kFinger = 9000;  // its swipes' own finger, apart from the player's
 
  private:
