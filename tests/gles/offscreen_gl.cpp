@@ -1,6 +1,7 @@
 #include "tests/gles/offscreen_gl.h"
 
 #include <EGL/eglext.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -91,6 +92,10 @@ engine::Color OffscreenGl::at(int x, int y) const {
 
 OffscreenGl& shared_offscreen_gl(int width, int height) {
   static OffscreenGl* gl = new OffscreenGl(width, height);
+  if (width > gl->width() || height > gl->height()) {
+    ADD_FAILURE() << "the shared context is " << gl->width() << " x " << gl->height()
+                  << ", too small for " << width << " x " << height;
+  }
   return *gl;
 }
 

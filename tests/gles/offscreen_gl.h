@@ -39,7 +39,8 @@ class OffscreenGl {
 };
 
 // One context for the whole test run: the driver is never unloaded halfway, so what it keeps
-// for the process stays reachable instead of showing as leaks.
+// for the process stays reachable instead of showing as leaks. Made at the first caller's size;
+// a later caller asking for more fails rather than drawing into a frame too small for it.
 OffscreenGl& shared_offscreen_gl(int width, int height);
 
 }  // namespace gles_test

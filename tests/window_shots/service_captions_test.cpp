@@ -15,37 +15,13 @@
 #include "ui/ui_factory.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
-#include "backends/gles/font_atlas.h"
-#include "backends/gles/glyph_maker.h"
-#include "backends/gles/text_layout.h"
+#include "tests/window_shots/text_measure.h"
 
 namespace {
 
 using namespace around;
 
-class Measure {
- public:
-  Measure() {
-    std::string error;
-    ok_ = gles::add_game_fonts(glyphs_, NUMBOX_ASSETS_DIR, error);
-    EXPECT_TRUE(ok_) << error;
-    atlas_.use(glyphs_);
-  }
-  // The label's text laid out in its box: how far it shrank and its widest line.
-  gles::TextLayout layout(const engine::Label& l) const {
-    gles::TextStyle style;
-    style.font_size = l.font_size();
-    style.bold = l.bold();
-    style.box = l.size();
-    return gles::layout_text(atlas_, l.runs(), style);
-  }
-  bool ok() const { return ok_; }
-
- private:
-  gles::GlyphMaker glyphs_;
-  gles::FontAtlas atlas_;
-  bool ok_ = false;
-};
+using Measure = window_shots::TextMeasure;
 
 // Every caption of a service control now shown: inside the caption box that keeps clear of the
 // pill's rounded ends, and `kept` of its size at the least.

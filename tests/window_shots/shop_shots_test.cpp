@@ -36,7 +36,7 @@ engine::Color under(gles_test::OffscreenGl& gl, engine::World& world, engine::Ga
 
 TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}}) {
     for (const char* language : {"ko", "en"}) {
@@ -97,7 +97,7 @@ int differing(const std::vector<engine::Color>& a, const std::vector<engine::Col
 // drawn as with those pictures switched off); the frame after they arrive is the one a window
 // that read them from the disk draws.
 TEST(ShopShots, TheShopsPicturesShowOnceItsAtlasArrives) {
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   constexpr int w = 540, h = 960;
   shop_tests::ShopWorld s(25, 40, [](testing_support::TestWorld& t) {
@@ -158,7 +158,7 @@ TEST(ShopShots, TheShopsPicturesShowOnceItsAtlasArrives) {
 
 TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   std::vector<engine::Color> plus_looks;
   for (int skin : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {

@@ -10,10 +10,8 @@
 #include "tests/scenarios/play.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
-#include "backends/gles/font_atlas.h"
-#include "backends/gles/glyph_maker.h"
-#include "backends/gles/text_layout.h"
 #include "tests/support/shot_png.h"
+#include "tests/window_shots/text_measure.h"
 #include "tests/window_shots/world_shot.h"
 #endif
 
@@ -103,24 +101,18 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
 // Shrinking keeps a text inside its box's width; its lines must also fit the height, and no
 // text may shrink so far that it reads small: the windows' texts and the side menu's captions.
 TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
-  gles::GlyphMaker glyphs;
-  std::string error;
-  ASSERT_TRUE(gles::add_game_fonts(glyphs, NUMBOX_ASSETS_DIR, error)) << error;
-  gles::FontAtlas atlas;
-  atlas.use(glyphs);
-  const auto fit = [&atlas](engine::GameObject& root, const std::string& where) {
+  const window_shots::TextMeasure measure;
+  ASSERT_TRUE(measure.ok());
+  const auto fit = [&measure](engine::GameObject& root, const std::string& where) {
     std::vector<engine::Label*> labels;
     collect_labels(root, labels);
     EXPECT_FALSE(labels.empty()) << where;
     for (engine::Label* l : labels) {
       if (l->text().empty()) continue;
-      gles::TextStyle style;
-      style.font_size = l->font_size();
-      style.bold = l->bold();
-      style.box = l->size();
-      const gles::TextLayout t = gles::layout_text(atlas, l->runs(), style);
+      const gles::TextLayout t = measure.layout(*l);
       const std::string what = where + " " + l->object().name() + " \"" + l->text() + "\"";
       EXPECT_GE(t.scale, 0.75f) << what;
+      EXPECT_GE(l->font_size() * t.scale, window_shots::kSmallestText) << what;
       EXPECT_LE(t.line_height * static_cast<float>(t.line_widths.size()), l->size().y + 1) << what;
     }
   };
