@@ -126,28 +126,31 @@ void open_achievement_screen(engine::World& world, const std::vector<Achievement
             std::to_string(unlocked) + " / " + std::to_string(cells.size()), 50, {0, 540}, {820, 0})
       .set_color(kMuted);
   constexpr int kColumns = 5;
-  constexpr float kCellW = 176, kCellH = 196;
+  constexpr float kCellW = 176, kCellH = 212;
   const std::string stage_word = LocalizationManager::G(world, text::kStageWord);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const AchievementCell& c = cells[i];
     const float x = (static_cast<float>(i % kColumns) - 2) * kCellW;
-    const float y = 400 - static_cast<float>(i / kColumns) * kCellH;
+    const float y = 395 - static_cast<float>(i / kColumns) * kCellH;
     engine::GameObject& cell =
         ui::node(world, &root, "Achievement" + std::to_string(c.stage), {x, y});
     engine::Sprite& back = ui::picture(
         world, &cell, "CellBack", pictures::kButton, {kCellW - 16, kCellH - 16}, {0, 0},
         c.unlocked ? engine::Color{1.0f, 0.953f, 0.812f, 1} : engine::Color{0.9f, 0.9f, 0.9f, 1});
+    // The star, the stage and its word in three bands, the word as large as the game's
+    // smallest texts: a phone's player reads it at a third of a pixel a unit.
     ui::picture(world, &cell, "CellStar", c.unlocked ? pictures::kStar : pictures::kStarEmpty,
-                {76, 76}, {0, 40}, c.unlocked ? kGold : engine::Color{1, 1, 1, 1});
-    bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 44, {0, -20},
+                {60, 60}, {0, 56}, c.unlocked ? kGold : engine::Color{1, 1, 1, 1});
+    bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 48, {0, 0},
                    {kCellW - 20, 0}));
-    ui::label(world, &cell, "CellWord", stage_word, 24, {0, -60}, {kCellW - 28, 0})
+    ui::label(world, &cell, "CellWord", stage_word, 36, {0, -54}, {kCellW - 24, 0})
         .set_color(kMuted);
-    // Locked ones are dimmed as a whole.
-    if (!c.unlocked) back.set_alpha(0.45f);
+    // Locked ones are dimmed as a whole, their stage still legible.
+    constexpr float kLocked = 0.6f;
+    if (!c.unlocked) back.set_alpha(kLocked);
     if (!c.unlocked) {
       for (engine::GameObject* child : cell.children()) {
-        if (auto* wdg = child->get<engine::Widget>()) wdg->set_alpha(0.45f);
+        if (auto* wdg = child->get<engine::Widget>()) wdg->set_alpha(kLocked);
       }
     }
   }

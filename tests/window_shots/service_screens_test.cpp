@@ -17,6 +17,7 @@
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 #include "tests/support/shot_png.h"
+#include "tests/window_shots/text_measure.h"
 #include "tests/window_shots/world_shot.h"
 #endif
 
@@ -94,10 +95,31 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
+// The achievement cells' words and the ranking's dates are the screens' smallest texts.
+TEST(ServiceScreens, NoTextReadsSmall) {
+  const window_shots::TextMeasure measure;
+  ASSERT_TRUE(measure.ok());
+  for (const char* language : {"ko", "en"}) {
+    for (const char* which : kScreens) {
+      Local g;
+      g.w.world().set_screen_size({360, 640});
+      g.w.device().set_language(language);
+      open_screen(g.w, which);
+      std::vector<engine::Label*> labels;
+      collect_labels(*g.w.world().find(which), labels);
+      for (engine::Label* l : labels) {
+        if (l->text().empty()) continue;
+        EXPECT_GE(measure.drawn_size(*l), window_shots::kSmallestText)
+            << language << " " << which << " " << l->object().name() << " \"" << l->text() << "\"";
+      }
+    }
+  }
+}
+
 TEST(ServiceScreens, Pictures) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   if (dir.empty()) GTEST_SKIP() << "NUMBOX_WINDOW_SHOTS_SHOTS names no folder for the pictures";
-  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1080, 1920);
+  gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
   for (Size size : {Size{360, 640}, Size{390, 844}}) {
     for (const char* language : {"ko", "en"}) {

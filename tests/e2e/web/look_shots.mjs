@@ -1,7 +1,8 @@
 // Pictures of the web page for a person to look at, as a phone shows it: at 390 x 844 and
 // 360 x 640, at two and three device pixels a CSS pixel, touch, both languages. The first
-// page, the tutorial, the open side menu, the stage, frames of a swipe, and the paused, cleared,
-// wrong-number and out-of-moves windows. Not a test: run it by hand after a web build.
+// page, the opening, the loading screen, the title with its ranking, achievements and share
+// notice, the shop, the tutorial, the open side menu, the stage, frames of a swipe, and the
+// paused, cleared, wrong-number and out-of-moves windows. Not a test: run it by hand after a web build.
 //   NUMBOX_LEVELS=build/debug/tools/levels/numbox-levels node look_shots.mjs OUT_DIR
 // (NUMBOX_WEB_SITE names another built site). The two failures are walks on the shipped stage 1.
 import fs from 'node:fs';
@@ -54,6 +55,41 @@ try {
         const tag = `${lang}_${width}x${height}@${scale}`;
         const shot = (page, what) => page.screenshot({ path: path.join(out, `${what}_${tag}.png`) });
         const url = server.url + '?lang=' + lang;
+        // The screens around play, as a player meets them before the first stage.
+        {
+          const { page, close } = await phone({ width, height, scale });
+          try {
+            await page.goto(url);
+            await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null,
+              { timeout: 30000 });
+            await waitFor(page, "s.scene === 'Opening'");
+            await page.waitForTimeout(lang === 'ko' ? 3600 : 5200);  // both of its texts up
+            await shot(page, 'opening');
+            await tapControl(page, 'Opening');
+            await waitFor(page, "s.scene === 'LoadingScene'");
+            await shot(page, 'loading');
+            await waitFor(page, "s.scene === 'OpennigScene' && s.controls.includes('PlayBtn')");
+            await settled(page);
+            await shot(page, 'title');
+            for (const [control, what] of [['RankingBtn', 'ranking'],
+              ['AchievementsBtn', 'achievements']]) {
+              await tapControl(page, control);
+              await settled(page);
+              await shot(page, what);
+              await tapControl(page, 'ScreenCloseBtn');
+              await waitFor(page, "!s.controls.includes('ScreenCloseBtn')");
+            }
+            await tapControl(page, 'ShareBtn');
+            await page.waitForTimeout(400);
+            await shot(page, 'share');
+            await tapControl(page, 'ShopBtn');
+            await waitFor(page, "s.scene === 'ShopScene' && s.shop.length > 0");
+            await settled(page);
+            await shot(page, 'shop');
+          } finally {
+            await close();
+          }
+        }
         // The tutorial, the menu the first stage opens, the stage, a swipe, the paused window,
         // then the walk to the clear window.
         {
@@ -86,6 +122,8 @@ try {
             await walk(page, cdp, clearing.slice(1).join(' '));
             await waitFor(page, "s.controls.includes('NextBtn')");
             await settled(page);
+            // The streak's row comes a moment after the stars, with nothing moving between.
+            await page.waitForTimeout(600);
             await shot(page, 'cleared');
           } finally {
             await close();
