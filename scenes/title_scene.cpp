@@ -48,6 +48,7 @@ Toggle& toggle(engine::World& world, engine::GameObject& parent, const char* nam
 }
 
 // Blocks rise ten units into places along the bottom and the top corners, behind the controls.
+// The bottom ones rest low enough that the biggest keeps under the title's lowest row.
 void background(engine::World& world) {
   engine::GameObject& eye = world.create("Bg Camera");
   auto& camera = eye.add<engine::Camera>();
@@ -57,8 +58,8 @@ void background(engine::World& world) {
   camera.depth = 0;
   camera.clear_color = true;
   engine::GameObject& field = world.create("BgProbs");
-  const engine::Vec3 places[] = {{-3.7f, -7.0f, 0}, {-1.9f, -7.4f, 1}, {0.0f, -7.1f, 2},
-                                 {1.9f, -7.4f, 1},  {3.7f, -7.0f, 0},  {-3.9f, 7.0f, 1},
+  const engine::Vec3 places[] = {{-3.7f, -7.35f, 0}, {-1.9f, -7.75f, 1}, {0.0f, -7.45f, 2},
+                                 {1.9f, -7.75f, 1},  {3.7f, -7.35f, 0},  {-3.9f, 7.0f, 1},
                                  {3.9f, 7.2f, 1}};
   int n = 0;
   for (const engine::Vec3& at : places) {

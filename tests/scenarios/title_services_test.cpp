@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "app/state_report.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/mesh.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "engine/world.h"
 #include "tests/scenarios/play.h"
 #include "ui/service_screens.h"
 
@@ -63,6 +68,62 @@ TEST(TitleServices, TheRowCarriesTheSideMenusEntriesAndEachOpensWhatItOpensThere
       EXPECT_EQ(w.device().opened_urls().size(), 1u);
     }
     EXPECT_EQ(w.world().scene_name(), "OpennigScene");
+  }
+}
+
+// The blocks that rise along the bottom stay under the title's lowest controls, clear of them,
+// from a phone's shape to a desktop window's (on a taller screen the controls sit higher still).
+TEST(TitleServices, TheBlocksAlongTheBottomKeepClearOfTheControls) {
+  struct Rect {
+    float x0, y0, x1, y1;  // screen pixels, from the bottom left
+  };
+  for (engine::Vec2 size :
+       {engine::Vec2{360, 640}, engine::Vec2{540, 960}, {1280, 720}, {1920, 1080}}) {
+    const std::string at = std::to_string(int(size.x)) + "x" + std::to_string(int(size.y));
+    // Every kind of block, whatever the draw gives each place.
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+      testing_support::TestWorldOptions o;
+      o.first_scene = "OpennigScene";
+      TestWorld w(o);
+      w.world().random().seed(seed);
+      w.world().set_screen_size(size);
+      ASSERT_TRUE(title_ready(w));
+      w.run(3.0);  // the blocks have risen and turned
+      const auto* ui_fit = w.world().find_first<engine::UiCameraFit>();
+      const engine::GameObject* bg = w.world().find("Bg Camera");
+      ASSERT_TRUE(ui_fit != nullptr && bg != nullptr);
+      const engine::Camera& ui = *ui_fit->object().get<engine::Camera>();
+      const engine::Camera& eye = *bg->get<engine::Camera>();
+      std::vector<std::pair<std::string, Rect>> controls;
+      for (const std::string& name : numbox::visible_controls(w.world())) {
+        const engine::GameObject* c = w.world().find(name);
+        if (c == nullptr || c->get<engine::Button>() == nullptr) continue;
+        engine::Vec2 min, max;
+        c->get<engine::Button>()->world_rect(min, max);
+        const engine::Vec3 a = ui.world_to_screen({min.x, min.y, 0});
+        const engine::Vec3 b = ui.world_to_screen({max.x, max.y, 0});
+        controls.push_back({name, {a.x, a.y, b.x, b.y}});
+      }
+      ASSERT_GE(controls.size(), 6u) << at;
+      int blocks = 0;
+      for (const engine::MeshRenderer* m : w.world().find_all<engine::MeshRenderer>()) {
+        if (m->object().name() != "block") continue;
+        const engine::Vec3 p = m->object().world_position();
+        if (p.y > 0) continue;  // the top corners' blocks
+        ++blocks;
+        // Turned only about the upright axis, by quarter turns once at rest.
+        const float h = m->size.y * 0.5f;
+        const engine::Vec3 a = eye.world_to_screen({p.x - h, p.y - h, p.z});
+        const engine::Vec3 b = eye.world_to_screen({p.x + h, p.y + h, p.z});
+        for (const auto& [name, r] : controls) {
+          const bool apart = b.x <= r.x0 || r.x1 <= a.x || b.y <= r.y0 || r.y1 <= a.y;
+          EXPECT_TRUE(apart) << at << " seed " << seed << ": a block of " << m->size.y
+                             << " reaches " << name << " (its top " << b.y << " px, the control's "
+                             << "bottom " << r.y0 << ")";
+        }
+      }
+      EXPECT_EQ(blocks, 5) << at;
+    }
   }
 }
 
