@@ -47,7 +47,7 @@ void CharacterUI::late_update(float) {
   Num->set_font_size(std::round(cell * kNumberShare));
   // A long number shrinks to its box's face (the door's stands inside its doorway).
   const bool door = attribute->ObjectType == ObjectManagerTypes::ObjectType::Door;
-  Num->set_size({std::round(cell * (door ? 0.5f : 0.8f)), std::round(cell * 0.42f)});
+  Num->set_size({std::round(cell * (door ? 0.48f : 0.8f)), std::round(cell * 0.42f)});
 }
 
 void CharacterUI::AniGet() {

@@ -110,8 +110,11 @@ void register_box_templates(engine::World& world) {
   t.add(path_of(BoxKind::Door), [](engine::World& w) -> engine::GameObject& {
     engine::GameObject& box =
         numbered_box(w, name_of(BoxKind::Door), ObjectManagerTypes::ObjectType::Door);
-    // A doorway over the whole top, the number standing in it.
-    decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, -0.01f}, 0.66f);
+    // A doorway over the whole top, the number standing in it: drawn wider than deep, so its
+    // leaf holds the number's box (under half a cell) with room to spare, off the posts.
+    engine::GameObject& mark =
+        decal(w, box, "DoorMark", pictures::kDoorIcon, {0, kTop, -0.01f}, 0.66f);
+    mark.get<engine::MeshRenderer>()->size.x = 0.84f;
     box.find_child("HeadUpPosition")->set_local_position({0, kTop, -0.05f});
     return box;
   });

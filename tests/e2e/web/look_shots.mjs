@@ -84,6 +84,8 @@ try {
             await shot(page, 'share');
             await tapControl(page, 'ShopBtn');
             await waitFor(page, "s.scene === 'ShopScene' && s.shop.length > 0");
+            // Still while its pictures arrive, then it fades in.
+            await page.waitForTimeout(1500);
             await settled(page);
             await shot(page, 'shop');
           } finally {
