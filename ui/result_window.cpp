@@ -120,8 +120,10 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
 
   engine::GameObject& reward = ui::node(world, &win, "PlayRewardSet");
   ui::picture(world, &reward, "RewardGem", pictures::kGem, {72, 72}, {-170, 0});
+  // Read on from the gem at one gap in either language, however long the words.
   m.RewardGiftGemNumlbl =
-      &ui::label(world, &reward, "RewardGiftGemNumlbl", "", 56, {40, 0}, {380, 0});
+      &ui::label(world, &reward, "RewardGiftGemNumlbl", "", 56, {80, 0}, {380, 0});
+  m.RewardGiftGemNumlbl->set_align(engine::TextAlign::Left);
   m.PlayRewardSet = &reward;
 
   clear_set(world, m, win, gm);

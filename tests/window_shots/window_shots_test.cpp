@@ -135,6 +135,38 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
   }
 }
 
+// The gem and the count of gems it gives read as one: the text starts a small gap after the gem,
+// whatever the language's words.
+TEST(WindowTexts, TheGemsCountReadsOnFromTheGem) {
+  const window_shots::TextMeasure measure;
+  ASSERT_TRUE(measure.ok());
+  for (const char* language : {"ko", "en"}) {
+    for (Variant v : {Variant::Cleared, Variant::Mismatch}) {
+      Game g;
+      g.w.device().set_language(language);
+      open_window(g.w, v);
+      engine::GameObject* gem = gm(g.w)->WinObj->find_child("RewardGem");
+      engine::GameObject* count = gm(g.w)->WinObj->find_child("RewardGiftGemNumlbl");
+      ASSERT_TRUE(gem != nullptr && count != nullptr);
+      const auto& l = *count->get<engine::Label>();
+      ASSERT_FALSE(l.text().empty());
+      engine::Vec2 gmin, gmax, lmin, lmax;
+      gem->get<engine::Sprite>()->world_rect(gmin, gmax);
+      l.world_rect(lmin, lmax);
+      const gles::TextLayout t = measure.layout(l);
+      ASSERT_EQ(t.line_widths.size(), 1u);
+      // Where the line starts in the label's box, by its alignment.
+      const float half = (lmax.x - lmin.x) * 0.5f, width = t.line_widths[0];
+      const float start = l.align() == engine::TextAlign::Left     ? lmin.x
+                          : l.align() == engine::TextAlign::Center ? lmin.x + half - width * 0.5f
+                                                                   : lmax.x - width;
+      const float gap = start - gmax.x;
+      EXPECT_TRUE(gap >= 12 && gap <= 36)
+          << language << " " << name_of(v) << " \"" << l.text() << "\": " << gap << " units";
+    }
+  }
+}
+
 // The windows through the real renderer: the panel shows in the middle of the screen.
 TEST(WindowShots, TheWindowsDrawOverTheBoard) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
