@@ -94,7 +94,10 @@ void open_ranking_screen(engine::World& world, const std::string& player,
   const engine::Vec2 panel{920, 1100};
   ServiceScreen* screen = nullptr;
   engine::GameObject& root = frame(world, kRankingScreen, panel, text::kRanking, screen);
-  ui::label(world, &root, "PlayerName", player, 50, {0, 330}, {820, 0}).set_color(kMuted);
+  engine::Label& name = ui::label(world, &root, "PlayerName", player, 50, {0, 330}, {820, 0});
+  name.set_color(kMuted);
+  // The placeholder account's name is a word of the texts, in the player's language.
+  if (player == ServiceSettings{}.localPlayerName) localize(name, text::kPlayerWord);
   float y = 170;
   int i = 0;
   for (const BoardRow& row : rows) {
@@ -102,14 +105,18 @@ void open_ranking_screen(engine::World& world, const std::string& player,
     ui::picture(world, &r, "RowBack", pictures::kButton, {820, 230}, {0, 0},
                 {0.992f, 0.890f, 0.784f, 1});
     const char* caption = row.board == Board::Stage ? text::kBoardStage : text::kBoardPerfect;
-    localize(ui::label(world, &r, "BoardName", caption, 46, {-170, 50}, {440, 0}), caption);
+    // The board's name over its date, both from one left edge; the best at the right.
+    engine::Label& board = ui::label(world, &r, "BoardName", caption, 46, {-130, 50}, {440, 0});
+    board.set_align(engine::TextAlign::Left);
+    localize(board, caption);
     const std::string best = row.has_record ? std::to_string(row.best) : "-";
     bold(ui::label(world, &r, "BoardBest", best, 110, {250, 0}, {300, 0}));
     engine::Label& date =
         ui::label(world, &r, "BoardDate",
                   row.has_record ? row.date : LocalizationManager::G(world, text::kNoRecord), 40,
-                  {-170, -45}, {440, 0});
+                  {-130, -45}, {440, 0});
     date.set_color(kMuted);
+    date.set_align(engine::TextAlign::Left);
     y -= 270;
   }
   close_control(world, root, *screen, -panel.y * 0.5f + 130);

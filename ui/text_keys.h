@@ -50,6 +50,8 @@ inline constexpr const char* kClose = "ui_close";
 inline constexpr const char* kBoardStage = "ui_board_stage";
 inline constexpr const char* kBoardPerfect = "ui_board_perfect";
 inline constexpr const char* kNoRecord = "ui_no_record";
+// The device's own player on the game's own ranking, unnamed by any account.
+inline constexpr const char* kPlayerWord = "ui_player";
 inline constexpr const char* kStageWord = "ui_stage_word";
 inline constexpr const char* kShareCopied = "ui_share_copied";
 inline constexpr const char* kGemVideo = "ui_gem_video";
@@ -78,6 +80,7 @@ inline constexpr std::array kAll{
     kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
     kGemVideo,     kOpening1,    kOpening2,     kPlay,
     kTagline,      kDemo,        kBuy,          kDataDamaged,
+    kPlayerWord,
 };
 
 }  // namespace numbox::text

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,32 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
   }
 }
 
+// Every word on the screens is in the player's language: no Latin letter among the Korean, no
+// Korean among the English (digits and dates are both's).
+TEST(ServiceScreens, SpeakThePlayersLanguageOnly) {
+  for (const char* language : {"ko", "en"}) {
+    for (const char* which : kScreens) {
+      Local g;
+      g.w.device().set_language(language);
+      open_screen(g.w, which);
+      std::vector<engine::Label*> labels;
+      collect_labels(*g.w.world().find(which), labels);
+      for (engine::Label* l : labels) {
+        const std::string& t = l->text();
+        const bool latin = std::any_of(t.begin(), t.end(), [](char c) {
+          return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
+        const bool korean = std::any_of(t.begin(), t.end(), [](char c) {
+          const auto b = static_cast<unsigned char>(c);
+          return b >= 0xEA && b <= 0xED;  // the lead bytes of the Hangul syllables
+        });
+        EXPECT_FALSE(std::string(language) == "ko" ? latin : korean)
+            << language << " " << which << " " << l->object().name() << " \"" << t << "\"";
+      }
+    }
+  }
+}
+
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
 // The achievement cells' words and the ranking's dates are the screens' smallest texts.
@@ -121,7 +148,7 @@ TEST(ServiceScreens, Pictures) {
   if (dir.empty()) GTEST_SKIP() << "NUMBOX_WINDOW_SHOTS_SHOTS names no folder for the pictures";
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
-  for (Size size : {Size{360, 640}, Size{390, 844}}) {
+  for (Size size : kSizes) {
     for (const char* language : {"ko", "en"}) {
       for (const char* which : kScreens) {
         Local g;
