@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kGap = 1;
 constexpr int kFirstHeight = 256;
+// A field costs about its edges times its rows. The game's fonts' glyphs flatten to at most some
+// 1600 points; many more come from a damaged outline's wild curves and would stall the frame.
+constexpr std::size_t kMaxOutlinePoints = 8192;
 
 // The glyph's outline in the pixels of its field: the glyph's box widened by the padding, y down.
 // false when the glyph has no outline (a space).
@@ -37,6 +40,12 @@ bool outline_of(const TrueTypeFont& font, float scale, int index, Outline& out, 
   const int right = static_cast<int>(std::ceil(static_cast<float>(x1) * scale));
   const int bottom = static_cast<int>(std::ceil(static_cast<float>(-y0) * scale));
   if (left == right || top == bottom) return false;
+  // The game's glyphs are some 60 pixels; a box wider or taller than the texture is damage, and
+  // would set aside rows without end.
+  if (right - left + 2 * GlyphMaker::kPadding + 2 * kGap > GlyphMaker::kWidth ||
+      bottom - top + 2 * GlyphMaker::kPadding + 2 * kGap > GlyphMaker::kWidth) {
+    return false;
+  }
   std::vector<FontVertex> vertices;
   std::string damaged;
   if (!font.shape(index, vertices, damaged)) return false;
@@ -59,7 +68,7 @@ bool outline_of(const TrueTypeFont& font, float scale, int index, Outline& out, 
         break;
     }
   }
-  return true;
+  return out.points().size() <= kMaxOutlinePoints;
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace {
 constexpr int kMaxDepth = 8;
 // Components met in all of one glyph's composites, so a damaged tree cannot take forever.
 constexpr int kMaxParts = 1024;
+// Outline steps of one glyph, its composite parts together. The most points of a glyph in the
+// game's fonts is some 1900: one of many more is damage, not a reason to spend memory and frames.
+constexpr std::uint64_t kMaxVertices = 8192;
 
 std::int16_t to_unit(float v) {
   return static_cast<std::int16_t>(std::clamp(v, -32768.0f, 32767.0f));
@@ -76,7 +79,8 @@ const char* TrueTypeFont::parse() {
   ascent_ = s16(hhea.at + 4);
   descent_ = s16(hhea.at + 6);
   line_gap_ = s16(hhea.at + 8);
-  if (ascent_ == descent_) return "no height";
+  // Upside down, every glyph would be drawn with a negative size.
+  if (ascent_ <= descent_) return "no height";
   long_metrics_ = static_cast<int>(u16(hhea.at + 34));
   glyphs_ = static_cast<int>(u16(maxp.at + 4));
   if (glyphs_ == 0 || long_metrics_ == 0 || long_metrics_ > glyphs_) {
@@ -201,10 +205,14 @@ bool TrueTypeFont::box(int glyph, int& x0, int& y0, int& x1, int& y1) const {
   x0 = y0 = x1 = y1 = 0;
   const Span g = glyph_span(glyph);
   if (g.size < 10) return false;
-  x0 = s16(g.at + 2);
-  y0 = s16(g.at + 4);
-  x1 = s16(g.at + 6);
-  y1 = s16(g.at + 8);
+  const int left = s16(g.at + 2), bottom = s16(g.at + 4), right = s16(g.at + 6),
+            top = s16(g.at + 8);
+  // A box inside out is damage; its glyph is drawn as a space.
+  if (right < left || top < bottom) return false;
+  x0 = left;
+  y0 = bottom;
+  x1 = right;
+  y1 = top;
   return true;
 }
 
@@ -287,6 +295,10 @@ const char* TrueTypeFont::simple_shape(Span g, int contours, std::vector<FontVer
   // Each point takes at least a flag byte (or a share of a repeated one): a count far beyond the
   // glyph's bytes is damage, not a reason to set aside memory.
   if (points > std::uint64_t{g.size} * 256) return "glyph cut short";
+  // Each point makes at most one step, and each contour a move and two to close it.
+  if (out.size() + points + 2 * std::uint64_t{count} > kMaxVertices) {
+    return "glyph of too many points";
+  }
 
   struct Point {
     std::uint8_t flags;

@@ -31,7 +31,8 @@ class TrueTypeFont {
   // 0 (the missing glyph) for a character the font does not have.
   int glyph_index(char32_t cp) const;
   void h_metrics(int glyph, int& advance, int& bearing) const;
-  // The glyph's box in font units; false for a glyph without an outline (a space).
+  // The glyph's box in font units; false for a glyph without an outline (a space) or with a
+  // damaged box.
   bool box(int glyph, int& x0, int& y0, int& x1, int& y1) const;
   // false with the reason when the glyph's outline is damaged; an empty glyph is no error.
   bool shape(int glyph, std::vector<FontVertex>& out, std::string& error) const;

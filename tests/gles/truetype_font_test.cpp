@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backends/gles/glyph_maker.h"
@@ -196,21 +197,23 @@ TEST(TrueTypeFont, DamagedFilesAreRefusedOrReadWithinTheirBytes) {
     bool read;                // whether the file as a whole is still read
     std::vector<int> broken;  // glyphs then read without an outline
     bool why;  // whether those say what is wrong with them (an empty glyph is no error)
+    std::vector<int> blank;  // glyphs whose outline reads but which the maker draws as a space
   };
   std::vector<Case> cases;
   for (std::size_t cut : {std::size_t{0}, std::size_t{11}, std::size_t{20}, loca + 3, a_at + 12,
                           base.size() / 2, base.size() - 5}) {
-    cases.push_back({"cut short", base.substr(0, cut), false, {}, false});
+    cases.push_back({"cut short", base.substr(0, cut), false, {}, false, {}});
   }
   auto patched = [&](const char* what, std::size_t at, int bytes, std::uint32_t v,
                      std::vector<int> broken, bool why) {
     std::string b = base;
     put(b, at, bytes, v);
-    cases.push_back({what, b, !broken.empty(), broken, why});
+    cases.push_back({what, b, !broken.empty(), broken, why, {}});
   };
   patched("a table past the end", record_of(base, "glyf") + 12, 4, 0x7fffffff, {}, false);
   patched("more metrics than glyphs", hhea + 34, 2, 0xffff, {}, false);
   patched("no height", hhea + 6, 2, get(base, hhea + 4, 2), {}, false);
+  patched("ascent below descent", hhea + 4, 2, (get(base, hhea + 6, 2) - 1) & 0xffff, {}, false);
   patched("a map past the table", cmap + 8, 4, 0xfffffff0, {}, false);
   patched("a loca offset past the end", loca + 2 * (a + 1), 2, 0xffff, {a, a + 1}, false);
   patched("loca offsets backwards", loca + 2 * (a + 1), 2, 0, {a}, false);
@@ -218,6 +221,76 @@ TEST(TrueTypeFont, DamagedFilesAreRefusedOrReadWithinTheirBytes) {
   patched("a point count past the glyph", a_at + 10 + 2 * (get(base, a_at, 2) - 1), 2, 0xfffe, {a},
           true);
   patched("a huge instruction length", a_at + 10 + 2 * get(base, a_at, 2), 2, 0xffff, {a}, true);
+  for (auto [what, at, v] : {std::tuple{"a box inside out", a_at + 2, get(base, a_at + 6, 2) + 1},
+                             std::tuple{"a box taller than the texture", a_at + 8, 0x7fffu}}) {
+    std::string b = base;
+    put(b, at, 2, v);
+    cases.push_back({what, b, true, {}, false, {a}});
+  }
+  {
+    // Glyphs of its own after the file's last ones, in a 'glyf' table moved to the end, and "A" a
+    // composite of the last of them.
+    const int glyphs = font.glyph_count();
+    auto with_last_glyphs = [&](const std::vector<std::string>& added) {
+      std::string b = base + std::string((4 - base.size() % 4) % 4, '\0');
+      const std::size_t glyf_record = record_of(b, "glyf");
+      std::string glyf = b.substr(get(b, glyf_record + 8, 4), get(b, glyf_record + 12, 4));
+      for (std::size_t i = 0; i < added.size(); ++i) {
+        glyf += std::string(glyf.size() % 2, '\0');
+        put(b, loca + 2 * (glyphs - added.size() + i), 2,
+            static_cast<std::uint32_t>(glyf.size() / 2));
+        glyf += added[i];
+      }
+      glyf += std::string(glyf.size() % 2, '\0');
+      put(b, loca + 2 * glyphs, 2, static_cast<std::uint32_t>(glyf.size() / 2));
+      put(b, glyf_record + 8, 4, static_cast<std::uint32_t>(b.size()));
+      put(b, glyf_record + 12, 4, static_cast<std::uint32_t>(glyf.size()));
+      const std::size_t a_in_glyf = a_at - table(base, "glyf");
+      put(glyf, a_in_glyf, 2, 0xffff);
+      put(glyf, a_in_glyf + 10, 2, 0x0002);
+      put(glyf, a_in_glyf + 12, 2, static_cast<std::uint32_t>(glyphs - 1));
+      return b + glyf;
+    };
+    // One contour of `points` points, all flagged `flags`, then their coordinates.
+    auto simple = [](std::uint32_t points, std::uint8_t flags, const std::string& coordinates) {
+      std::string g(14, '\0');
+      put(g, 0, 2, 1);
+      put(g, 6, 2, 4000);
+      put(g, 8, 2, 4000);
+      put(g, 10, 2, points - 1);
+      for (std::uint32_t left = points; left > 0; left -= std::min(left, 256u)) {
+        g += static_cast<char>(flags | 8);
+        g += static_cast<char>(std::min(left, 256u) - 1);
+      }
+      return g + coordinates;
+    };
+    // A thousand parts of a glyph of 65535 points each (flagged on the curve at the same place,
+    // they take no coordinate bytes): 67 million steps.
+    std::string parts(10, '\0');
+    put(parts, 0, 2, 0xffff);
+    for (int i = 0; i < 1000; ++i) {
+      std::string part(6, '\0');
+      put(part, 0, 2, 0x0002 | (i + 1 < 1000 ? 0x20 : 0));
+      put(part, 2, 2, static_cast<std::uint32_t>(glyphs - 2));
+      parts += part;
+    }
+    cases.push_back({"a composite of a thousand huge parts",
+                     with_last_glyphs({simple(65535, 0x31, ""), parts}),
+                     true,
+                     {a, glyphs - 2, glyphs - 1},
+                     true,
+                     {}});
+    // 4000 points off the curve leaping across the field and back: few steps, but each curve in
+    // many lines.
+    std::string leaps;
+    for (int i = 0; i < 4000; ++i) leaps += i % 2 == 0 ? "\x75\x30" : "\x8a\xd0";
+    cases.push_back({"curves of too many lines",
+                     with_last_glyphs({simple(4000, 0x00, leaps + leaps)}),
+                     true,
+                     {},
+                     false,
+                     {a, glyphs - 1}});
+  }
   {
     // A composite naming itself, and one naming another that names the first.
     std::string b = base;
@@ -227,12 +300,12 @@ TEST(TrueTypeFont, DamagedFilesAreRefusedOrReadWithinTheirBytes) {
       put(b, at + 10, 2, 0x0002);
       put(b, at + 12, 2, static_cast<std::uint32_t>(other));
     }
-    cases.push_back({"composites naming each other", b, true, {a, o}, true});
+    cases.push_back({"composites naming each other", b, true, {a, o}, true, {}});
     std::string self = base;
     put(self, a_at, 2, 0xffff);
     put(self, a_at + 10, 2, 0x0022);  // more parts follow, each the glyph itself
     put(self, a_at + 12, 2, static_cast<std::uint32_t>(a));
-    cases.push_back({"a composite naming itself", self, true, {a}, true});
+    cases.push_back({"a composite naming itself", self, true, {a}, true, {}});
   }
 
   for (const Case& c : cases) {
@@ -267,10 +340,15 @@ TEST(TrueTypeFont, DamagedFilesAreRefusedOrReadWithinTheirBytes) {
       gles::Glyph glyph;
       EXPECT_TRUE(maker.make(false, cp, glyph));
       const int g = damaged.glyph_index(cp);
-      if (std::count(c.broken.begin(), c.broken.end(), g) != 0) {
+      if (std::count(c.broken.begin(), c.broken.end(), g) != 0 ||
+          std::count(c.blank.begin(), c.blank.end(), g) != 0) {
         EXPECT_EQ(glyph.w, 0) << g;
       }
+      EXPECT_LE(glyph.x + glyph.w, static_cast<float>(maker.width()));
+      EXPECT_LE(glyph.y + glyph.h, static_cast<float>(maker.height()));
     }
+    // Three glyphs of a 48-pixel line fit in the texture's first rows.
+    EXPECT_LE(maker.height(), 256);
   }
 }
 
