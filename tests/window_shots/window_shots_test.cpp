@@ -1,12 +1,15 @@
-// The result windows in both languages at the phone sizes: every text fits its box and its box
-// the panel, and (with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir) a picture of each window is written.
+// The result windows in both languages from phone to desktop sizes: every text fits its box and
+// its box the panel, and (with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir) a picture of each is written.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
+#include "engine/world.h"
 #include "tests/scenarios/play.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
@@ -69,19 +72,29 @@ void collect_labels(engine::GameObject& o, std::vector<engine::Label*>& out) {
   for (engine::GameObject* c : o.children()) collect_labels(*c, out);
 }
 
+// Each window's panel lies whole on the screen and centred across it, from the narrowest phone to
+// a desktop window, and every text and button of the window inside the panel.
 TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
+  const Sizes sizes[] = {{360, 640}, {390, 844}, {540, 960}, {1080, 1920}, {1920, 1080}};
   for (const char* language : {"ko", "en"}) {
-    for (Sizes size : kSizes) {
+    for (Sizes size : sizes) {
       for (Variant v : kVariants) {
         Game g;
         g.w.world().set_screen_size(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         g.w.device().set_language(language);
         open_window(g.w, v);
+        const std::string where = std::string(language) + " " + name_of(v) + " " +
+                                  std::to_string(size.width) + "x" + std::to_string(size.height);
         engine::GameObject* panel = gm(g.w)->WinObj->find_child("Panel");
         ASSERT_NE(panel, nullptr);
         engine::Vec2 pmin, pmax;
         panel->get<engine::Sprite>()->world_rect(pmin, pmax);
+        const float half_w = engine::ui_width(g.w.world()) * 0.5f;
+        const float half_h = engine::ui_height(g.w.world()) * 0.5f;
+        EXPECT_TRUE(pmin.x >= -half_w && pmax.x <= half_w && pmin.y >= -half_h && pmax.y <= half_h)
+            << where;
+        EXPECT_NEAR(pmin.x + pmax.x, 0, 1) << where << ": the panel stands off the middle";
         std::vector<engine::Label*> labels;
         collect_labels(*gm(g.w)->WinObj, labels);
         EXPECT_GE(labels.size(), 2u);
@@ -89,8 +102,21 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
           engine::Vec2 min, max;
           l->world_rect(min, max);
           EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
-              << language << " " << name_of(v) << " " << l->object().name();
+              << where << " " << l->object().name();
         }
+        int buttons = 0;
+        for (const engine::Button* b : g.w.world().find_all<engine::Button>()) {
+          if (!b->object().active_in_hierarchy() || b->object().parent() == nullptr) continue;
+          const engine::GameObject* up = &b->object();
+          while (up != nullptr && up != gm(g.w)->WinObj) up = up->parent();
+          if (up == nullptr) continue;  // not the window's
+          ++buttons;
+          engine::Vec2 min, max;
+          b->world_rect(min, max);
+          EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
+              << where << " " << b->object().name();
+        }
+        EXPECT_GE(buttons, 3) << where;
       }
     }
   }
