@@ -7,8 +7,12 @@ set(numbox_gles_core_sources
 list(TRANSFORM numbox_gles_core_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(numbox_gles_core STATIC ${numbox_gles_core_sources})
 target_include_directories(numbox_gles_core PUBLIC ${NUMBOX_ROOT})
-# stb is header-only, reached through its own folder (the web compiler must not see /usr/include).
-target_include_directories(numbox_gles_core SYSTEM PRIVATE /usr/include/stb)
+if(NOT EMSCRIPTEN)
+  # The PNG decoder; the page has the browser decode its pictures instead (4.4 KB gzip less wasm).
+  # stb is header-only, reached through its own folder.
+  target_include_directories(numbox_gles_core SYSTEM PRIVATE /usr/include/stb)
+  target_compile_definitions(numbox_gles_core PRIVATE NUMBOX_PNG_DECODER=1)
+endif()
 # Glyphs are drawn while the game runs; distance fields are slow unoptimised, and in the page
 # sized-optimised (1.4 -> 0.5 ms a glyph for a few hundred bytes).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-// Private copy of the decoder: static, so it never clashes with another one in the same binary.
+// The page's build goes without it (set_image_reader). Private copy of the decoder: static, so it
+// never clashes with another one in the same binary.
+#if NUMBOX_PNG_DECODER
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -16,34 +18,45 @@
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+#endif
 
 namespace gles {
 
 namespace {
 
-bool load(const std::string& path, int want, Image& out, std::string& error) {
+ImageLoad decode(const std::string& path, [[maybe_unused]] Image& out, std::string& error) {
   std::string bytes;
   if (!read_text_file(path, bytes)) {
     error = "cannot read " + path;
-    return false;
+    return ImageLoad::Missing;
   }
+#if NUMBOX_PNG_DECODER
   int w = 0, h = 0, n = 0;
   unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                              static_cast<int>(bytes.size()), &w, &h, &n, want);
+                                              static_cast<int>(bytes.size()), &w, &h, &n, 4);
   if (data == nullptr) {
     error = path + ": " + stbi_failure_reason();
-    return false;
+    return ImageLoad::Damaged;
   }
   out.width = w;
   out.height = h;
-  out.channels = want;
-  out.pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * want);
+  out.channels = 4;
+  out.pixels.assign(data, data + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(data);
-  return true;
+  return ImageLoad::Loaded;
+#else
+  error = path + ": this build decodes no PNG itself";
+  return ImageLoad::Damaged;
+#endif
 }
 
 FileReader& file_reader() {
   static FileReader reader;
+  return reader;
+}
+
+ImageReader& image_reader() {
+  static ImageReader reader;
   return reader;
 }
 
@@ -62,6 +75,10 @@ void set_file_reader(FileReader reader) {
   file_reader() = std::move(reader);
 }
 
+void set_image_reader(ImageReader reader) {
+  image_reader() = std::move(reader);
+}
+
 // Plain C files: the streams would bring the whole locale machinery into the web page.
 bool read_text_file(const std::string& path, std::string& out) {
   if (const FileReader& reader = file_reader()) return reader(path, out);
@@ -76,10 +93,11 @@ bool read_text_file(const std::string& path, std::string& out) {
   return ok;
 }
 
-bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error) {
-  if (!load(path, 4, out, error)) return false;
-  premultiply(out);
-  return true;
+ImageLoad load_rgba_premultiplied(const std::string& path, Image& out, std::string& error) {
+  const ImageReader& reader = image_reader();
+  const ImageLoad got = reader ? reader(path, out, error) : decode(path, out, error);
+  if (got == ImageLoad::Loaded) premultiply(out);
+  return got;
 }
 
 Image half_size(const Image& in) {

@@ -13,8 +13,19 @@ struct Image {
   std::vector<unsigned char> pixels;
 };
 
-// false (with a reason) when the file is missing or not a picture.
-bool load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);
+// What became of a picture file asked for.
+enum class ImageLoad { Loaded, Missing, Damaged };
+
+// Missing or Damaged come with a reason that names the file.
+ImageLoad load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);
+
+// Where load_rgba_premultiplied takes its pictures from, straight RGBA, when something else
+// decodes them (the page has the browser decode each PNG file as it arrives; its build carries
+// no decoder). Each picture is asked for once (the renderer keeps its texture), so the reader may
+// give its pixels away. None set decodes what read_text_file reads.
+using ImageReader =
+    engine::Callback<ImageLoad(const std::string& path, Image& out, std::string& error)>;
+void set_image_reader(ImageReader reader);
 
 // Straight RGBA to premultiplied, as the files are loaded.
 void premultiply(Image& image);

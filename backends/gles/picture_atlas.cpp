@@ -199,14 +199,16 @@ PageLoad PictureAtlas::load_page(int page, const std::string& dir, const Fetch& 
   PicturePage& p = pages_[page];
   const std::string json_path = dir + "/" + p.name + ".json";
   const std::string png_path = dir + "/" + p.name + ".png";
-  std::string text, bytes;
+  std::string text, why;
   const bool have_json = read_text_file(json_path, text);
-  const bool have_png = read_text_file(png_path, bytes);
-  if (!have_json || !have_png) {
+  // The picture only with its description at hand: a reader may hand it over only once.
+  const ImageLoad png =
+      have_json ? load_rgba_premultiplied(png_path, image, why) : ImageLoad::Missing;
+  if (!have_json || png == ImageLoad::Missing) {
     if (fetch) {
       if (!p.asked) {
         if (!have_json) fetch(json_path);
-        if (!have_png) fetch(png_path);
+        fetch(png_path);
       }
       p.asked = true;
       return PageLoad::Waiting;
@@ -215,8 +217,7 @@ PageLoad PictureAtlas::load_page(int page, const std::string& dir, const Fetch& 
     drop_page(page);
     return PageLoad::Failed;
   }
-  std::string why;
-  if (!load_rgba_premultiplied(png_path, image, why)) {
+  if (png == ImageLoad::Damaged) {
     error = "picture atlas picture: " + why;
     drop_page(page);
     return PageLoad::Failed;

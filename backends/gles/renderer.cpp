@@ -302,7 +302,8 @@ struct Renderer::State {
     if (missing_textures.count(d.texture) != 0) return 0;
     Image image;
     std::string error;
-    if (!load_rgba_premultiplied(assets_dir + "/" + d.texture + ".png", image, error)) {
+    if (load_rgba_premultiplied(assets_dir + "/" + d.texture + ".png", image, error) !=
+        ImageLoad::Loaded) {
       log->error("Renderer: texture \"" + d.texture + "\" is missing (" + error +
                  "); drawn in its colour");
       missing_textures.insert(d.texture);

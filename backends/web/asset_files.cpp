@@ -46,4 +46,13 @@ bool AssetFiles::read(const std::string& path, std::string& out) const {
   return true;
 }
 
+bool AssetFiles::take_picture(const std::string& path, DecodedPicture& out) {
+  const auto it = pictures_.find(path);
+  if (it == pictures_.end()) return false;
+  out = std::move(it->second);
+  it->second = DecodedPicture{};
+  it->second.error = "handed over already";
+  return true;
+}
+
 }  // namespace web

@@ -9,10 +9,38 @@
 namespace web {
 namespace {
 
-using Arrival = engine::Callback<void(bool, std::string)>;
+// Callbacks waiting for the browser's answers, by the ticket each answer carries.
+template <class Arrival>
+class Tickets {
+ public:
+  int add(Arrival done) {
+    waiting_[++last_] = std::move(done);
+    return last_;
+  }
+  // Its callback, once; an empty one for an unknown ticket.
+  Arrival take(int ticket) {
+    const auto it = waiting_.find(ticket);
+    if (it == waiting_.end()) return {};
+    Arrival done = std::move(it->second);
+    waiting_.erase(it);
+    return done;
+  }
 
-std::map<int, Arrival>& waiting() {
-  static std::map<int, Arrival> tickets;
+ private:
+  std::map<int, Arrival> waiting_;
+  int last_ = 0;
+};
+
+using Arrival = engine::Callback<void(bool, std::string)>;
+using PictureArrival = engine::Callback<void(bool, DecodedPicture)>;
+
+Tickets<Arrival>& file_tickets() {
+  static Tickets<Arrival> tickets;
+  return tickets;
+}
+
+Tickets<PictureArrival>& picture_tickets() {
+  static Tickets<PictureArrival> tickets;
   return tickets;
 }
 
@@ -34,15 +62,49 @@ EM_JS(void, page_fetch, (const char* url, int ticket), {
       _numbox_fetched(ticket, at, bytes ? bytes.length : 0, bytes ? 1 : 0);
     });
 });
+
+// The browser decodes, straight alpha and no colour management, as the file says. A 2D canvas
+// keeps its pixels premultiplied, so the colours of translucent ones come back rounded; once
+// premultiplied again they are exactly the file's. Only the pixels enter the heap, never the
+// file; a file that did not come answers with no pixels and no reason.
+EM_JS(void, page_fetch_picture, (const char* url, int ticket), {
+  fetch(UTF8ToString(url))
+    .then((r) => (r.ok ? r.blob() : null))
+    .catch(() => null)
+    .then((blob) => {
+      if (!blob) return _numbox_decoded(ticket, 0, 0, 0, 0);
+      createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' })
+        .then((b) => {
+          const w = b.width, h = b.height;
+          const c = typeof OffscreenCanvas != 'undefined' ? new OffscreenCanvas(w, h)
+            : Object.assign(document.createElement('canvas'), { width: w, height: h });
+          const g = c.getContext('2d', { willReadFrequently: true });
+          g.drawImage(b, 0, 0);
+          b.close();
+          const px = g.getImageData(0, 0, w, h).data;
+          const at = _malloc(px.length);
+          if (!at) throw new Error('no room for ' + w + 'x' + h + ' pixels');
+          HEAPU8.set(px, at);
+          return [at, w, h];
+        })
+        .then((p) => _numbox_decoded(ticket, p[0], p[1], p[2], 0), (e) => {
+          const why = String((e && e.message) || e) || 'not a picture';
+          const n = lengthBytesUTF8(why) + 1, at = _malloc(n);
+          stringToUTF8(why, at, n);
+          _numbox_decoded(ticket, 0, 0, 0, at);
+        });
+    });
+});
 // clang-format on
 
 }  // namespace
 
 void fetch_bytes(const std::string& url, engine::Callback<void(bool, std::string)> done) {
-  static int next_ticket = 0;
-  const int ticket = ++next_ticket;
-  waiting()[ticket] = std::move(done);
-  page_fetch(url.c_str(), ticket);
+  page_fetch(url.c_str(), file_tickets().add(std::move(done)));
+}
+
+void fetch_picture(const std::string& url, engine::Callback<void(bool, DecodedPicture)> done) {
+  page_fetch_picture(url.c_str(), picture_tickets().add(std::move(done)));
 }
 
 }  // namespace web
@@ -54,12 +116,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void numbox_fetched(int ticket, char* bytes, int
     data.assign(bytes, std::size_t(size));
     std::free(bytes);
   }
-  auto& tickets = web::waiting();
-  const auto it = tickets.find(ticket);
-  if (it == tickets.end()) return;
-  web::Arrival done = std::move(it->second);
-  tickets.erase(it);
-  done(ok != 0, std::move(data));
+  if (web::Arrival done = web::file_tickets().take(ticket)) done(ok != 0, std::move(data));
+}
+
+// Called by page_fetch_picture with the pixels, or the reason, it put in the heap (ours to free).
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_decoded(int ticket, unsigned char* pixels, int width,
+                                                    int height, char* why) {
+  web::DecodedPicture picture;
+  if (pixels != nullptr) {
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.assign(pixels, pixels + std::size_t(width) * std::size_t(height) * 4);
+    std::free(pixels);
+  }
+  if (why != nullptr) {
+    picture.error = why;
+    std::free(why);
+  }
+  const bool arrived = pixels != nullptr || why != nullptr;
+  if (web::PictureArrival done = web::picture_tickets().take(ticket)) {
+    done(arrived, std::move(picture));
+  }
 }
 
 namespace web {

@@ -2,6 +2,7 @@
 // The app data files fetched from the page's data/ folder with the browser's fetch.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "backends/web/fetch_queue.h"
 #include "engine/callback.h"
@@ -33,5 +34,16 @@ class FetchDataFiles : public platform::DataFiles {
 
 // Fetches `url` (relative to the page); `done` runs with whether it arrived and its bytes.
 void fetch_bytes(const std::string& url, engine::Callback<void(bool, std::string)> done);
+
+// A PNG file as the browser decoded it: the wasm carries no decoder of its own.
+struct DecodedPicture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> pixels;  // straight RGBA, top row first
+  std::string error;                  // why it is no picture, when it is not
+};
+
+// Fetches the PNG file `url` and has the browser decode it; `done` runs with whether it arrived
+// and the picture.
+void fetch_picture(const std::string& url, engine::Callback<void(bool, DecodedPicture)> done);
 
 }  // namespace web

@@ -80,13 +80,20 @@ struct App {
 App* g_app = nullptr;
 
 // A file of the page's assets asked for after the start ("/assets/Textures/tx_tileset2.png",
-// "/assets/shop_atlas.png"): it joins the others when it comes, and the frame after shows it.
+// "/assets/shop_atlas.png"): it joins the others when it comes (a PNG file once the browser has
+// decoded it), and the frame after shows it.
 void fetch_asset(const std::string& file) {
-  fetch_bytes(file.substr(1), [file](bool ok, std::string bytes) {
-    if (!ok) {
-      g_app->log.error("web: " + file.substr(1) + " did not arrive");
-      return;
-    }
+  const auto lost = [file] { g_app->log.error("web: " + file.substr(1) + " did not arrive"); };
+  if (file.ends_with(".png")) {
+    fetch_picture(file.substr(1), [file, lost](bool ok, DecodedPicture picture) {
+      if (!ok) return lost();
+      g_app->assets.add_picture(file, std::move(picture));
+      g_app->world->mark_dirty();
+    });
+    return;
+  }
+  fetch_bytes(file.substr(1), [file, lost](bool ok, std::string bytes) {
+    if (!ok) return lost();
     g_app->assets.add(file, std::move(bytes));
     g_app->world->mark_dirty();
   });
@@ -329,6 +336,22 @@ void start(AppHooks hooks) {
   app.assets.take_prefetched();
   gles::set_file_reader(
       [](const std::string& path, std::string& out) { return g_app->assets.read(path, out); });
+  gles::set_image_reader([](const std::string& path, gles::Image& out, std::string& error) {
+    DecodedPicture picture;
+    if (!g_app->assets.take_picture(path, picture)) {
+      error = "cannot read " + path;
+      return gles::ImageLoad::Missing;
+    }
+    if (!picture.error.empty()) {
+      error = path + ": " + picture.error;
+      return gles::ImageLoad::Damaged;
+    }
+    out.width = picture.width;
+    out.height = picture.height;
+    out.channels = 4;
+    out.pixels = std::move(picture.pixels);
+    return gles::ImageLoad::Loaded;
+  });
   // The Korean faces come only to a page in Korean, alongside its texts; the texts wait for them
   // so no frame shows a glyph missing.
   if (app.device->language() == "ko") {

@@ -268,6 +268,51 @@ TEST(PictureAtlas, ALaterPagesPicturesAreKnownAtOnceAndPlacedWhenItsFilesArrive)
   EXPECT_EQ(atlas.waiting_page("gone"), -1);
 }
 
+// The page's pictures come decoded, each handed over once: one that comes before its description
+// is left with the reader until the description is there too.
+TEST(PictureAtlas, ALaterPagesPictureFromAnImageReaderIsTakenOnceWithItsDescription) {
+  PageFiles page;
+  std::map<std::string, gles::Image> decoded;
+  int taken = 0;
+  gles::set_image_reader([&](const std::string& path, gles::Image& out, std::string& error) {
+    const auto it = decoded.find(path);
+    if (it == decoded.end()) {
+      error = "cannot read " + path;
+      return gles::ImageLoad::Missing;
+    }
+    out = std::move(it->second);
+    decoded.erase(it);
+    ++taken;
+    return gles::ImageLoad::Loaded;
+  });
+  gles::PictureAtlas atlas;
+  std::string error;
+  ASSERT_TRUE(atlas.parse(kFirstPage, error)) << error;
+  gles::Image image;
+  EXPECT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Waiting);
+  EXPECT_EQ(page.fetched, (std::vector<std::string>{"/assets/shop.json", "/assets/shop.png"}));
+
+  gles::Image straight;
+  straight.width = 16;
+  straight.height = 8;
+  straight.channels = 4;
+  straight.pixels.assign(16 * 8 * 4, 0);
+  straight.pixels[0] = 255;
+  straight.pixels[3] = 51;
+  decoded["/assets/shop.png"] = straight;
+  EXPECT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Waiting);
+  EXPECT_EQ(taken, 0);
+  page.files["/assets/shop.json"] = kShopPage;
+  ASSERT_EQ(atlas.load_page(1, "/assets", page.fetch(), image, error), gles::PageLoad::Loaded)
+      << error;
+  gles::set_image_reader(nullptr);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(page.fetched.size(), 2u);
+  EXPECT_EQ(image.width, 16);
+  EXPECT_EQ(image.pixels[0], 51) << "premultiplied";
+  EXPECT_NE(atlas.find("lock"), nullptr);
+}
+
 TEST(PictureAtlas, AMissingOrDamagedLaterPageFailsWithAReasonAndItsPicturesAreForgotten) {
   struct Case {
     const char* json;  // nullptr: no file

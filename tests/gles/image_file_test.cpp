@@ -1,4 +1,5 @@
-// Picture files that cannot be read or decoded fail with their name in the reason.
+// Picture files that cannot be read or decoded fail with their name in the reason; a reader of
+// pictures decoded elsewhere (the page's) stands in for the decoder.
 #include "backends/gles/image_file.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cstdio>
 
 #include "tests/support/scratch_dir.h"
+#include "tests/support/shot_png.h"
 
 namespace {
 
@@ -17,12 +19,52 @@ TEST(ImageFile, AMissingOrBrokenFileFailsAndNamesItself) {
     std::fputs("not a picture", f);
     std::fclose(f);
   }
-  for (const std::string& path : {broken, dir.file("missing.png")}) {
+  const struct {
+    std::string path;
+    gles::ImageLoad load;
+  } cases[] = {{broken, gles::ImageLoad::Damaged},
+               {dir.file("missing.png"), gles::ImageLoad::Missing}};
+  for (const auto& c : cases) {
     gles::Image image;
     std::string error;
-    EXPECT_FALSE(gles::load_rgba_premultiplied(path, image, error));
-    EXPECT_NE(error.find(path.substr(path.rfind('/') + 1)), std::string::npos) << error;
+    EXPECT_EQ(gles::load_rgba_premultiplied(c.path, image, error), c.load) << c.path;
+    EXPECT_NE(error.find(c.path.substr(c.path.rfind('/') + 1)), std::string::npos) << error;
   }
+}
+
+TEST(ImageFile, AnImageReaderStandsInForTheDecoderAndItsPicturesArePremultiplied) {
+  ScratchDir dir;
+  // On the disk too: with a reader set, the file is not what is read.
+  const std::string path = dir.file("two.png");
+  ASSERT_TRUE(testing_support::write_png(path, 1, 1, [](int, int) {
+    return engine::Color{1, 1, 1, 1};
+  }));
+  std::vector<std::string> asked;
+  gles::set_image_reader(
+      [&asked, &path](const std::string& p, gles::Image& out, std::string& error) {
+        asked.push_back(p);
+        if (p != path) {
+          error = p + ": not a picture";
+          return gles::ImageLoad::Damaged;
+        }
+        out.width = 2;
+        out.height = 1;
+        out.channels = 4;
+        out.pixels = {200, 100, 50, 128, 10, 20, 30, 0};
+        return gles::ImageLoad::Loaded;
+      });
+  gles::Image image;
+  std::string error;
+  EXPECT_EQ(gles::load_rgba_premultiplied(path, image, error), gles::ImageLoad::Loaded);
+  EXPECT_EQ(image.width, 2);
+  EXPECT_EQ(image.pixels, (std::vector<unsigned char>{100, 50, 25, 128, 0, 0, 0, 0}));
+  EXPECT_EQ(gles::load_rgba_premultiplied(dir.file("other.png"), image, error),
+            gles::ImageLoad::Damaged);
+  EXPECT_EQ(error, dir.file("other.png") + ": not a picture");
+  EXPECT_EQ(asked, (std::vector<std::string>{path, dir.file("other.png")}));
+  gles::set_image_reader(nullptr);
+  EXPECT_EQ(gles::load_rgba_premultiplied(path, image, error), gles::ImageLoad::Loaded);
+  EXPECT_EQ(image.width, 1) << "the decoder again";
 }
 
 }  // namespace

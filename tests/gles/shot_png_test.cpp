@@ -22,7 +22,7 @@ TEST(ShotPng, TheFileShowsTheFrameUprightAndFailsLoudly) {
   ASSERT_TRUE(testing_support::write_png(path, kWidth, kHeight, at));
   gles::Image image;
   std::string error;
-  ASSERT_TRUE(gles::load_rgba_premultiplied(path, image, error)) << error;
+  ASSERT_EQ(gles::load_rgba_premultiplied(path, image, error), gles::ImageLoad::Loaded) << error;
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
   for (int row = 0; row < kHeight; ++row) {
