@@ -46,8 +46,9 @@ export function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// A fresh profile each time: nothing saved by an earlier run is seen.
-export async function phone({ width = 360, height = 640, scale = 2 } = {}) {
+// A fresh profile each time: nothing saved by an earlier run is seen. With `serviceWorkers:
+// 'block'` the page has no offline worker, so page.route sees every request it makes.
+export async function phone({ width = 360, height = 640, scale = 2, serviceWorkers = 'allow' } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numbox-chromium-'));
   const args = ['--disable-background-networking', '--disable-component-update',
     '--disable-sync', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
@@ -55,6 +56,7 @@ export async function phone({ width = 360, height = 640, scale = 2 } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args,
     viewport: { width, height }, deviceScaleFactor: scale, hasTouch: true, isMobile: true,
+    serviceWorkers,
   });
   const page = context.pages()[0] || await context.newPage();
   const close = async () => {

@@ -3,6 +3,7 @@
 // and the mouse and arrow keys as a desktop browser's swipes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -301,5 +302,95 @@ test('the side menu opens the shop by touch; the plain skin is bought at 0 gems 
     assert.deepEqual(errors, []);
   } finally {
     await close();
+  }
+});
+
+// A save where skin `id` was bought and is worn, as the game writes one: its protected values
+// each with the check record of the settings' first key, and a start count, so the game does not
+// take it for a fresh install and wipe it.
+function savedSkin(id) {
+  const secrets = JSON.parse(fs.readFileSync(path.join(site, 'data/settings.json'), 'utf8'))
+    .protected_store;
+  const saved = { OpenNum: { i: 1 } };
+  for (const [key, value] of [['SelectTileID', id], ['HaveItem' + id, 1]]) {
+    const check = `int_${secrets.privateKey}_${secrets.keys[0]}_${value}`;
+    saved[key] = { i: value };
+    saved[key + '_encryption_check'] = { s: crypto.createHash('md5').update(check).digest('hex') };
+    saved[key + '_used_key'] = { i: 0 };
+  }
+  return JSON.stringify(saved);
+}
+
+// The share of pixels that differ between two screenshots of the page.
+function differing(page, a, b) {
+  return page.evaluate(async (shots) => {
+    const [p, q] = await Promise.all(shots.map(async (base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const picture = await createImageBitmap(new Blob([bytes]));
+      const g = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+      g.drawImage(picture, 0, 0);
+      return g.getImageData(0, 0, picture.width, picture.height).data;
+    }));
+    let n = 0;
+    for (let i = 0; i < p.length; i += 4) {
+      if (p[i] !== q[i] || p[i + 1] !== q[i + 1] || p[i + 2] !== q[i + 2]) ++n;
+    }
+    return n / (p.length / 4);
+  }, [a.toString('base64'), b.toString('base64')]);
+}
+
+test('a worn skin\'s texture draws when it comes; a damaged one is reported and the board keeps its colours', async () => {
+  for (const damaged of [false, true]) {
+    const { page, close } = await phone({ serviceWorkers: 'block' });
+    try {
+      const errors = watchErrors(page);
+      await page.addInitScript((saved) => {
+        if (!sessionStorage.getItem('seeded')) {
+          sessionStorage.setItem('seeded', '1');
+          localStorage.setItem('numbox.prefs', saved);
+        }
+      }, savedSkin(1));
+      // The texture is held back until the board has been seen without it.
+      let release;
+      const held = new Promise((go) => { release = go; });
+      let asked = 0;
+      await page.route(/\/assets\/Textures\/tx_tileset1\.png$/, async (route) => {
+        ++asked;
+        await held;
+        if (damaged) {
+          await route.fulfill({ status: 200, contentType: 'image/png', body: 'not a picture' });
+        } else {
+          await route.continue();
+        }
+      });
+      await page.goto(server.url + '?lang=en');
+      await stageReady(page);
+      await closeTutorial(page);
+      await settled(page);
+      assert.equal((await state(page)).prefs.SelectTileID, 1, 'the saved skin is worn');
+      assert.equal(asked, 1, 'the board asked for its texture');
+      const without = await page.screenshot();
+
+      release();
+      // Its coming changes a frame (every frame is looked at), then the picture settles.
+      await page.waitForFunction(() => window.numboxQuietFrames() < 10, null,
+        { timeout: patience.timeout, polling: 'raf' });
+      await settled(page);
+      const after = await page.screenshot();
+      const share = await differing(page, without, after);
+      if (damaged) {
+        assert.equal(share, 0, 'drawn in its colours as before');
+        assert.equal(errors.length, 1, errors.join('\n'));
+        assert.match(errors[0], /Renderer: texture "Textures\/tx_tileset1" is missing \(\/assets\/Textures\/tx_tileset1\.png: .+\); drawn in its colour/);
+      } else {
+        assert.ok(share > 0.1, `the board wears its texture: ${share} of the pixels changed`);
+        await page.screenshot({ path: path.join(shots, 'web_skin1_720x1280.png') });
+        assert.deepEqual(errors, []);
+      }
+      // The game goes on.
+      await openSideMenu(page);
+    } finally {
+      await close();
+    }
   }
 });
