@@ -74,6 +74,7 @@ try {
             for (const [control, what] of [['RankingBtn', 'ranking'],
               ['AchievementsBtn', 'achievements']]) {
               await tapControl(page, control);
+              await waitFor(page, "s.controls.includes('ScreenCloseBtn')");
               await settled(page);
               await shot(page, what);
               await tapControl(page, 'ScreenCloseBtn');
