@@ -25,7 +25,9 @@ void CharacterUI::update(float) {
 std::string CharacterUI::number_text() const {
   const bool plus =
       attribute->ObjectType == ObjectManagerTypes::ObjectType::Enemy && attribute->Num > 0;
-  return (plus ? "+" : "") + std::to_string(attribute->Num);
+  std::string text = plus ? "+" : "";
+  text += std::to_string(attribute->Num);
+  return text;
 }
 
 void CharacterUI::late_update(float) {

@@ -36,9 +36,12 @@ void AccountCkecker::checkOpenApp() {
   } else if (stored != nullptr || prefs.damaged(keys::kOpenNum.name)) {
     // Present but unreadable is not a fresh install: the save stays, the count starts again.
     openNum = 1;
-    world().log().error("\"" + std::string(keys::kOpenNum.name) +
-                        "\": the stored start count cannot be read; the save is kept and the "
-                        "count starts again at 1");
+    std::string line = "\"";
+    line += keys::kOpenNum.name;
+    line +=
+        "\": the stored start count cannot be read; the save is kept and the count starts "
+        "again at 1";
+    world().log().error(line);
   } else {
     // A fresh install (or a data reset): nothing earlier may survive, check records included.
     prefs.delete_all();
