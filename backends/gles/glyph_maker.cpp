@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backends/gles/glyph_field.h"
 #include "backends/gles/image_file.h"
@@ -160,8 +161,11 @@ bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
       if (read_text_file(*it, bytes)) break;
     }
     if (it == f.later.end()) return false;
+    const std::string path = *it;
     f.later.erase(it);
-    add_font(bold, std::move(bytes), error);
+    if (!add_font(bold, std::move(bytes), error)) {
+      problems_ += (problems_.empty() ? "" : "; ") + ("font " + path + " is damaged: " + error);
+    }
   }
   if (font == nullptr) return false;
 
@@ -193,6 +197,10 @@ bool GlyphMaker::make(bool bold, char32_t cp, Glyph& out) {
   out.xoff = static_cast<float>(xoff);
   out.yoff = static_cast<float>(yoff);
   return true;
+}
+
+std::string GlyphMaker::take_problems() {
+  return std::exchange(problems_, {});
 }
 
 bool GlyphMaker::take_changes(int& first_row, int& end_row) {

@@ -37,6 +37,8 @@ class GlyphMaker {
 
   // Draws `cp` of a face into the texture; false when none of its fonts has it.
   bool make(bool bold, char32_t cp, Glyph& out);
+  // Why files kept for later were refused when read since the last call; empty when none were.
+  std::string take_problems();
   // The face's line above and below the baseline, pixels.
   float ascent(bool bold) const;
   float descent(bool bold) const;
@@ -59,6 +61,7 @@ class GlyphMaker {
   std::unique_ptr<Face> regular_, bold_;
   std::vector<unsigned char> pixels_;
   std::vector<unsigned char> field_;  // one glyph's, before it goes into place
+  std::string problems_;
   int height_ = 0;
   int shelf_x_ = 1, shelf_y_ = 1, shelf_h_ = 0;
   int dirty_first_ = 0, dirty_end_ = 0;

@@ -748,6 +748,9 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   // Glyphs drawn for this frame go up to the texture, which comes with the first of them; when
   // it had to grow, the frame's texture coordinates were taken against the old size, so the list
   // is made again.
+  if (const std::string why = s.glyphs.take_problems(); !why.empty()) {
+    s.log->error("Renderer: " + why);
+  }
   int first_row = 0, end_row = 0;
   const bool grew = s.glyphs.take_changes(first_row, end_row);
   if (grew || (s.font_texture == 0 && end_row > first_row)) {

@@ -126,6 +126,22 @@ TEST(GlyphMaker, DamagedFontsAreRefusedAndFilesForLaterAreReadOnlyWhenNeeded) {
   std::ofstream(later, std::ios::binary) << gles_test::font_file("font_ko_regular.ttf");
   EXPECT_NE(face.find(U'멈'), nullptr);
   EXPECT_FALSE(maker.has_later(false));
+  EXPECT_EQ(maker.take_problems(), "");
+
+  // A damaged one is refused with its reason, once; the face goes on with what it has.
+  const std::string damaged = dir.file("font_ko_bold.ttf");
+  std::ofstream(damaged, std::ios::binary)
+      << gles_test::font_file("font_ko_bold.ttf").substr(0, 40);
+  ASSERT_TRUE(maker.add_font(true, gles_test::font_file("font_base_bold.ttf"), error)) << error;
+  maker.add_later(true, damaged);
+  gles::Glyph glyph;
+  EXPECT_FALSE(maker.make(true, U'멈', glyph));
+  EXPECT_FALSE(maker.has_later(true));
+  const std::string problems = maker.take_problems();
+  EXPECT_NE(problems.find(damaged), std::string::npos) << problems;
+  EXPECT_NE(problems.find("damaged"), std::string::npos) << problems;
+  EXPECT_EQ(maker.take_problems(), "");
+  EXPECT_TRUE(maker.make(true, U'A', glyph));
 }
 
 TEST(AtlasDescriptions, DamagedOnesAreRefusedWithAReasonAndLeaveTheAtlasAsItWas) {
