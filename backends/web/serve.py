@@ -50,10 +50,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             path = os.path.join(path, "index.html")
         try:
             stat = os.stat(path)
+            body, etag, encoding = self.server.prepared(path, stat, self.accepted_encodings())
         except OSError:
             self.send_error(404, "File not found")
             return None
-        body, etag, encoding = self.server.prepared(path, stat, self.accepted_encodings())
         if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
             self.sent = 0
             self.send_response(304)
@@ -144,8 +144,11 @@ class Server(http.server.ThreadingHTTPServer):
         for folder, _, names in os.walk(directory):
             for name in names:
                 path = os.path.join(folder, name)
-                for encoding in ENCODINGS:
-                    self.prepared(path, os.stat(path), {encoding})
+                try:
+                    for encoding in ENCODINGS:
+                        self.prepared(path, os.stat(path), {encoding})
+                except OSError:
+                    pass  # answered (or refused) when asked for, as before
 
 
 def main():
