@@ -1,6 +1,6 @@
 // The shop and boards in several skins through the real renderer: an open skin's icon shows in
-// colour and a locked one darkened, each skin gives the boxes a look of its own; with
-// NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
+// colour and a locked one darkened, each skin gives the boxes a look of its own and the numbers
+// read on it; with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,9 +15,11 @@
 #include "backends/gles/renderer.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
+#include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "tests/gles/offscreen_gl.h"
 #include "tests/shop/shop_world.h"
+#include "tests/support/contrast.h"
 #include "tests/support/shot_png.h"
 #include "tests/window_shots/world_shot.h"
 
@@ -156,7 +158,7 @@ TEST(ShopShots, TheShopsPicturesShowOnceItsAtlasArrives) {
   EXPECT_FALSE(s.w.log().contains(platform::LogLevel::Error, "Renderer"));
 }
 
-TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
+TEST(ShopShots, EachSkinDressesTheBoardItsOwnWayUnderNumbersThatRead) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
@@ -186,6 +188,30 @@ TEST(ShopShots, EachSkinDressesTheBoardItsOwnWay) {
             .camera_for_layer(plus->layer())
             ->world_to_screen(plus->world_position() + engine::Vec3{0.3f, 0.16f, 0.28f});
     plus_looks.push_back(gl.at(static_cast<int>(p.x), static_cast<int>(p.y)));
+    // The drawn face just above and below a Plus or Minus number (clear of the corner marks),
+    // against the colour the skin gives that number: 3 : 1 at least, the measure for large text.
+    for (const char* tag : {"Plus", "Minus"}) {
+      // Each number is a label of its own, bearing its box's tag.
+      const engine::Label* number = nullptr;
+      for (engine::GameObject* l : w.world().find_with_tag(tag)) {
+        if (number == nullptr) number = l->get<engine::Label>();
+      }
+      ASSERT_NE(number, nullptr) << tag;
+      for (engine::GameObject* b : w.world().find_with_tag(tag)) {
+        if (b->get<engine::MeshRenderer>() == nullptr) continue;
+        engine::Color face{0, 0, 0, 1};
+        for (const float side : {-0.22f, 0.22f}) {
+          const engine::Vec3 q =
+              w.world()
+                  .camera_for_layer(b->layer())
+                  ->world_to_screen(b->world_position() + engine::Vec3{0, 0.16f, side});
+          const engine::Color c = gl.at(static_cast<int>(q.x), static_cast<int>(q.y));
+          face.r += c.r / 2, face.g += c.g / 2, face.b += c.b / 2;
+        }
+        EXPECT_GE(testing_support::contrast(face, number->color()), 3.0f)
+            << "skin " << skin << ", a " << tag << " number";
+      }
+    }
     if (!dir.empty()) shot.write(dir + "/board_skin" + std::to_string(skin));
   }
   for (std::size_t i = 1; i < plus_looks.size(); ++i) {

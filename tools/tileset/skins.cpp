@@ -130,15 +130,18 @@ Rgba plain(Kind k, P p) {
   return with_mark(k, p, hex(of(c, k)), ink_for(k, of(c, k)));
 }
 
+// The one textured skin whose numbers keep the palette's dark colours: light oak and weathered
+// grey under them, with marks cut darker.
 Rgba wood(Kind k, P p) {
-  const Colours c{0xE8C99A, 0x5B3A22, 0x9A5A2C, 0x4F5B5E};
+  const Colours c{0xE8C99A, 0x5B3A22, 0xD9A066, 0x98A7AE};
   const unsigned base = of(c, k);
   const float grain = std::sin(p.y * 0.42f + 2.4f * std::sin(p.x * 0.045f + p.y * 0.01f)) *
                       (0.5f + 0.5f * noise(p, 20, 11));
   const float seam = std::min(std::fabs(p.y - 43), std::fabs(p.y - 86));
   float k2 = 1 + grain * 0.06f;
   if (seam < 1.2f) k2 *= 0.75f;
-  return with_mark(k, p, shade(base, k2), ink_for(k, base));
+  const Rgba ink = k == Kind::Door ? ink_for(k, base) : shade(base, 0.6f);
+  return with_mark(k, p, shade(base, k2), ink);
 }
 
 Rgba stone(Kind k, P p) {

@@ -2,7 +2,8 @@
 // The tile skins, drawn by us: each paints the four kinds of box in a look of its own and marks
 // them apart by shape as well as colour (corner crosses on Plus, corner bars on Minus, a doorway
 // on the door, a rim on the player). Numbers sit in the middle of a cell, so the middle stays
-// calm: light under the player's dark number, deep under every other kind's light one.
+// calm: light under the player's dark number, deep under every other kind's light one (the wood
+// skin, whose numbers are all dark, is light under every one).
 #include <string>
 #include <vector>
 
