@@ -111,17 +111,23 @@ void main() {
 }
 )";
 
-// A distance-field glyph: the edge at 0.5, a pixel's coverage from the field's change across it.
+// A distance-field glyph: the edge at 0.5, a pixel's coverage from its distance to the edge in
+// pixels. That distance comes from the texels a pixel spans, not from the field's own change
+// across the pixel: where a stroke is thinner than a pixel the field rises and falls within it,
+// its change reads as none, and the stroke dropped out of small text.
 const char* const kUiGlyphFragment = R"(#version 300 es
 precision highp float;
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
+uniform float u_field_step;  // the field's change from one texel to the next
 out vec4 o_color;
 void main() {
   float d = texture(u_texture, v_uv).r;
-  float w = max(fwidth(d) * 0.75, 1.0 / 255.0);
-  o_color = vec4(v_color.rgb * v_color.a, v_color.a) * smoothstep(0.5 - w, 0.5 + w, d);
+  vec2 texels = fwidth(v_uv * vec2(textureSize(u_texture, 0)));
+  float per_pixel = u_field_step * max(0.5 * (texels.x + texels.y), 1.0 / 64.0);
+  float coverage = clamp((d - 0.5) / per_pixel + 0.5, 0.0, 1.0);
+  o_color = vec4(v_color.rgb * v_color.a, v_color.a) * coverage;
 }
 )";
 

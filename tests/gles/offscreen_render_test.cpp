@@ -1,6 +1,7 @@
 // Draws a hand-built board and HUD offscreen through the real renderer and probes pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,58 @@ TEST_F(OffscreenRender, PicturesAndLabelsDrawOverTheBoardWithTheirMarkupColours)
   EXPECT_GT(red, 80) << "glyph pixels of the red \"7\"";
   // Strokes, not the glyphs' whole boxes (as a texture of no glyphs would draw them).
   EXPECT_LT(ink + red, (x1 - x0) * (y1 - y0) / 3);
+}
+
+// Small text keeps every stroke wherever it falls between pixels: a stroke thinner than a pixel
+// once dropped out where it lay evenly across two (a "b" read "o", a "t" two dots). A row of
+// 11 px "l"s (each at its own place between pixels) starts at each quarter of a pixel; every
+// stem keeps its ink.
+TEST_F(OffscreenRender, SmallTextKeepsItsStrokesAtEveryPlaceBetweenPixels) {
+  ASSERT_TRUE(ok);
+  engine::GameObject& text = scene.label->object();
+  scene.label->set_bold(false);
+  scene.label->set_font_size(44);  // 11 px lines here
+  scene.label->set_text("l l l l l l l l");
+  const engine::Vec3 at = text.local_position();
+  // The label's box in pixels, and what lies behind it.
+  const float k = static_cast<float>(kHeight) / 1920.0f;
+  const int x0 = static_cast<int>(kWidth / 2 + 0 * k), x1 = static_cast<int>(kWidth / 2 + 500 * k);
+  const int y0 = static_cast<int>(kHeight / 2 - 850 * k),
+            y1 = static_cast<int>(kHeight / 2 - 550 * k);
+  text.set_active(false);
+  draw("small_text_behind");
+  std::vector<Color> behind;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) behind.push_back(gl.at(x, y));
+  }
+  text.set_active(true);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    // A quarter of a pixel to the right each time (a UI unit is a quarter pixel here).
+    text.set_local_position(at + engine::Vec3{static_cast<float>(quarter), 0, 0});
+    draw("small_text");
+    // Each column's ink, then the stems: runs of inked columns.
+    std::vector<float> column(static_cast<std::size_t>(x1 - x0), 0.0f);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const Color c = gl.at(x, y);
+        const Color b = behind[static_cast<std::size_t>((y - y0) * (x1 - x0) + (x - x0))];
+        column[static_cast<std::size_t>(x - x0)] +=
+            (std::abs(c.r - b.r) + std::abs(c.g - b.g) + std::abs(c.b - b.b)) / 3;
+      }
+    }
+    std::vector<float> stems;
+    bool in_stem = false;
+    for (float ink : column) {
+      if (ink > 0.05f) {
+        if (!in_stem) stems.push_back(0);
+        stems.back() += ink;
+      }
+      in_stem = ink > 0.05f;
+    }
+    ASSERT_EQ(stems.size(), 8u) << "stems apart at quarter " << quarter;
+    const auto [least, most] = std::minmax_element(stems.begin(), stems.end());
+    EXPECT_GT(*least, 0.75f * *most) << "a stem's ink at quarter " << quarter;
+  }
 }
 
 // The glyphs' and the pictures' textures come with the first text and picture drawn: shown first
