@@ -208,7 +208,6 @@ struct Renderer::State {
   GLuint ui_programs[3] = {0, 0, 0};
   bool ui_tried[3] = {false, false, false};
   GLint ui_vps[3] = {-1, -1, -1}, ui_textures[3] = {-1, -1, -1};
-  GLint glyph_field_step = -1;
   // Built the first time a mask is drawn (on the page, started early: its first screen has
   // one): few screens have one, and every program the driver builds costs start-up time and
   // memory.
@@ -437,11 +436,6 @@ struct Renderer::State {
         glUniform1i(ui_textures[k], 0);
         glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       }
-      if (run.kind == QuadKind::Glyph) {
-        constexpr float kFieldStep =
-            static_cast<float>(GlyphMaker::kOnEdge) / GlyphMaker::kPadding / 255.0f;
-        glUniform1f(glyph_field_step, kFieldStep);
-      }
       glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
     glBindVertexArray(0);
@@ -475,7 +469,11 @@ struct Renderer::State {
       ui_vps[k] = glGetUniformLocation(ui_programs[k], "u_view_projection");
       ui_textures[k] = glGetUniformLocation(ui_programs[k], "u_texture");
       if (k == static_cast<std::size_t>(QuadKind::Glyph)) {
-        glyph_field_step = glGetUniformLocation(ui_programs[k], "u_field_step");
+        // The glyph maker's field, which never changes: set once, the program keeps it.
+        constexpr float kFieldStep =
+            static_cast<float>(GlyphMaker::kOnEdge) / GlyphMaker::kPadding / 255.0f;
+        glUseProgram(ui_programs[k]);
+        glUniform1f(glGetUniformLocation(ui_programs[k], "u_field_step"), kFieldStep);
       }
     }
     return ui_programs[k];

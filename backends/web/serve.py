@@ -75,7 +75,11 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         accepted = set()
         for offer in self.headers.get("Accept-Encoding", "").split(","):
             name, _, weight = offer.partition(";")
-            if weight.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+            try:
+                refused = float(weight.strip().removeprefix("q=")) == 0 if weight else False
+            except ValueError:
+                refused = False
+            if not refused:
                 accepted.add(name.strip())
         return accepted
 
