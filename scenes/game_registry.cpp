@@ -38,12 +38,14 @@ void register_game_with(engine::World& world, const StartPlan& plan) {
   };
   screens.player_picture = pictures::kPlayerIcon;
   install_local_game_services(world, std::move(screens));
-  // The stage is played once as asked; later visits of the first scene go on from the progress.
+  // The scene and stage are taken once as asked; later visits of the first scene go on from the
+  // progress, at the title.
   auto first = std::make_shared<StartPlan>(plan);
   // List order is the scene order: the first scene comes first.
   world.scenes().add(kStartScene, [first](engine::World& w) {
     build_start_scene(w, *first);
     first->stage.reset();
+    first->scene = kTitleScene;
   });
   world.scenes().add(kOpeningScene, build_opening_scene);
   world.scenes().add(kLoadingScene, build_loading_scene);

@@ -1,6 +1,7 @@
 #pragma once
 // The first scene (list position 0): the first-run checker, the texts, the start-up work and the
-// gate that leaves for the opening, or for the scene (and stage) a run asks for.
+// gate that leaves for the opening, or for the scene (and stage) a run asks for. The opening
+// belongs to the app's start: every later visit (Home) leads to the title.
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ class World;
 namespace numbox {
 
 struct StartPlan {
-  std::string scene = kOpeningScene;  // where the gate leads on every visit of the first scene
+  std::string scene = kOpeningScene;  // where the gate leads on the first visit
   std::optional<int> stage;           // saved as the stage to play on the first visit
 };
 

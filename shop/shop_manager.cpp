@@ -20,8 +20,8 @@ engine::Sequence ShopManager::FadeIn() {
 }
 
 void ShopManager::update(float) {
-  // The back key of the desktop and the browser leaves as the play button does.
-  if (world().input().back_pressed) GoPlayScene();
+  // The back key of the desktop and the browser leaves as the home button does.
+  if (world().input().back_pressed) GoHome();
 }
 
 void ShopManager::GoPlayScene() {
@@ -29,6 +29,12 @@ void ShopManager::GoPlayScene() {
   leaving_ = true;
   // Resources are made per scene and dropped with it; nothing else is held to release.
   world().load_scene(kStageScene);
+}
+
+void ShopManager::GoHome() {
+  if (leaving_) return;
+  leaving_ = true;
+  world().load_scene(0);
 }
 
 }  // namespace numbox

@@ -1,5 +1,5 @@
 #pragma once
-// The shop screen itself: its fade-in and the way back to the stage.
+// The shop screen itself: its fade-in, the way on to the stage and the way back to the title.
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -15,6 +15,7 @@ class ShopManager : public engine::Behaviour {
   void start() override;
   void update(float dt) override;  // the back key
   void GoPlayScene();
+  void GoHome();  // the home button and the back key: through the first scene to the title
 
   engine::Sprite* m_Fade = nullptr;
   float m_fDuration = 1.0f;

@@ -116,9 +116,13 @@ void build_shop_scene(engine::World& world) {
   engine::GameObject& managers = world.create("ShopManager");
   auto& manager = managers.add<ShopManager>();
   manager.m_fDuration = s.ShopFadeDuration;
-  engine::Button& play = ui::captioned_button(world, &bottom, "GoPlayBtn", pictures::kButton,
-                                              {560, 170}, {0, 0}, text::kPlay, s.palette.ColorDoor);
+  engine::Button& play =
+      ui::captioned_button(world, &bottom, "GoPlayBtn", pictures::kButton, {520, 170}, {150, 0},
+                           text::kPlay, s.palette.ColorDoor);
   play.bind(manager, &ShopManager::GoPlayScene);
+  ui::captioned_button(world, &bottom, "HomeBtn", pictures::kButton, {340, 170}, {-320, 0},
+                       text::kHome, s.palette.ColorMinus)
+      .bind(manager, &ShopManager::GoHome);
   ui::stack(root, 0);
 
   engine::Sprite& fade =

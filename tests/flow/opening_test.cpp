@@ -1,5 +1,7 @@
 // A fresh install from the first scene: the opening's two texts on the Korean or English timing,
 // the loading screen's two-second minimum, the title, and play from it.
+#include <functional>
+
 #include "app/state_report.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
@@ -94,20 +96,48 @@ TEST(Opening, AStoredEventLeadsTheOpeningToTheAttractMode) {
   }
 }
 
-TEST(Opening, HomeOnTheStageReturnsThroughTheFirstSceneToTheOpening) {
-  TestWorld w(real_flow("en"));
-  ASSERT_TRUE(run_until_scene(w, "Opening"));
-  tap(w, "Opening");
-  ASSERT_TRUE(run_until_scene(w, "OpennigScene", 5.0));
-  w.run(0.3);
-  tap(w, "PlayBtn");
-  ASSERT_TRUE(run_until_scene(w, "ProtoType", 1.0));
-  w.run(0.5);
-  numbox::GameManager::instance(w.world())->goMain_manu();
-  w.run(0.05);
-  EXPECT_EQ(w.world().scene_name(), "Start");
-  ASSERT_TRUE(run_until_scene(w, "Opening", 5.0));
-  EXPECT_EQ(w.saved().get(numbox::keys::kOpenNum), 2) << "the first scene's start ran again";
+// The opening belongs to the app's start: Home on the stage, the shop's home button and its back
+// key all lead through the first scene to the title, the opening never seen again.
+TEST(Opening, HomeFromTheStageOrTheShopLeadsToTheTitleNotTheOpening) {
+  const struct {
+    const char* name;
+    bool through_shop;
+    std::function<void(TestWorld&)> leave;
+  } cases[] = {
+      {"the stage's Home", false,
+       [](TestWorld& w) { numbox::GameManager::instance(w.world())->goMain_manu(); }},
+      {"the shop's home button", true, [](TestWorld& w) { tap(w, "HomeBtn"); }},
+      {"the shop's back key", true, [](TestWorld& w) { w.input().back(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestWorld w(real_flow("en"));
+    ASSERT_TRUE(run_until_scene(w, "Opening"));
+    tap(w, "Opening");
+    ASSERT_TRUE(run_until_scene(w, "OpennigScene", 5.0));
+    w.run(0.3);
+    tap(w, "PlayBtn");
+    ASSERT_TRUE(run_until_scene(w, "ProtoType", 1.0));
+    w.run(0.5);
+    if (c.through_shop) {
+      numbox::GameManager::instance(w.world())->GoShopScene();
+      ASSERT_TRUE(run_until_scene(w, "ShopScene", 1.0));
+      w.run(0.5);
+    }
+    c.leave(w);
+    w.run(0.05);
+    EXPECT_EQ(w.world().scene_name(), "Start");
+    bool opening_seen = false;
+    for (double t = 0; t < 3 && w.world().scene_name() != "OpennigScene"; t += 1.0 / w.fps) {
+      opening_seen |= w.world().scene_name() == "Opening";
+      w.run(1.0 / w.fps, w.fps);
+    }
+    EXPECT_FALSE(opening_seen);
+    EXPECT_EQ(w.world().scene_name(), "OpennigScene") << "within 3 s";
+    EXPECT_EQ(w.saved().get(numbox::keys::kOpenNum), 2) << "the first scene's start ran again";
+    w.run(0.3);
+    EXPECT_TRUE(has_control(w, "PlayBtn"));
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(Localization, ComingBackToTheFirstSceneKeepsTheOneTable) {
   TestWorld w;
   ASSERT_TRUE(around::stage_ready(w));
   LocalizationManager* first = LocalizationManager::instance(w.world());
-  ASSERT_TRUE(around::leave_for_next_stage(w, [&] { around::gm(w)->goMain_manu(); }));
+  ASSERT_TRUE(around::home_to_title(w));
   EXPECT_EQ(LocalizationManager::instance(w.world()), first);
   EXPECT_EQ(w.world().find_all<LocalizationManager>().size(), 1u);
   EXPECT_EQ(LocalizationManager::G(w.world(), "lc_13"), "Paused");

@@ -91,6 +91,13 @@ bool leave_for_next_stage(TestWorld& w, Leave leave) {
   }
   return stage_ready(w);
 }
+// Home from the stage: through the first scene to the title.
+inline bool home_to_title(TestWorld& w) {
+  gm(w)->goMain_manu();
+  w.run(0.05);
+  if (w.world().scene_name() != "Start") return false;
+  return run_until(w, [&] { return w.world().scene_name() == "OpennigScene"; });
+}
 inline bool tap_for_next_stage(TestWorld& w, const std::string& name) {
   return leave_for_next_stage(w, [&] {
     EXPECT_TRUE(w.tap(name)) << "no visible control " << name;

@@ -69,7 +69,7 @@ TEST(AccountCkecker, LaterStartsCountUpAndKeepEverything) {
   ASSERT_TRUE(around::stage_ready(second));
   second.saved().set(keys::kBestStage, 4);
   second.saved().remove(keys::kOpenNum);
-  ASSERT_TRUE(around::leave_for_next_stage(second, [&] { around::gm(second)->goMain_manu(); }));
+  ASSERT_TRUE(around::home_to_title(second));
   EXPECT_EQ(second.saved().get(keys::kOpenNum), 1);
   EXPECT_FALSE(second.prefs().has_key(keys::kBestStage.name));
 }

@@ -219,7 +219,7 @@ TEST(Scenario, ADataResetStartsOverAsAFreshInstall) {
   EXPECT_FALSE(w.saved().has(keys::kBestPerfectNum));
 
   // The next visit to the first scene takes the first-run path again.
-  ASSERT_TRUE(leave_for_next_stage(w, [&] { gm(w)->goMain_manu(); }));
+  ASSERT_TRUE(home_to_title(w));
   EXPECT_EQ(w.saved().get(keys::kOpenNum, -100), 1);
 }
 

@@ -1,5 +1,6 @@
 // The shop screen: each skin locked, for sale or owned by the stage and the saved state; a tap
-// chooses, the buy button pays with gems, and the play button or the back key leaves.
+// chooses, the buy button pays with gems; the play button goes on to the stage, the home button
+// and the back key back to the title.
 #include <gtest/gtest.h>
 
 #include "app/state_report.h"
@@ -224,20 +225,31 @@ TEST(ShopScreen, TheListScrollsByDragAndWheelAndADragChoosesNothing) {
   EXPECT_TRUE(listed(controls, "ShopItem" + std::to_string(s.controller()->TotalItemNum - 1)));
 }
 
-TEST(ShopScreen, ThePlayButtonAndTheBackKeyReturnToTheStage) {
-  for (bool back_key : {false, true}) {
+TEST(ShopScreen, ThePlayButtonGoesOnToTheStageHomeAndTheBackKeyBackToTheTitle) {
+  const struct {
+    const char* name;
+    const char* scene;  // where the way out leads first
+  } cases[] = {{"GoPlayBtn", "ProtoType"}, {"HomeBtn", "Start"}, {"back", "Start"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     ShopWorld s(21, 30);
     ASSERT_TRUE(s.ready);
-    EXPECT_TRUE(listed(numbox::visible_controls(s.w.world()), "GoPlayBtn"));
-    if (back_key) {
+    if (std::string(c.name) == "back") {
       s.w.world().input().back_pressed = true;
       s.w.world().frame(1.0f / 60);
       s.w.world().input().back_pressed = false;
     } else {
-      ASSERT_TRUE(s.tap("GoPlayBtn"));
+      EXPECT_TRUE(listed(numbox::visible_controls(s.w.world()), c.name));
+      ASSERT_TRUE(s.tap(c.name));
     }
-    EXPECT_TRUE(around::stage_ready(s.w)) << back_key;
-    EXPECT_EQ(around::gm(s.w)->currentStage, 21) << back_key;
+    EXPECT_EQ(s.w.world().scene_name(), c.scene);
+    if (std::string(c.scene) == "ProtoType") {
+      EXPECT_TRUE(around::stage_ready(s.w));
+      EXPECT_EQ(around::gm(s.w)->currentStage, 21);
+    } else {
+      EXPECT_TRUE(
+          around::run_until(s.w, [&] { return s.w.world().scene_name() == "OpennigScene"; }));
+    }
     EXPECT_EQ(shop_listed(s.w), "[]");
   }
 }
