@@ -5,10 +5,14 @@
 
 namespace platform {
 
+// What a vibration says: every contact buzzes once; a clear and a fail have patterns of their own.
+enum class Buzz { Contact, Clear, Fail };
+
 class Device {
  public:
   virtual ~Device() = default;
-  virtual void vibrate() = 0;
+  virtual void vibrate(Buzz buzz) = 0;
+  void vibrate() { vibrate(Buzz::Contact); }
   virtual void keep_awake(bool on) = 0;
   virtual void set_audio_paused(bool paused) = 0;
   virtual bool audio_paused() const = 0;

@@ -37,7 +37,7 @@ void SdlAudio::open(platform::Log& log) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
-  mixer_ = std::make_unique<Mixer>(got.freq);
+  mixer_ = std::make_unique<tones::Mixer>(got.freq);
   {
     const std::lock_guard<std::mutex> lock(pause_mutex_);
     mixer_->set_paused(paused_);
@@ -54,14 +54,15 @@ SdlAudio::~SdlAudio() {
   }
 }
 
-void SdlAudio::play(platform::Sound sound) {
-  if (Mixer* mixer = ready_.load(); mixer != nullptr) mixer->play(sound);  // it holds the pause
+void SdlAudio::play(platform::Sound sound, int step) {
+  if (tones::Mixer* mixer = ready_.load(); mixer != nullptr)
+    mixer->play(sound, step);  // it holds the pause
 }
 
 void SdlAudio::set_paused(bool paused) {
   const std::lock_guard<std::mutex> lock(pause_mutex_);
   paused_ = paused;
-  if (Mixer* mixer = ready_.load(); mixer != nullptr) mixer->set_paused(paused);
+  if (tones::Mixer* mixer = ready_.load(); mixer != nullptr) mixer->set_paused(paused);
 }
 
 void SdlAudio::fill(void* self, Uint8* stream, int bytes) {

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "backends/desktop/mixer.h"
+#include "backends/tones/mixer.h"
 #include "engine/callback.h"
 #include "platform/audio.h"
 #include "platform/log.h"
@@ -29,7 +29,7 @@ class SdlAudio : public platform::Audio {
   void open_in_background(platform::Log& log, engine::Callback<void()> then = {});
   // Until the background opening (and its `then`) is over.
   void wait_opened();
-  void play(platform::Sound sound) override;
+  void play(platform::Sound sound, int step) override;
   void set_paused(bool paused);
   bool paused() const { return paused_; }
   bool has_device() const { return ready_.load() != nullptr; }
@@ -38,9 +38,9 @@ class SdlAudio : public platform::Audio {
   static void fill(void* self, Uint8* stream, int bytes);
 
   SDL_AudioDeviceID device_ = 0;
-  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<tones::Mixer> mixer_;
   // The mixer once the device plays; the game thread reads only this.
-  std::atomic<Mixer*> ready_{nullptr};
+  std::atomic<tones::Mixer*> ready_{nullptr};
   std::mutex pause_mutex_;  // the pause, set by the game while the opener may be applying it
   bool paused_ = false;
   std::thread opener_;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "backends/tones/haptics.h"
+
 namespace desktop {
 
 std::string pick_language(const std::string& chosen, const SDL_Locale* preferred) {
@@ -31,14 +33,36 @@ void SdlDevice::open_rumble() {
 }
 
 SdlDevice::~SdlDevice() {
+  if (buzz_timer_ != 0) SDL_RemoveTimer(buzz_timer_);
   audio_.wait_opened();  // the rumble may be opening beside the sound
   if (SDL_Haptic* h = haptic_.load(); h != nullptr) SDL_HapticClose(h);
   if (haptic_system_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
-void SdlDevice::vibrate() {
-  // The phone's default buzz is about this long.
-  if (SDL_Haptic* h = haptic_.load(); h != nullptr) SDL_HapticRumblePlay(h, 0.6f, 120);
+void SdlDevice::vibrate(platform::Buzz buzz) {
+  SDL_Haptic* h = haptic_.load();
+  if (h == nullptr) return;
+  if (buzz_timer_ != 0) SDL_RemoveTimer(buzz_timer_);
+  buzz_timer_ = 0;
+  const std::span<const int> pattern = tones::buzz_pattern(buzz);
+  SDL_HapticRumblePlay(h, 0.6f, Uint32(pattern[0]));
+  if (pattern.size() < 3) return;
+  buzz_.store(int(buzz));
+  segment_.store(2);
+  buzz_timer_ = SDL_AddTimer(Uint32(pattern[0] + pattern[1]), &SdlDevice::next_buzz, this);
+}
+
+Uint32 SdlDevice::next_buzz(Uint32, void* self) {
+  auto* device = static_cast<SdlDevice*>(self);
+  const std::span<const int> pattern =
+      tones::buzz_pattern(static_cast<platform::Buzz>(device->buzz_.load()));
+  const auto at = std::size_t(device->segment_.load());
+  if (at >= pattern.size()) return 0;
+  if (SDL_Haptic* h = device->haptic_.load(); h != nullptr) {
+    SDL_HapticRumblePlay(h, 0.6f, Uint32(pattern[at]));
+  }
+  device->segment_.store(int(at + 2));
+  return at + 2 < pattern.size() ? Uint32(pattern[at] + pattern[at + 1]) : 0;
 }
 
 void SdlDevice::keep_awake(bool on) {

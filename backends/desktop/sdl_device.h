@@ -24,7 +24,7 @@ class SdlDevice : public platform::Device {
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;
 
-  void vibrate() override;
+  void vibrate(platform::Buzz buzz) override;
   void keep_awake(bool on) override;
   void set_audio_paused(bool paused) override { audio_.set_paused(paused); }
   bool audio_paused() const override { return audio_.paused(); }
@@ -43,7 +43,14 @@ class SdlDevice : public platform::Device {
   SdlAudio& audio_;
   std::string language_;
   platform::Log& log_;
+  // Plays the pattern's next buzz and asks the timer back for the one after it.
+  static Uint32 next_buzz(Uint32 interval, void* self);
+
   std::atomic<SDL_Haptic*> haptic_{nullptr};
+  // The pattern under way: its index in the table and the segment due next (timer thread).
+  std::atomic<int> buzz_{0};
+  std::atomic<int> segment_{0};
+  SDL_TimerID buzz_timer_ = 0;
   bool haptic_system_ = false;
   bool quit_requested_ = false;
 };

@@ -11,7 +11,14 @@ class RecordingDevice : public platform::Device {
  public:
   explicit RecordingDevice(std::string language = "en") : language_(std::move(language)) {}
 
-  void vibrate() override { ++vibrations_; }
+  // Counts the contacts' buzzes; the clear's and fail's patterns are kept apart.
+  void vibrate(platform::Buzz buzz) override {
+    if (buzz == platform::Buzz::Contact) {
+      ++vibrations_;
+    } else {
+      patterns_.push_back(buzz);
+    }
+  }
   void keep_awake(bool on) override { keep_awake_ = on; }
   void set_audio_paused(bool paused) override { audio_paused_ = paused; }
   bool audio_paused() const override { return audio_paused_; }
@@ -27,6 +34,7 @@ class RecordingDevice : public platform::Device {
   void set_language(std::string language) { language_ = std::move(language); }
 
   int vibrations() const { return vibrations_; }
+  const std::vector<platform::Buzz>& patterns() const { return patterns_; }
   bool kept_awake() const { return keep_awake_; }
   bool full_screen() const { return full_screen_; }
   bool quit_requested() const { return quit_requested_; }
@@ -36,6 +44,7 @@ class RecordingDevice : public platform::Device {
  private:
   std::string language_;
   int vibrations_ = 0;
+  std::vector<platform::Buzz> patterns_;
   bool keep_awake_ = false;
   bool audio_paused_ = false;
   bool full_screen_ = false;

@@ -3,7 +3,9 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <span>
 
+#include "backends/tones/haptics.h"
 #include "backends/web/language.h"
 
 namespace web {
@@ -26,8 +28,8 @@ std::string take(char* text) {
 }
 
 // clang-format off
-EM_JS(void, device_vibrate, (), {
-  if (navigator.vibrate) navigator.vibrate(40);
+EM_JS(void, device_vibrate, (const int* pattern, int count), {
+  if (navigator.vibrate) navigator.vibrate(Array.from(HEAP32.subarray(pattern >> 2, (pattern >> 2) + count)));
 });
 // clang-format on
 
@@ -65,8 +67,9 @@ BrowserDevice::BrowserDevice(WebAudio& audio, platform::Log& log)
       log_(log),
       language_(choose_language(take(page_text(0)), take(page_text(1)))) {}
 
-void BrowserDevice::vibrate() {
-  device_vibrate();
+void BrowserDevice::vibrate(platform::Buzz buzz) {
+  const std::span<const int> pattern = tones::buzz_pattern(buzz);
+  device_vibrate(pattern.data(), int(pattern.size()));
 }
 
 void BrowserDevice::keep_awake(bool on) {

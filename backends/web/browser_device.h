@@ -12,7 +12,7 @@ class BrowserDevice : public platform::Device {
  public:
   BrowserDevice(WebAudio& audio, platform::Log& log);
 
-  void vibrate() override;
+  void vibrate(platform::Buzz buzz) override;
   void keep_awake(bool on) override;
   void set_audio_paused(bool paused) override { audio_.set_game_paused(paused); }
   bool audio_paused() const override { return audio_.game_paused(); }

@@ -2,65 +2,94 @@
 
 #include <emscripten.h>
 
+#include <vector>
+
+#include "backends/tones/tone_table.h"
+#include "backends/web/tone_schedule.h"
+
 namespace web {
 namespace {
 
-// Tones: [start s, length s, wave, from Hz, to Hz, peak gain]. Soft attack, under 200 ms.
+// The master gain and limiter, made with the context; every tone goes through them, and the
+// pause fades the master and stops what is sounding.
 // clang-format off
-EM_JS(void, audio_play, (int sound), {
+EM_JS(void, audio_tone, (int wave, float at, float length, float from, float to,
+                         const float* events, int count, float master, float knee), {
   const ctx = Module.numboxAudioContext();
   if (!ctx || Module.numboxAudioSilent) return;
-  const tones = [
-    [[ 0, 0.09, "sine", 520, 880, 0.25 ]],  // Plus: rising blip
-    [[ 0, 0.11, "sine", 660, 330, 0.25 ]],  // Minus: falling blip
-    [
-      [ 0, 0.18, "sine", 1320, 1320, 0.14 ], [ 0.03, 0.15, "sine", 1980, 1980, 0.1 ]
-    ],  // star chime
-    [
-      [ 0, 0.19, "triangle", 523, 523, 0.16 ], [ 0, 0.19, "triangle", 659, 659, 0.13 ],
-      [ 0, 0.19, "triangle", 784, 784, 0.12 ]
-    ],  // clear: chord
-    [
-      [ 0, 0.07, "triangle", 196, 196, 0.3 ], [ 0.1, 0.08, "triangle", 165, 165, 0.3 ]
-    ],                                        // failure
-    [[ 0, 0.03, "sine", 1800, 1800, 0.12 ]],  // button tick
-  ][sound];
-  if (!tones) return;
-  const now = ctx.currentTime;
-  for (let i = 0; i < tones.length; i++) {
-    const at = tones[i][0], len = tones[i][1], wave = tones[i][2];
-    const from = tones[i][3], to = tones[i][4], peak = tones[i][5];
-    const osc = ctx.createOscillator();
+  if (!Module.numboxAudioOut) {
     const gain = ctx.createGain();
-    osc.type = wave;
-    osc.frequency.setValueAtTime(from, now + at);
-    osc.frequency.linearRampToValueAtTime(to, now + at + len);
-    gain.gain.setValueAtTime(0.0001, now + at);
-    gain.gain.linearRampToValueAtTime(peak, now + at + Math.min(0.012, len / 3));
-    gain.gain.exponentialRampToValueAtTime(0.0001, now + at + len);
-    osc.connect(gain).connect(ctx.destination);
-    osc.start(now + at);
-    osc.stop(now + at + len + 0.02);
+    const limiter = ctx.createDynamicsCompressor();
+    limiter.threshold.value = 20 * Math.log10(knee);
+    limiter.knee.value = 3;
+    limiter.ratio.value = 20;
+    limiter.attack.value = 0.002;
+    limiter.release.value = 0.1;
+    gain.gain.value = master;
+    gain.connect(limiter).connect(ctx.destination);
+    Module.numboxAudioOut = gain;
+    Module.numboxAudioMaster = master;
+    Module.numboxAudioVoices = new Set();
   }
+  const start = ctx.currentTime + at;
+  const osc = ctx.createOscillator();
+  const gain = ctx.createGain();
+  osc.type = wave === 1 ? "triangle" : "sine";
+  osc.frequency.setValueAtTime(from, start);
+  osc.frequency.linearRampToValueAtTime(to, start + length);
+  for (let i = 0; i < count; i++) {
+    const e = (events >> 2) + i * 4;
+    const kind = HEAPF32[e], time = start + HEAPF32[e + 1], value = HEAPF32[e + 2];
+    if (kind === 0) gain.gain.setValueAtTime(value, time);
+    else if (kind === 1) gain.gain.linearRampToValueAtTime(value, time);
+    else gain.gain.setTargetAtTime(value, time, HEAPF32[e + 3]);
+  }
+  osc.connect(gain).connect(Module.numboxAudioOut);
+  Module.numboxAudioVoices.add(osc);
+  osc.onended = () => Module.numboxAudioVoices.delete(osc);
+  osc.start(start);
+  osc.stop(start + length + 0.01);
 });
 // clang-format on
 
 // clang-format off
-EM_JS(void, audio_silence, (int silent), {
+EM_JS(void, audio_silence, (int silent, float fade), {
   Module.numboxAudioSilent = !!silent;
   const ctx = Module.numboxAudioContextIfAny && Module.numboxAudioContextIfAny();
   if (!ctx) return;
-  if (silent)
-    ctx.suspend().catch(function () {});
-  else
+  const out = Module.numboxAudioOut;
+  const now = ctx.currentTime;
+  if (silent) {
+    if (out) {
+      out.gain.cancelScheduledValues(now);
+      out.gain.setValueAtTime(out.gain.value, now);
+      out.gain.linearRampToValueAtTime(0, now + fade);
+      Module.numboxAudioVoices.forEach((osc) => { try { osc.stop(now + fade); } catch (e) {} });
+      Module.numboxAudioVoices.clear();
+    }
+    setTimeout(() => { if (Module.numboxAudioSilent) ctx.suspend().catch(function () {}); },
+               fade * 1000 + 20);
+  } else {
+    if (out) {
+      out.gain.cancelScheduledValues(now);
+      out.gain.setValueAtTime(Module.numboxAudioMaster, now);
+    }
     ctx.resume().catch(function () {});
+  }
 });
 // clang-format on
 
 }  // namespace
 
-void WebAudio::play(platform::Sound sound) {
-  audio_play(int(sound));
+void WebAudio::play(platform::Sound sound, int step) {
+  for (const tones::Partial& p : tones::partials(sound, step)) {
+    std::vector<float> events;
+    for (const GainEvent& e : gain_schedule(p)) {
+      events.insert(events.end(), {float(e.kind), e.time, e.value, e.time_constant});
+    }
+    audio_tone(int(p.wave), p.at, p.length, p.from, p.to, events.data(), int(events.size() / 4),
+               tones::kMasterGain, tones::kLimiterKnee);
+  }
 }
 
 void WebAudio::set_game_paused(bool paused) {
@@ -74,7 +103,7 @@ void WebAudio::set_page_hidden(bool hidden) {
 }
 
 void WebAudio::apply() {
-  audio_silence(game_paused_ || page_hidden_ ? 1 : 0);
+  audio_silence(game_paused_ || page_hidden_ ? 1 : 0, tones::kFadeSeconds * 2);
 }
 
 }  // namespace web

@@ -1,13 +1,15 @@
 #pragma once
-// The game's short sounds synthesised with WebAudio. Silent while the game pauses audio or the
-// page is hidden; the browser lets sound start only after the first touch or key.
+// The game's sounds through Web Audio, from the one tone table: each partial an oscillator with
+// its gain scheduled, into the master gain and a compressor as the limiter. Silent while the game
+// pauses audio or the page is hidden (playing tones fade out and are dropped); the browser lets
+// sound start only after the first touch or key.
 #include "platform/audio.h"
 
 namespace web {
 
 class WebAudio : public platform::Audio {
  public:
-  void play(platform::Sound sound) override;
+  void play(platform::Sound sound, int step) override;
   // The two reasons for silence, kept apart so that showing the page again does not undo the
   // game's own pause.
   void set_game_paused(bool paused);

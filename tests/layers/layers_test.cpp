@@ -40,13 +40,15 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"scenes", with(game, {"shop", "ui", "services", "core", "core/rules", "save"})},
       {"backends/stubs", {"platform"}},
       {"backends/native", {"engine", "platform"}},
+      {"backends/tones", {"platform"}},
       // The picture painter: shapes, the UI's pictures (by the names of a header of names only)
       // and their atlas layout, for the renderer and the atlas tool.
       {"paint", {}},
       {"backends/gles", with(runtime, {"paint"})},
       {"backends/headless", with(runtime, {"backends/native", "backends/stubs"})},
-      {"backends/desktop", with(runtime, {"backends/gles", "backends/native", "backends/stubs"})},
-      {"backends/web", with(runtime, {"backends/gles", "backends/stubs"})},
+      {"backends/desktop",
+       with(runtime, {"backends/gles", "backends/native", "backends/stubs", "backends/tones"})},
+      {"backends/web", with(runtime, {"backends/gles", "backends/stubs", "backends/tones"})},
       {"tools/levels", {"core/rules", "json"}},
       {"tools/fontatlas", {}},
       // The atlas tool draws the shop's pictures the UI names (a header of names only).
