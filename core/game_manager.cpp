@@ -53,6 +53,7 @@ void GameManager::start() {
   if (instance(world()) != this) return;
   if (auto* device = world().platform().device) device->keep_awake(true);
   const GameSettings& s = settings(world());
+  covers_ = 0;
   WindowOn = false;
   AdSkipBtnView = false;
   show(AdSkipBtn, false);
@@ -176,23 +177,33 @@ void GameManager::VibrateCheck() {
   }
 }
 
+void GameManager::SetCover(Cover cover, bool on) {
+  const unsigned bit = static_cast<unsigned>(cover);
+  covers_ = on ? covers_ | bit : covers_ & ~bit;
+  WindowOn = covers_ != 0;
+}
+
+void cover_board(engine::World& world, GameManager::Cover cover, bool on) {
+  if (GameManager* gm = GameManager::instance(world)) gm->SetCover(cover, on);
+}
+
 void GameManager::WinOpen() {
-  WindowOn = true;
+  SetCover(Cover::ResultWindow, true);
   show(WinObj, true);
 }
 
 void GameManager::WinClose() {
-  WindowOn = false;
+  SetCover(Cover::ResultWindow, false);
   show(WinObj, false);
 }
 
 void GameManager::CloseWin() {
-  WindowOn = false;
+  SetCover(Cover::Tutorial, false);
   show(Wins, false);
 }
 
 void GameManager::ViewTutorial() {
-  WindowOn = true;
+  SetCover(Cover::Tutorial, true);
   Wins = world().instantiate("UIs/Panel_Tutorial", TutoWinPos);
   if (TutoWinPos != nullptr) TutoWinPos->set_local_position({0, 0, 0});
 }

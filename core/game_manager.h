@@ -61,10 +61,20 @@ class GameManager : public engine::Behaviour {
 
   // The steps of the stage's start, public for the delayed call and for tests.
   void CheckCurStage();
-  // The one way other components change the player's number (a box taken) and mark a window,
-  // the menu or a service screen as holding the board.
+  // The one way other components change the player's number (a box taken).
   void SetPlayerNumber(int number) { PlayerNumber = number; }
-  void SetWindowOn(bool on) { WindowOn = on; }
+
+  // What may cover the board. Each says for itself whether it stands; `WindowOn` is true while
+  // any does, and this is the one place it is set.
+  enum class Cover : unsigned {
+    ResultWindow = 1u << 0,  // the clear, fail and paused windows
+    Tutorial = 1u << 1,
+    SideMenu = 1u << 2,
+    Video = 1u << 3,
+    ServiceScreen = 1u << 4,  // ranking, achievements
+  };
+  void SetCover(Cover cover, bool on);
+  bool Covered(Cover cover) const { return (covers_ & static_cast<unsigned>(cover)) != 0; }
   // The stage "CurStage" holds as this screen reads it: 1 when absent or below 1. The shop locks
   // its skins by it, as the stage stood when the player left.
   static int StoredStage(engine::World& world);
@@ -78,7 +88,7 @@ class GameManager : public engine::Behaviour {
   void FadeOut();
   bool setup_done() const { return setup_done_; }
 
-  // Written by this class alone; other components go through SetPlayerNumber and SetWindowOn.
+  // Written by this class alone; other components go through SetPlayerNumber and SetCover.
   engine::OwnedField<int, GameManager> PlayerNumber = 0;
   int ClearNumber = 0;
   engine::OwnedField<bool, GameManager> WindowOn = false;
@@ -117,6 +127,10 @@ class GameManager : public engine::Behaviour {
   engine::Sequence FadeInSequence();
   engine::Sequence FadeOutSequence();
   bool setup_done_ = false;
+  unsigned covers_ = 0;
 };
+
+// The stage screen's controller covering or uncovering its board; nothing without one.
+void cover_board(engine::World& world, GameManager::Cover cover, bool on);
 
 }  // namespace numbox

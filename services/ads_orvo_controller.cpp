@@ -8,7 +8,6 @@
 #include "platform/prefs.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
-#include "services/board_hold.h"
 
 namespace numbox {
 
@@ -65,7 +64,7 @@ void AdsOrvoController::ShowVideoAd() {
   platform::Ads* a = ads();
   // Not ready: dropped, not postponed (the counter is already back at 0).
   if (a == nullptr || !a->is_ready(kVideo)) return;
-  hold_board(world());
+  cover_board(world(), GameManager::Cover::Video, true);
   Show(kVideo, &AdsOrvoController::OnAdsShowResultCallBack);
 }
 
@@ -82,15 +81,12 @@ void AdsOrvoController::ShowInterstitialAd_video() {
 void AdsOrvoController::ShowRewardedAd_Sikp() {
   platform::Ads* a = ads();
   if (a != nullptr && a->is_ready(kRewardedVideo)) {
-    hold_board(world());
+    cover_board(world(), GameManager::Cover::Video, true);
     Show(kRewardedVideo, &AdsOrvoController::OnAdsShowResultCallBack_Skip);
     return;
   }
   // Without a video to watch the stage is skipped all the same.
-  if (GameManager* gm = GameManager::instance(world())) {
-    gm->SetWindowOn(false);
-    gm->NextScene();
-  }
+  if (GameManager* gm = GameManager::instance(world())) gm->NextScene();
 }
 
 void AdsOrvoController::Show(const char* placement,
@@ -102,12 +98,12 @@ void AdsOrvoController::Show(const char* placement,
 }
 
 void AdsOrvoController::OnAdsShowResultCallBack(platform::ShowResult result) {
-  release_board(world());
+  cover_board(world(), GameManager::Cover::Video, false);
   if (result == platform::ShowResult::Finished) world().log().plain("광고 잘~봤다!!");
 }
 
 void AdsOrvoController::OnAdsShowResultCallBack_Skip(platform::ShowResult result) {
-  release_board(world());
+  cover_board(world(), GameManager::Cover::Video, false);
   if (result != platform::ShowResult::Finished) return;
   if (GameManager* gm = GameManager::instance(world())) gm->NextScene();
   world().clock().speed = 1.0f;

@@ -5,7 +5,6 @@
 #include "engine/world.h"
 #include "platform/log.h"
 #include "save/gem_set_controller.h"
-#include "services/board_hold.h"
 
 namespace numbox {
 
@@ -50,11 +49,12 @@ void OrvoAdsPlacement::ShowReward(void (OrvoAdsPlacement::*handler)(platform::Sh
   if (ads == nullptr || ads->content(placementIdreward) != platform::PlacementContent::Video) {
     return;
   }
+  // Covered first: a service may answer before show_content returns.
+  cover_board(world(), GameManager::Cover::Video, true);
   engine::Ref<OrvoAdsPlacement> self(this);
   ads->show_content(placementIdreward, [self, handler](platform::ShowResult result) {
     if (OrvoAdsPlacement* p = self.get()) (p->*handler)(result);
   });
-  hold_board(world());
 }
 
 void OrvoAdsPlacement::HandleShowResult(platform::ShowResult result) {
@@ -71,7 +71,7 @@ void OrvoAdsPlacement::HandleShowResult(platform::ShowResult result) {
       if (gm != nullptr) gm->NextScene();
       break;
   }
-  release_board(world());
+  cover_board(world(), GameManager::Cover::Video, false);
 }
 
 void OrvoAdsPlacement::HandleShowResultGem(platform::ShowResult result) {
@@ -88,7 +88,7 @@ void OrvoAdsPlacement::HandleShowResultGem(platform::ShowResult result) {
       if (wallet != nullptr) wallet->SaveGemNum(ADRewardGem);
       break;
   }
-  release_board(world());
+  cover_board(world(), GameManager::Cover::Video, false);
   if (wallet != nullptr) wallet->AdGemBtnHide();
 }
 

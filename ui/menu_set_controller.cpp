@@ -19,10 +19,6 @@ MenuSetController* MenuSetController::instance(const engine::World& world) {
 namespace {
 constexpr float kOpenAngle = 0, kClosedAngle = 90, kStrokeAngle = 45;
 constexpr float kShown = 1, kHidden = 0;
-
-void set_window(engine::World& world, bool on) {
-  if (GameManager* gm = GameManager::instance(world)) gm->SetWindowOn(on);
-}
 }  // namespace
 
 void MenuSetController::awake() {
@@ -59,7 +55,7 @@ engine::Sprite* MenuSetController::VibrateIcon() const {
 
 void MenuSetController::MenuOpen() {
   MenuOn = true;
-  set_window(world(), true);
+  cover_board(world(), GameManager::Cover::SideMenu, true);
   if (DisSet != nullptr) DisSet->set_active(true);
   MenusOpen(Item0, Pos0);
   MenusOpen(Item1, Pos1);
@@ -75,7 +71,7 @@ void MenuSetController::MenuOpen() {
 
 void MenuSetController::MenuClose() {
   MenuOn = false;
-  set_window(world(), false);
+  cover_board(world(), GameManager::Cover::SideMenu, false);
   MenusClose(Item0, Pos0);
   MenusClose(Item1, Pos0);
   MenuTransformClose(Item2, Pos0);

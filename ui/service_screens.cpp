@@ -1,5 +1,6 @@
 #include "ui/service_screens.h"
 
+#include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "services/board_hold.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_manager.h"
 #include "ui/localization_ui_label.h"
@@ -43,7 +43,7 @@ class ServiceScreen : public engine::Behaviour {
     closed_ = true;
   }
   void on_destroy() override {
-    if (closed_) release_board(world());
+    if (closed_) cover_board(world(), GameManager::Cover::ServiceScreen, false);
   }
 
  private:
@@ -77,7 +77,7 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
   bold(localize(ui::label(w, &root, "ScreenTitle", title_key, 84, {0, panel.y * 0.5f - 110},
                           {panel.x - 80, 0}),
                 title_key));
-  hold_board(w);
+  cover_board(w, GameManager::Cover::ServiceScreen, true);
   return root;
 }
 

@@ -29,9 +29,6 @@ void show(engine::Label* l, bool on) {
 void say(engine::Label* l, const std::string& text) {
   if (l != nullptr) l->set_text(text);
 }
-void set_window_on(engine::World& world) {
-  if (GameManager* gm = GameManager::instance(world)) gm->SetWindowOn(true);
-}
 }  // namespace
 
 void WinClearManager::on_enable() {
@@ -82,7 +79,6 @@ void WinClearManager::WindReset() {
 
 void WinClearManager::ClearWin() {
   WindReset();
-  set_window_on(world());
   // A clear records the stage reached (and reports its achievement) as its window opens.
   if (GameManager* gm = GameManager::instance(world())) {
     gm->CheckStage();
@@ -98,7 +94,6 @@ void WinClearManager::ClearWin() {
 
 void WinClearManager::FailWin() {
   WindReset();
-  set_window_on(world());
   show(WinTitle, true);
   show(FailSet, true);
   show(FailNumSet, false);
@@ -109,7 +104,6 @@ void WinClearManager::FailWin() {
 
 void WinClearManager::FailWinMach() {
   WindReset();
-  set_window_on(world());
   show(WinTitle, true);
   show(FailSet, true);
   show(FailNumSet, true);
@@ -122,7 +116,6 @@ void WinClearManager::FailWinMach() {
 }
 
 void WinClearManager::PauseWin() {
-  set_window_on(world());
   show(PauseSet, true);
   show(WinTitle, true);
   say(WinTitle, LocalizationManager::G(world(), text::kPauseTitle));

@@ -97,13 +97,37 @@ TEST(SideMenu, ASecondTapWithinAMovementDecidesHowItEnds) {
   }
 }
 
-TEST(SideMenu, ClosingFreesTheBoardEvenUnderAnOpenWindow) {
-  StageWorld s(corridor());
-  MenuSetController& m = *MenuSetController::instance(s.world());
-  s.gm().WinOpen();
-  m.MenuOpen();
-  m.MenuClose();
-  EXPECT_FALSE(s.gm().WindowOn);
+// Closing the menu over the tutorial or the paused window leaves the board held by that window: a
+// swipe under it is neither taken nor kept for later, and the first swipe after it closes is.
+TEST(SideMenu, ClosingLeavesTheBoardHeldUnderAnOpenWindow) {
+  enum class Under { Tutorial, Pause };
+  for (const Under under : {Under::Tutorial, Under::Pause}) {
+    SCOPED_TRACE(under == Under::Tutorial ? "tutorial" : "paused window");
+    testing_support::StageWorldOptions o;
+    o.tutorial_seen = under != Under::Tutorial;
+    StageWorld s(corridor(), o);
+    ASSERT_TRUE(s.ready());
+    MenuSetController& m = *MenuSetController::instance(s.world());
+    if (under == Under::Pause) s.gm().WinOpen();
+    m.MenuOpen();
+    s.run(m.DisTime + 0.05);
+    m.MenuClose();
+    s.run(m.DisTime + 0.05);
+    EXPECT_TRUE(s.gm().WindowOn);
+    s.steps("R");
+    EXPECT_FALSE(s.host().logged("Swipe Right")) << "touches under a window are not read";
+    if (under == Under::Tutorial) {
+      ASSERT_TRUE(s.host().tap("TutoCloseBtn"));
+      s.host().play_finger();
+    } else {
+      s.gm().WinClose();
+    }
+    s.run(1.0);
+    EXPECT_FALSE(s.gm().WindowOn);
+    EXPECT_EQ(s.gm().currentMoveCount, 0) << "the swipe under the window was not kept";
+    s.steps("R");
+    EXPECT_EQ(s.gm().currentMoveCount, 1);
+  }
 }
 
 TEST(SideMenu, TheStoredSettingChoosesWhichVibrationIconFades) {

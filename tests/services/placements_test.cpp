@@ -10,6 +10,7 @@
 #include "save/saved_keys.h"
 #include "services/orvo_ads_placement.h"
 #include "services_world.h"
+#include "ui/menu_set_controller.h"
 
 namespace {
 
@@ -56,6 +57,25 @@ TEST(GemVideo, AFinishedOrFailedVideoPaysAndEveryResultHidesTheControl) {
     }
     EXPECT_EQ(placements(s), std::vector<std::string>{"rewardedVideo"});
   }
+}
+
+// The menu's backdrop still fades for a moment after it closes; a video that ends then lets the
+// board go all the same.
+TEST(GemVideo, AVideoEndingAsTheMenuClosesLetsTheBoardGo) {
+  StageWorld s(line_stages(2), at(2, AdsScript::Failed));
+  ASSERT_TRUE(s.ready());
+  numbox::MenuSetController& menu = *numbox::MenuSetController::instance(s.world());
+  menu.MenuOpen();
+  s.run(1.0);
+  menu.MenuClose();
+  s.run(0.1);
+  ASSERT_TRUE(visible(s, "AdGemBtn"));
+  ASSERT_TRUE(s.host().tap("AdGemBtn"));
+  s.host().play_finger();
+  s.run(1.0);
+  EXPECT_FALSE(gm(s)->WindowOn);
+  s.steps("R");
+  EXPECT_EQ(gm(s)->currentMoveCount, 1);
 }
 
 TEST(GemVideo, ABuildWhoseAdsCanNeverShowHasNoGemVideoControl) {
