@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
+#include "services/screen_services.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/pictures.h"
@@ -86,9 +87,10 @@ void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Gam
   m.Num_D = &bold(ui::label(w, &nums, "Num_D", "", 100, {200, -25}, {300, 0}));
   m.FailNumSet = &nums;
   m.FailLabel = &ui::label(w, &set, "FailLabel", "", 52, {}, {820, 140});
-  // The video skip; the stage screen binds it to its ads.
+  // The stage skip; the stage screen binds it to its ads. It speaks of a video only where one
+  // can ever be shown: elsewhere it skips at once.
   ui::captioned_button(w, &set, "SkipVideoBtn", pictures::kButton, ResultLayout::kSecond, {},
-                       text::kSkipVideo, p.ColorMinus)
+                       ads_can_show(w) ? text::kSkipVideo : text::kSkipStage, p.ColorMinus)
       .bind(gm, &GameManager::NextScene);
 }
 

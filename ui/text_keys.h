@@ -30,6 +30,8 @@ inline constexpr const char* kHome = "ui_home";
 inline constexpr const char* kResume = "ui_resume";
 inline constexpr const char* kSkipVideo = "ui_skip_video";
 inline constexpr const char* kSkip = "ui_skip";
+// The fail window's skip where no video can ever be shown: it skips at once.
+inline constexpr const char* kSkipStage = "ui_skip_stage";
 inline constexpr const char* kPause = "ui_pause";
 inline constexpr const char* kSound = "ui_sound";
 inline constexpr const char* kVibrate = "ui_vibrate";
@@ -80,7 +82,7 @@ inline constexpr std::array kAll{
     kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
     kGemVideo,     kOpening1,    kOpening2,     kPlay,
     kTagline,      kDemo,        kBuy,          kDataDamaged,
-    kPlayerWord,
+    kPlayerWord,   kSkipStage,
 };
 
 }  // namespace numbox::text

@@ -172,6 +172,35 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
   }
 }
 
+// The fail window's skip speaks of a video only in a build whose ads service can show one; in
+// ours (no ads) it skips at once and says so.
+TEST(ResultWindow, TheSkipCaptionSaysWhatTheSkipDoesInThisBuild) {
+  const struct {
+    headless::AdsScript ads;
+    const char* language;
+    const char* caption;
+  } cases[] = {
+      {headless::AdsScript::None, "en", "Skip stage"},
+      {headless::AdsScript::None, "ko", "건너뛰기"},
+      {headless::AdsScript::Finished, "en", "Skip with a video"},
+      {headless::AdsScript::Finished, "ko", "영상 보고 건너뛰기"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    testing_support::StageWorldOptions o;
+    o.ads = c.ads;
+    o.language = c.language;
+    StageWorld s(corridor(), o);
+    ASSERT_TRUE(s.ready());
+    finish(s, 3, 0, 10, 11);
+    s.run(0.5);
+    engine::GameObject* skip = s.gm().WinObj->find_child("SkipVideoBtn");
+    ASSERT_NE(skip, nullptr);
+    ASSERT_TRUE(shown(skip));
+    EXPECT_EQ(skip->find_child("Caption")->get<engine::Label>()->text(), c.caption);
+  }
+}
+
 TEST(ResultWindow, ThePausedVariantPaysNothingAndLeavesTheStreak) {
   StageWorld s(corridor());
   s.run(0.1);

@@ -55,6 +55,7 @@ StageWorld::StageWorld(const std::vector<std::string>& records, const StageWorld
   o.data_dir = dir_.path().string();
   o.ads = options.ads;
   o.services = options.services;
+  o.language = options.language;
   world_ = std::make_unique<TestWorld>(o);
   world_->fps = fps_;
   frames_until(*world_, fps_, [&] { return world().scene_name() == "ProtoType"; });

@@ -23,6 +23,7 @@ struct StageWorldOptions {
   bool tutorial_seen = true;
   headless::AdsScript ads = headless::AdsScript::None;
   headless::ServicesMode services = headless::ServicesMode::Refuse;
+  std::string language = "en";
 };
 
 class StageWorld {
