@@ -4,6 +4,7 @@
 #include "core/game_settings.h"
 #include "core/read_json.h"
 #include "core/scene_names.h"
+#include "core/sound_cue.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/single_instance.h"
@@ -172,9 +173,7 @@ void GameManager::ClearCheck() {
 }
 
 void GameManager::VibrateCheck() {
-  if (saves(world()).get(keys::kVibrateOn) == 0) {
-    if (auto* device = world().platform().device) device->vibrate();
-  }
+  vibrate_if_on(world(), platform::Buzz::Contact);
 }
 
 void GameManager::SetCover(Cover cover, bool on) {

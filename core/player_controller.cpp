@@ -1,5 +1,7 @@
 #include "core/player_controller.h"
 
+#include <algorithm>
+
 #include "core/character_attribute.h"
 #include "core/character_ui.h"
 #include "core/contact_effects.h"
@@ -54,6 +56,18 @@ void PlayerController::PlaySet() {
   dead = false;
 }
 
+namespace {
+
+// A perfect clear sounds brighter; the step that reaches the door is not counted yet.
+platform::Sound door_sound(const GameManager& gm) {
+  if (gm.GameStep != static_cast<int>(rules::GameStep::Cleared)) return platform::Sound::DoorFailed;
+  const int score = rules::stage_score(gm.LimtMoveCount, gm.StageStarNum, gm.currentMoveCount + 1);
+  return rules::is_perfect_score(score) ? platform::Sound::PerfectClear
+                                        : platform::Sound::DoorCleared;
+}
+
+}  // namespace
+
 void PlayerController::on_overlap_begin(engine::GameObject& other) {
   GameManager* gm = GameManager::instance(world());
   const std::optional<rules::BoxKind> kind = rules::kind_of_tag(other.tag());
@@ -72,9 +86,16 @@ void PlayerController::on_overlap_begin(engine::GameObject& other) {
     if (auto* label = other.get<CharacterUI>()) label->Die();
     AniGet();
     if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(other);
-    play_sound(world(), theirs != nullptr && theirs->havestar ? platform::Sound::Star
-                        : *kind == rules::BoxKind::Plus       ? platform::Sound::BoxPlus
-                                                              : platform::Sound::BoxMinus);
+    plus_run = *kind == rules::BoxKind::Plus ? plus_run + 1 : 0;
+    if (theirs != nullptr && theirs->havestar) {
+      // The first, second and third star climb.
+      play_sound(world(), platform::Sound::Star, gm != nullptr ? gm->StageStarNum - 1 : 0);
+    } else {
+      play_sound(
+          world(),
+          *kind == rules::BoxKind::Plus ? platform::Sound::BoxPlus : platform::Sound::BoxMinus,
+          std::max(0, plus_run - 1));
+    }
     if (gm != nullptr) gm->VibrateCheck();
     pop_taken_box(world(), other);
     world().remove(other);
@@ -83,9 +104,7 @@ void PlayerController::on_overlap_begin(engine::GameObject& other) {
   if (kind == rules::BoxKind::Door) {
     if (gm != nullptr) {
       gm->ClearCheck();
-      play_sound(world(), gm->GameStep == static_cast<int>(rules::GameStep::Cleared)
-                              ? platform::Sound::DoorCleared
-                              : platform::Sound::DoorFailed);
+      play_sound(world(), door_sound(*gm));
     }
     if (auto* effects = world().find_first<ContactEffects>()) effects->ShowEffect(other);
     AniGetRe();

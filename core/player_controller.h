@@ -34,6 +34,9 @@ class PlayerController : public engine::Behaviour {
   engine::GameObject* IconDum = nullptr;
   CharacterAttribute* attribute = nullptr;
 
+  // Plus boxes taken one after another: each sounds a step higher.
+  int plus_run = 0;
+
   // Delay before the label is made, so the HUD stands when the boxes ask for labels.
   static constexpr float kPlaySetDelay = 0.1f;
 };

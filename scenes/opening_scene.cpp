@@ -1,3 +1,4 @@
+#include "core/sound_cue.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mask_effect.h"
@@ -21,6 +22,7 @@ void build_opening_scene(engine::World& world) {
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   auto& opening = root.add<GotoScene>();
   opening.CheckEvent();
+  root.add<EntranceSound>().sound = platform::Sound::Opening;
 
   const engine::Vec2 middle{0.5f, 0.5f};
   engine::GameObject& centre = ui::node(world, &root, "Centre", {0, 0}, &middle);

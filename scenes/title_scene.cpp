@@ -1,4 +1,5 @@
 #include "core/game_settings.h"
+#include "core/sound_cue.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/mask_effect.h"
@@ -82,6 +83,7 @@ void build_title_scene(engine::World& world) {
   ui::screen_camera(world, 1, false).object().add<engine::MaskEffect>();
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   auto& title = root.add<TitleScreen>();
+  root.add<EntranceSound>().sound = platform::Sound::Title;
 
   const engine::Vec2 top{0.5f, 1};
   engine::GameObject& head = ui::node(world, &root, "Head", {0, -520}, &top);

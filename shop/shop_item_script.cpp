@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound_cue.h"
 #include "engine/game_object.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
@@ -102,8 +103,10 @@ void ShopItemScript::SelectID(int id) {
 void ShopItemScript::BuySelectItem() {
   if (saves(world()).get(keys::kGemNumSave) < Cost) {
     ShakeBuyButton();  // and nothing else: no gem and no entry changes
+    play_sound(world(), platform::Sound::ShopRefused);
     return;
   }
+  play_sound(world(), platform::Sound::ShopBuy);
   saves(world()).set(keys::kHaveItem(ThisID), 1);
   saves(world()).set(keys::kSelectTileID, ThisID);
   show(BuyBtn, false);

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/rules/contact_rule.h"
+#include "core/sound_cue.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/ui/label.h"
@@ -89,6 +90,7 @@ void WinClearManager::ClearWin() {
   say(WinTitle, LocalizationManager::G(world(), text::kClearTitle));
   StageStarNum = GameManager::instance(world())->StageStarNum;
   say(ClearLabel, LocalizationManager::G(world(), text::kClearMessage));
+  vibrate_if_on(world(), platform::Buzz::Clear);
   StarView();
 }
 
@@ -100,6 +102,8 @@ void WinClearManager::FailWin() {
   say(WinTitle, LocalizationManager::G(world(), text::kFailTitle));
   say(FailWhyLabel, LocalizationManager::G(world(), text::kReasonOutOfMoves));
   say(FailLabel, LocalizationManager::G(world(), text::kFailMessage));
+  play_sound(world(), platform::Sound::OutOfMoves);
+  vibrate_if_on(world(), platform::Buzz::Fail);
 }
 
 void WinClearManager::FailWinMach() {
@@ -113,6 +117,7 @@ void WinClearManager::FailWinMach() {
   say(Num_P, std::to_string(gm.PlayerNumber));
   say(Num_D, std::to_string(gm.ClearNumber));
   say(FailLabel, LocalizationManager::G(world(), text::kFailMessage));
+  vibrate_if_on(world(), platform::Buzz::Fail);  // the door's own sound said it
 }
 
 void WinClearManager::PauseWin() {
@@ -124,6 +129,7 @@ void WinClearManager::PauseWin() {
 void WinClearManager::PlayReward() {
   say(RewardGiftGemNumlbl,
       "x " + std::to_string(RewardGiftGemNum) + LocalizationManager::G(world(), text::kGemWord));
+  play_sound(world(), platform::Sound::TallyGem);
   if (GemSetController* wallet = GemSetController::instance(world())) {
     wallet->SaveGemNum(RewardGiftGemNum);
   } else {
@@ -155,14 +161,18 @@ void WinClearManager::StarView() {
   invoke(&WinClearManager::ClearRankLabelView, LdelatTime);
 }
 
+// Each star of the tally sounds a step higher than the one before.
 void WinClearManager::Star1ViewEf() {
   show(SpritStar1, true);
+  play_sound(world(), platform::Sound::TallyStar, 0);
 }
 void WinClearManager::Star2ViewEf() {
   show(SpritStar2, true);
+  play_sound(world(), platform::Sound::TallyStar, 1);
 }
 void WinClearManager::Star3ViewEf() {
   show(SpritStar3, true);
+  play_sound(world(), platform::Sound::TallyStar, 2);
 }
 
 void WinClearManager::ClearRankLabelView() {

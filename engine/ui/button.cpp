@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world.h"
+#include "platform/audio.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ void Button::release() {
 
 void Button::click() {
   if (!on_click) return;
+  // Every press answers with the soft tick, whatever the button does.
+  if (platform::Audio* audio = world().platform().audio) audio->play(platform::Sound::Button);
   // Out of the button while it runs: the operation may set another. (A removal of the button
   // waits for the frame's end.)
   Callback<void()> fn = std::move(on_click);
