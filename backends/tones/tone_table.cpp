@@ -42,8 +42,8 @@ constexpr Partial kWrongDoor[] = {{0, 0.12f, T, 466.2f, 440, 0.4088f, 0.006f, 4}
 // Three steps down: the moves ran out.
 constexpr Partial kOutOfMoves[] = {{0, 0.12f, T, 523.3f, 510, 0.4437f, 0.006f, 4},
                                    {0.14f, 0.12f, T, 440, 428, 0.4437f, 0.006f, 4},
-                                   {0.28f, 0.22f, T, 349.2f, 330, 0.4733f, 0.006f, 5},
-                                   {0.28f, 0.22f, S, 698.5f, 660, 0.1183f, 0.006f, 8}};
+                                   {0.28f, 0.22f, T, 392, 370, 0.4733f, 0.006f, 5},
+                                   {0.28f, 0.22f, S, 784, 740, 0.1183f, 0.006f, 8}};
 constexpr Partial kButton[] = {{0, 0.03f, S, 1800, 1500, 0.09207f, 0.002f, 60}};
 constexpr Partial kOpening[] = {{0, 0.5f, S, 392, 392, 0.1795f, 0.08f, 3},
                                 {0.12f, 0.4f, S, 587.3f, 587.3f, 0.1571f, 0.06f, 3},
