@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/rules/solver.h"
+#include "core/levels/generator.h"
+#include "core/levels/solver.h"
 #include "core/rules/stage.h"
-#include "tools/levels/generator.h"
 
 namespace {
 

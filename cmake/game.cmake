@@ -11,7 +11,7 @@ endfunction()
 
 numbox_layer(numbox_context context numbox_engine_ui)
 numbox_layer(numbox_save save numbox_context)
-numbox_layer(numbox_core core numbox_save numbox_rules)
+numbox_layer(numbox_core core numbox_save numbox_rules numbox_levels_core)
 numbox_layer(numbox_services services numbox_core)
 numbox_layer(numbox_ui ui numbox_services)
 numbox_layer(numbox_shop shop numbox_ui)

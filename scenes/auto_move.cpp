@@ -2,8 +2,8 @@
 
 #include "core/game_manager.h"
 #include "core/game_settings.h"
+#include "core/levels/solver.h"
 #include "core/read_json.h"
-#include "core/rules/solver.h"
 #include "core/rules/stage.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/game_object.h"

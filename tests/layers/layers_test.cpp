@@ -31,13 +31,16 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"engine", {"platform"}},
       {"engine/ui", {"engine", "platform"}},
       {"core/rules", {"json"}},
+      // The stage designer: the solver, the generator and the catalogue's checks on the rules.
+      {"core/levels", {"core/rules", "json"}},
       {"context", runtime},
       {"save", game},
-      {"core", with(game, {"core/rules", "save"})},
-      {"services", with(game, {"core", "core/rules", "save"})},
-      {"ui", with(game, {"services", "core", "core/rules", "save"})},
-      {"shop", with(game, {"ui", "services", "core", "core/rules", "save"})},
-      {"scenes", with(game, {"shop", "ui", "services", "core", "core/rules", "save"})},
+      {"core", with(game, {"core/rules", "core/levels", "save"})},
+      {"services", with(game, {"core", "core/rules", "core/levels", "save"})},
+      {"ui", with(game, {"services", "core", "core/rules", "core/levels", "save"})},
+      {"shop", with(game, {"ui", "services", "core", "core/rules", "core/levels", "save"})},
+      {"scenes",
+       with(game, {"shop", "ui", "services", "core", "core/rules", "core/levels", "save"})},
       {"backends/stubs", {"platform"}},
       {"backends/native", {"engine", "platform"}},
       {"backends/tones", {"platform"}},
@@ -49,7 +52,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"backends/desktop",
        with(runtime, {"backends/gles", "backends/native", "backends/stubs", "backends/tones"})},
       {"backends/web", with(runtime, {"backends/gles", "backends/stubs", "backends/tones"})},
-      {"tools/levels", {"core/rules", "json"}},
+      {"tools/levels", {"core/levels", "core/rules", "json"}},
       {"tools/fontatlas", {}},
       // The atlas tool draws the shop's pictures the UI names (a header of names only).
       {"tools/uiatlas", {"paint", "ui", "tools/tileset", "json"}},
@@ -85,6 +88,11 @@ const std::vector<System>& system_headers() {
   };
   return rules;
 }
+
+// Folders the game and the web build share with the tools: same results on every build, so no
+// files, streams, clocks or the standard library's distributions (which differ between libraries).
+const std::set<std::string> kPortable = {"core/rules", "core/levels"};
+const std::regex kNotPortable(R"(^(fstream|filesystem|iostream|cstdio|random|chrono|thread)$)");
 
 bool under(const std::string& path, const std::string& folder) {
   return path == folder || path.rfind(folder + "/", 0) == 0;
@@ -138,6 +146,9 @@ std::vector<std::string> faults(const std::string& path, const std::string& text
   for (const Include& inc : includes_of(text)) {
     const std::string where = path + ":" + std::to_string(inc.line) + ": ";
     if (inc.system) {
+      if (kPortable.count(*from) != 0 && std::regex_search(inc.header, kNotPortable)) {
+        out.push_back(where + "<" + inc.header + "> has no place in a portable folder");
+      }
       for (const System& s : system_headers()) {
         if (!std::regex_search(inc.header, s.header)) continue;
         const bool ok = std::any_of(s.folders.begin(), s.folders.end(),
@@ -230,6 +241,12 @@ TEST(Layers, TheReaderRefusesIncludesAgainstTheDirection) {
       {"tools/uiatlas/main.cpp", "#include \"shop_pictures.h\"\n", false},
       {"backends/gles/a.cpp", "#include \"paint/paint.h\"\n", false},
       {"paint/a.cpp", "#include \"backends/gles/image_file.h\"\n", true},
+      {"core/levels/a.cpp", "#include \"core/rules/walk.h\"\n#include \"json/json.h\"\n", false},
+      {"core/levels/a.cpp", "#include \"core/game_manager.h\"\n", true},
+      {"core/rules/a.cpp", "#include \"core/levels/solver.h\"\n", true},
+      {"core/levels/a.cpp", "#include <random>\n", true},
+      {"core/rules/a.cpp", "#include <fstream>\n", true},
+      {"tools/levels/a.cpp", "#include <fstream>\n#include \"core/levels/solver.h\"\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + ": " + c.text);

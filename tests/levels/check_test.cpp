@@ -1,4 +1,4 @@
-#include "tools/levels/check.h"
+#include "core/levels/check.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/game_manager.h"
-#include "core/rules/solver.h"
+#include "core/levels/solver.h"
 #include "core/rules/stage.h"
 #include "json/json_text.h"
 #include "json/json_write.h"

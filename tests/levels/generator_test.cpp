@@ -1,13 +1,13 @@
-#include "tools/levels/generator.h"
+#include "core/levels/generator.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "core/levels/check.h"
+#include "core/levels/lessons.h"
 #include "core/rules/stage.h"
 #include "tools/levels/catalogue_writer.h"
-#include "tools/levels/check.h"
-#include "tools/levels/lessons.h"
 
 namespace {
 

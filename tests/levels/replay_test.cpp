@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "core/rules/solver.h"
+#include "core/levels/rng.h"
+#include "core/levels/solver.h"
 #include "core/rules/stage.h"
 #include "core/rules/walk.h"
 #include "tests/levels/run_command.h"
 #include "tests/support/scratch_dir.h"
-#include "tools/levels/rng.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/levels/curve.h"
+#include "core/levels/lessons.h"
+#include "core/levels/rng.h"
 #include "core/rules/stage.h"
-#include "tools/levels/curve.h"
-#include "tools/levels/lessons.h"
-#include "tools/levels/rng.h"
 
 namespace {
 

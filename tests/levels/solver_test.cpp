@@ -1,4 +1,4 @@
-#include "core/rules/solver.h"
+#include "core/levels/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/levels/rng.h"
 #include "core/rules/walk.h"
 #include "tests/levels/stage_fixture.h"
-#include "tools/levels/rng.h"
 
 namespace {
 
@@ -148,7 +148,8 @@ TEST(Solver, MatchesBruteForceOnRandomSmallBoards) {
     EXPECT_EQ(s.most_stars, ref.most_stars);
     EXPECT_EQ(s.best_score, ref.best_score);
     EXPECT_EQ(s.perfect, ref.best_score > 18);
-    EXPECT_NEAR(s.difficulty, -std::log2(ref.clear_chance), 1e-9);
+    // Our own base-2 logarithm (the same on every build) keeps to 1e-7 of the library one.
+    EXPECT_NEAR(s.difficulty, -std::log2(ref.clear_chance), 1e-7);
     const WalkState end = replay(stage, s.best);
     EXPECT_EQ(end.result, GameStep::Cleared);
     EXPECT_EQ(numbox::rules::stage_score(stage.move_chance, end.stars, end.moves), s.best_score);

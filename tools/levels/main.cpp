@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/levels/check.h"
+#include "core/levels/generator.h"
 #include "core/rules/catalogue_values.h"
 #include "json/json_write.h"
 #include "tools/levels/catalogue_writer.h"
-#include "tools/levels/check.h"
-#include "tools/levels/generator.h"
 #include "tools/levels/report.h"
 #include "tools/levels/solution_text.h"
 

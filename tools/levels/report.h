@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/solver.h"
+#include "core/levels/solver.h"
 #include "tools/levels/picture.h"
 
 namespace numbox::levels {

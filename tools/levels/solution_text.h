@@ -2,7 +2,7 @@
 // A solved stage as one line for people, or as JSON for the replay test and scripts.
 #include <string>
 
-#include "core/rules/solver.h"
+#include "core/levels/solver.h"
 #include "json/rapidjson.h"
 
 namespace numbox::levels {

@@ -1,4 +1,4 @@
-#include "tools/levels/lessons.h"
+#include "core/levels/lessons.h"
 
 #include <bit>
 #include <cstdlib>

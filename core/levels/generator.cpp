@@ -1,4 +1,4 @@
-#include "tools/levels/generator.h"
+#include "core/levels/generator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "tools/levels/lessons.h"
-#include "tools/levels/rng.h"
+#include "core/levels/lessons.h"
+#include "core/levels/rng.h"
 
 namespace numbox::levels {
 
@@ -154,6 +154,23 @@ void relax(Profile& p) {
   }
 }
 
+// A board within the limit with the middle tiers' numbers.
+Profile design_profile(BoardLimit limit, Rng& rng) {
+  Profile p;
+  p.cols = rng.range(std::min(3, std::max(limit.max_cols, 1)), std::max(limit.max_cols, 1));
+  p.rows =
+      rng.range(std::min(3, std::clamp(limit.max_rows, 1, 5)), std::clamp(limit.max_rows, 1, 5));
+  const int cells = p.cols * p.rows;
+  p.route_min = std::max(4, std::min(cells * 2 / 5, 9));
+  p.route_max = std::max(p.route_min, std::min(cells * 3 / 5, 12));
+  p.max_number = 6;
+  p.negative_pct = 30;
+  p.zero_pct = 8;
+  p.revisit_pct = 10;
+  p.slack = rng.range(0, 1);
+  return p;
+}
+
 std::uint64_t stage_seed(std::uint64_t seed, int number) {
   return seed * 0x100000001B3ull + static_cast<std::uint64_t>(number) * 0x9E3779B97F4A7C15ull;
 }
@@ -237,6 +254,36 @@ GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<
   GeneratedStage chosen = std::move(found[pick]);
   chosen.stage.name = std::to_string(number);
   return chosen;
+}
+
+DesignedStage design_stage(std::uint64_t seed, EffortBand band, BoardLimit limit) {
+  Rng rng(stage_seed(seed, 0));
+  const double middle = (band.min_bits + band.max_bits) / 2;
+  std::optional<DesignedStage> nearest;
+  const auto distance = [&](const DesignedStage& d) {
+    return std::abs(d.effort.perfect_bits - middle);
+  };
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    Profile p = design_profile(limit, rng);
+    auto stage = build(p, rng);
+    if (!stage) continue;
+    auto candidate = evaluate(std::move(*stage), p);
+    if (!candidate) continue;
+    DesignedStage made{std::move(candidate->stage), std::move(candidate->solution), {}, false};
+    made.effort = human_effort(made.stage);
+    if (!made.effort.complete || !made.effort.perfects) continue;
+    made.stage.name = "0";
+    made.in_band =
+        made.effort.perfect_bits >= band.min_bits && made.effort.perfect_bits <= band.max_bits;
+    if (made.in_band) return made;
+    if (!nearest || distance(made) < distance(*nearest)) nearest = std::move(made);
+  }
+  if (nearest) return std::move(*nearest);
+  // Nothing fair came out of the limit's boards (a limit of a cell or two): the plain row.
+  DesignedStage plain{record_zero(), {}, {}, false};
+  plain.solution = solve(plain.stage);
+  plain.effort = human_effort(plain.stage);
+  return plain;
 }
 
 std::vector<GeneratedStage> generate(int count, std::uint64_t seed,

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/levels/solver.h"
 #include "core/rules/shape.h"
-#include "core/rules/solver.h"
 #include "core/rules/stage.h"
 
 namespace numbox::levels {
@@ -16,6 +16,9 @@ std::vector<std::string> shape_faults(const Stage& stage);
 
 // Why a stage that builds is unfair, in the same form: no clear, no perfect grade.
 std::vector<std::string> fairness_faults(const Stage& stage, const Solution& solution);
+
+// Every fault of one stage: its shape, then (when it builds) its fairness.
+std::vector<std::string> check_stage(const Stage& stage);
 
 // Every fault of a catalogue's text, each line naming the file, the stage and the field.
 // Record 0 is never played, so only its presence is asked for.

@@ -3,6 +3,7 @@
 // boxes), which fix the player's number and stars. The stage tool and the attract mode share it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/rules/stage.h"
@@ -23,7 +24,7 @@ struct Clear {
 
 struct Solution {
   bool playable = false;  // the walk can play the stage at all
-  bool complete = true;   // false when the search passed its state budget
+  bool complete = true;   // false when the search passed its budget
   bool solvable = false;  // a clear within the allowance
   int fewest_moves = 0;   // of any clear
   int most_stars = 0;     // of any clear
@@ -32,14 +33,18 @@ struct Solution {
   std::vector<Dir> best;  // one walk to the best score: most stars, then fewest moves
   int best_stars = 0;
   std::size_t states = 0;   // distinct (cell, taken) states within the allowance
+  std::size_t visits = 0;   // states expanded over all the layers
   double clear_chance = 0;  // a player picking each swipe at random among the board's ways clears
   double perfect_chance = 0;
   double difficulty = 0;      // -log2(clear_chance): bits of luck a random player would need
   std::vector<Clear> clears;  // every clearing set of taken boxes, in order of discovery
 };
 
+// Past either bound the search stops and says it is incomplete. Positions are revisited once per
+// move that can reach them, so a long allowance on a small board costs visits, not states.
 struct SolveBudget {
-  std::size_t max_states = 4'000'000;
+  std::size_t max_states = 1'000'000;   // distinct (cell, taken) states: about 50 MB
+  std::size_t max_visits = 40'000'000;  // states expanded, counting each again in every layer
 };
 
 Solution solve(const Stage& stage, SolveBudget budget = {});

@@ -1,4 +1,4 @@
-#include "tools/levels/curve.h"
+#include "core/levels/curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +103,7 @@ Profile profile_for(int stage, Rng& rng) {
   p.slack = rng.range(tier->slack_lo, tier->slack_hi);
   // A steady climb, with a breather at the start of every ten.
   const double progress = static_cast<double>(stage - kLessons) / (200 - kLessons);
-  p.target = 4.0 + 10.0 * std::pow(std::min(progress, 1.0), 0.85);
+  p.target = 4.0 + 10.0 * std::min(progress, 1.0);
   if (stage % 10 == 1) p.target -= 1.5;
   return p;
 }

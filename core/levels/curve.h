@@ -1,6 +1,6 @@
 #pragma once
 // The difficulty curve of the catalogue: what kind of stage each stage number asks for.
-#include "tools/levels/rng.h"
+#include "core/levels/rng.h"
 
 namespace numbox::levels {
 

@@ -5,8 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/rules/solver.h"
-#include "tools/levels/curve.h"
+#include "core/levels/curve.h"
+#include "core/levels/effort.h"
+#include "core/levels/solver.h"
 
 namespace numbox::levels {
 
@@ -27,6 +28,29 @@ std::vector<GeneratedStage> generate(
 
 // One stage for a stage number, unlike those given.
 GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<Stage>& earlier);
+
+// --- A stage made on its own (the game's stage of a day): from a seed, within a band of the
+// human-effort difficulty to a perfect clear, on a board no larger than a limit. The same seed,
+// band and limit give the same stage on every build. ---
+
+struct EffortBand {
+  double min_bits = 0;  // Effort::perfect_bits
+  double max_bits = 0;
+};
+
+struct BoardLimit {
+  int max_cols = 5;
+  int max_rows = 5;
+};
+
+struct DesignedStage {
+  Stage stage;  // named "0"; fair by check_stage
+  Solution solution;
+  Effort effort;
+  bool in_band = false;  // false when no candidate met the band: the nearest one found
+};
+
+DesignedStage design_stage(std::uint64_t seed, EffortBand band, BoardLimit limit);
 
 // The board's content up to mirroring, so a flipped copy counts as the same stage.
 std::string likeness_key(const Stage& stage);

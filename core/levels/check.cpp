@@ -1,4 +1,4 @@
-#include "tools/levels/check.h"
+#include "core/levels/check.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,14 +17,22 @@ std::vector<std::string> fairness_faults(const Stage& stage, const Solution& sol
   std::vector<std::string> faults;
   const std::string allowance = std::to_string(stage.move_chance);
   if (!solution.complete) {
-    faults.push_back("\"movechance\": the search passed " + std::to_string(solution.states) +
-                     " states within " + allowance + " moves; too large to prove fair");
+    faults.push_back("\"movechance\": too large to check: the search stopped after " +
+                     std::to_string(solution.states) + " states and " +
+                     std::to_string(solution.visits) + " visits within " + allowance +
+                     " moves, so it is not proved fair");
   } else if (!solution.solvable) {
     faults.push_back("\"movechance\": no clear within " + allowance + " moves");
   } else if (!solution.perfect) {
     faults.push_back("\"movechance\": the perfect grade is out of reach (best score " +
                      std::to_string(solution.best_score) + ", needs 19)");
   }
+  return faults;
+}
+
+std::vector<std::string> check_stage(const Stage& stage) {
+  auto faults = levels::shape_faults(stage);
+  if (faults.empty()) faults = fairness_faults(stage, solve(stage));
   return faults;
 }
 
@@ -44,9 +52,7 @@ std::vector<std::string> check_catalogue(std::string_view text, std::string_view
       continue;
     }
     const std::string prefix = std::string(source) + ": stage " + std::to_string(number) + ": ";
-    auto faults = levels::shape_faults(*read.stage);
-    if (faults.empty()) faults = fairness_faults(*read.stage, solve(*read.stage));
-    for (const auto& fault : faults) errors.push_back(prefix + fault);
+    for (const auto& fault : check_stage(*read.stage)) errors.push_back(prefix + fault);
   }
   return errors;
 }

@@ -1,11 +1,11 @@
-#include "core/rules/solver.h"
+#include "core/levels/solver.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
+#include "core/levels/bits.h"
+#include "core/levels/position_table.h"
 #include "core/rules/contact_rule.h"
 
 namespace numbox::levels {
@@ -15,22 +15,6 @@ namespace {
 using rules::GameStep;
 using rules::StepOutcome;
 using rules::WalkState;
-
-struct Key {
-  std::uint64_t taken;
-  int cell;
-  friend bool operator==(const Key&, const Key&) = default;
-};
-
-struct KeyHash {
-  std::size_t operator()(const Key& key) const {
-    std::uint64_t x = key.taken ^ (static_cast<std::uint64_t>(key.cell) * 0x9E3779B97F4A7C15ull);
-    x ^= x >> 31;
-    x *= 0xBF58476D1CE4E5B9ull;
-    x ^= x >> 29;
-    return static_cast<std::size_t>(x);
-  }
-};
 
 // A state first reached at its fewest moves, and the swipe that reached it.
 struct Node {
@@ -70,8 +54,10 @@ Solution solve(const Stage& stage, SolveBudget budget) {
   if (!solution.playable) return solution;
 
   std::vector<Node> nodes{{rules::start_walk(stage), -1, Dir::Up}};
-  std::unordered_map<Key, std::int32_t, KeyHash> index{{{0, stage.start}, 0}};
-  std::unordered_map<std::uint64_t, std::size_t> clear_index;
+  PositionTable index(4096);
+  bool fresh = false;
+  index.insert(0, stage.start, 0, fresh);
+  PositionTable clear_index(64);  // by the set taken alone
   std::vector<ClearOrigin> clear_origins;
 
   // Layer by layer, with the chance that a random player stands in each state after k steps.
@@ -79,6 +65,10 @@ Solution solve(const Stage& stage, SolveBudget budget) {
   std::vector<std::int32_t> slot(1, -1);
   for (int k = 0; k < stage.move_chance && !layer.empty() && solution.complete; ++k) {
     next.clear();
+    if ((solution.visits += layer.size()) > budget.max_visits) {
+      solution.complete = false;
+      break;
+    }
     for (const auto& [at, chance] : layer) {
       const WalkState from = nodes[static_cast<std::size_t>(at)].state;
       WalkState reached[4];
@@ -97,24 +87,25 @@ Solution solve(const Stage& stage, SolveBudget budget) {
           const int score = rules::stage_score(stage.move_chance, to.stars, to.moves);
           solution.clear_chance += share;
           if (rules::is_perfect_score(score)) solution.perfect_chance += share;
-          if (clear_index.emplace(to.taken, solution.clears.size()).second) {
+          clear_index.insert(to.taken, 0, static_cast<std::int32_t>(solution.clears.size()), fresh);
+          if (fresh) {
             solution.clears.push_back({to.taken, to.moves, to.stars, score});
             clear_origins.push_back({at, dirs[w]});
           }
           continue;
         }
         if (to.result != GameStep::None) continue;
-        const auto [it, fresh] =
-            index.emplace(Key{to.taken, to.cell}, static_cast<std::int32_t>(nodes.size()));
+        const std::int32_t id =
+            index.insert(to.taken, to.cell, static_cast<std::int32_t>(nodes.size()), fresh);
         if (fresh) {
           nodes.push_back({to, at, dirs[w]});
           slot.push_back(-1);
           if (nodes.size() > budget.max_states) solution.complete = false;
         }
-        auto& place = slot[static_cast<std::size_t>(it->second)];
+        auto& place = slot[static_cast<std::size_t>(id)];
         if (place < 0) {
           place = static_cast<std::int32_t>(next.size());
-          next.emplace_back(it->second, share);
+          next.emplace_back(id, share);
         } else {
           next[static_cast<std::size_t>(place)].second += share;
         }
@@ -146,7 +137,7 @@ Solution solve(const Stage& stage, SolveBudget budget) {
     solution.best_stars = chosen.stars;
     solution.perfect = rules::is_perfect_score(chosen.score);
     solution.best = walk_to(nodes, clear_origins[best]);
-    solution.difficulty = -std::log2(solution.clear_chance);
+    solution.difficulty = chance_bits(solution.clear_chance);
   }
   return solution;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Whether a candidate stage really teaches the idea its stage number stands for.
-#include "core/rules/solver.h"
-#include "tools/levels/curve.h"
+#include "core/levels/curve.h"
+#include "core/levels/solver.h"
 
 namespace numbox::levels {
 
