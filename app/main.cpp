@@ -16,13 +16,12 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const app::Parsed parsed = app::parse_options(args, NUMBOX_DATA_DIR);
+  if (parsed.help) {
+    std::cout << app::usage();
+    return 0;
+  }
   if (!parsed.error.empty()) {
-    std::cerr << "numbox: " << parsed.error << "\n"
-              << "usage: numbox [--data DIR] [--prefs FILE] [--lang ko|en] [--scene NAME] "
-                 "[--stage N] [--screenshot FILE --after SECONDS]\n"
-              << "       numbox --headless [--data DIR] [--prefs FILE] [--scene NAME] [--stage N] "
-                 "[--fps F] [--lang ko|en] [--ads none|finished|skipped|failed] "
-                 "[--services refuse|accept|local] [--seed N] --play \"STEPS\"\n";
+    std::cerr << "numbox: " << parsed.error << "\n";
     return 2;
   }
   const app::Options& o = parsed.options;
@@ -44,6 +43,8 @@ int main(int argc, char** argv) {
   d.screenshot_after = o.screenshot_after;
   d.width = o.width;
   d.height = o.height;
+  d.verbose = o.verbose;
+  d.log_file = o.log_file;
   numbox::StartPlan plan;
   if (o.stage) {
     plan.scene = numbox::kStageScene;

@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <string_view>
+
+#include "core/scene_names.h"
 
 namespace app {
 
@@ -11,7 +14,53 @@ bool number(const std::string& text, T& out) {
   auto [p, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && p == end;
 }
+
+bool startable(std::string_view scene) {
+  for (const char* name : numbox::kStartableScenes) {
+    if (scene == name) return true;
+  }
+  return false;
+}
+
+std::string scene_list() {
+  std::string list;
+  for (const char* name : numbox::kStartableScenes) {
+    if (!list.empty()) list += ", ";
+    list += name;
+  }
+  return list;
+}
 }  // namespace
+
+std::string usage() {
+  return "usage: numbox [OPTION]...            the game in a window\n"
+         "       numbox --headless [OPTION]... --play \"STEPS\"\n"
+         "                                     plays STEPS on a virtual clock, prints a JSON "
+         "report\n"
+         "  --data DIR          the data folder (default: the build's data/)\n"
+         "  --prefs FILE        keep the save in this SQLite file\n"
+         "  --lang ko|en        the texts' language (default: the system's)\n"
+         "  --scene NAME        start at a scene: " +
+         scene_list() +
+         "\n"
+         "  --stage N           play stage N straight after start-up\n"
+         "  --width PX --height PX\n"
+         "                      the window's size (default: 540 x 960, smaller to fit the "
+         "screen)\n"
+         "  --screenshot FILE --after SECONDS\n"
+         "                      write a PNG after SECONDS of game time (default 1) and exit\n"
+         "  --verbose           the whole log on the terminal, not only warnings and errors\n"
+         "  --log FILE          the whole log into FILE\n"
+         "  --help              this text\n"
+         "headless only:\n"
+         "  --play \"STEPS\"      U D L R, wait:SECONDS, tap:NAME, back\n"
+         "  --fps F             frames per second, 1 to 1000 (default 60)\n"
+         "  --seed N            the random draw of stages past the last one\n"
+         "  --ads none|finished|skipped|failed\n"
+         "                      the scripted ads service (default none)\n"
+         "  --services refuse|accept|local\n"
+         "                      the scripted game services (default refuse)\n";
+}
 
 Parsed parse_options(const std::vector<std::string>& args, const std::string& default_data_dir) {
   Parsed r;
@@ -32,8 +81,15 @@ Parsed parse_options(const std::vector<std::string>& args, const std::string& de
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      r.help = true;
+      return r;
+    } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
+    } else if (a == "--log") {
+      if (!value(o.log_file)) return r;
     } else if (a == "--data") {
       if (!value(o.data_dir)) return r;
     } else if (a == "--prefs") {
@@ -56,7 +112,9 @@ Parsed parse_options(const std::vector<std::string>& args, const std::string& de
       o.seed = n;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
-      if (o.scene.empty()) return fail("--scene takes a scene name");
+      if (!startable(o.scene)) {
+        return fail("--scene takes one of " + scene_list() + ", not \"" + o.scene + "\"");
+      }
     } else if (a == "--fps") {
       if (!value(v)) return r;
       if (!number(v, o.fps) || !(o.fps >= 1 && o.fps <= 1000)) {
@@ -82,12 +140,13 @@ Parsed parse_options(const std::vector<std::string>& args, const std::string& de
         return fail("--after takes seconds, not \"" + v + "\"");
       }
     } else if (a == "--width" || a == "--height") {
-      int& out = a == "--width" ? o.width : o.height;
+      int n = 0;
       if (!value(v)) return r;
-      if (!number(v, out) || out < 64 || out > 8192)
-        return fail(a + " takes pixels, not \"" + v + "\"");
+      if (!number(v, n) || n < 64 || n > 8192)
+        return fail(a + " takes pixels from 64 to 8192, not \"" + v + "\"");
+      (a == "--width" ? o.width : o.height) = n;
     } else {
-      return fail("unknown option \"" + a + "\"");
+      return fail("unknown option \"" + a + "\" (--help lists them)");
     }
   }
   return r;

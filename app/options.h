@@ -21,14 +21,21 @@ struct Options {
   std::string services = "refuse";  // refuse | accept | local
   std::string screenshot;
   double screenshot_after = 1.0;
-  int width = 540, height = 960;
+  // The window's size in points; none: fitted to the screen.
+  std::optional<int> width, height;
+  bool verbose = false;  // every log line on the terminal, not only warnings and errors
+  std::string log_file;  // every log line into this file too
 };
 
 struct Parsed {
   Options options;
+  bool help = false;  // --help: print usage() and stop, successfully
   std::string error;  // non-empty: the command line is wrong and this says how
 };
 
 Parsed parse_options(const std::vector<std::string>& args, const std::string& default_data_dir);
+
+// Every option, one or two lines each.
+std::string usage();
 
 }  // namespace app

@@ -65,7 +65,8 @@ def children_cpu():
 
 
 class Game:
-    """The game in its window; stderr read line by line, so waits end on what the game says."""
+    """The game in its window; stderr read line by line, so waits end on what the game says
+    (the game's plain lines, there with --verbose)."""
 
     def __init__(self, exe, args, env):
         self.started = time.time()
@@ -119,7 +120,7 @@ def main():
 
             prefs = os.path.join(scratch, f"startup{i}.sqlite")
             prepare_stage(o.exe, o.data, prefs, 2, env)
-            game = Game(o.exe, ["--data", o.data, "--prefs", prefs], env)
+            game = Game(o.exe, ["--verbose", "--data", o.data, "--prefs", prefs], env)
             shown = float(game.wait_for(r"first frame shown at ([0-9.]+)").group(1))
             memory.append(peak_mib(game.process.pid))
             rest = float(game.wait_for(r"first at rest at ([0-9.]+)").group(1))
@@ -132,7 +133,7 @@ def main():
         prefs = os.path.join(scratch, "idle.sqlite")
         prepare_stage(o.exe, o.data, prefs, 2, env)
         before_children = children_cpu()
-        game = Game(o.exe, ["--data", o.data, "--prefs", prefs], env)
+        game = Game(o.exe, ["--verbose", "--data", o.data, "--prefs", prefs], env)
         game.wait_for(r"first frame shown")
         time.sleep(5)
         cpu0, t0 = cpu_seconds(game.process.pid), time.monotonic()
@@ -147,7 +148,7 @@ def main():
         def screenshot_run(after, i):
             prefs = os.path.join(scratch, f"tween{after}-{i}.sqlite")
             before = children_cpu()
-            out = subprocess.run([o.exe, "--data", o.data, "--prefs", prefs, "--screenshot",
+            out = subprocess.run([o.exe, "--verbose", "--data", o.data, "--prefs", prefs, "--screenshot",
                                   os.path.join(scratch, "s.png"), "--after", str(after)],
                                  env=env, check=True, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.PIPE, text=True, errors="replace").stderr
@@ -170,7 +171,7 @@ def main():
         def move_run(press, i):
             prefs = os.path.join(scratch, f"move{int(press)}-{i}.sqlite")
             prepare_stage(o.exe, o.data, prefs, 2, env)
-            game = Game(o.exe, ["--data", o.data, "--prefs", prefs, "--stage", "2",
+            game = Game(o.exe, ["--verbose", "--data", o.data, "--prefs", prefs, "--stage", "2",
                                 "--screenshot", os.path.join(scratch, "m.png"),
                                 "--after", str(3 + 1.2 * len(keys))], env)
             game.wait_for(r"first at rest at")

@@ -11,4 +11,8 @@ inline constexpr const char* kStageScene = "ProtoType";
 inline constexpr const char* kShopScene = "ShopScene";
 inline constexpr const char* kAttractScene = "AutoMove";
 
+// The scenes a run may start at (--scene): every one but the first, which starts them.
+inline constexpr const char* kStartableScenes[] = {kOpeningScene, kLoadingScene, kTitleScene,
+                                                   kStageScene,   kShopScene,    kAttractScene};
+
 }  // namespace numbox

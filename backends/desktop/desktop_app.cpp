@@ -16,6 +16,7 @@
 #include "backends/desktop/sdl_window.h"
 #include "backends/desktop/stderr_log.h"
 #include "backends/desktop/touch_input.h"
+#include "backends/desktop/window_size.h"
 #include "backends/native/directory_files.h"
 #include "backends/native/folder_textures.h"
 #include "backends/native/memory_prefs.h"
@@ -224,7 +225,7 @@ class App {
 
   const Options& options_;
   SdlWindow& window_;
-  StderrLog log_;
+  StderrLog log_{options_.verbose, options_.log_file};
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlDevice> device_;
   std::unique_ptr<platform::PreferenceStore> prefs_;
@@ -257,9 +258,16 @@ int run(const Options& options, const std::function<void(engine::World&)>& regis
   }
   int status = 1;
   {
+    // The display the window opens on (centred, the first); its usable area less panels.
+    SDL_Rect area{};
+    std::optional<WindowSize> usable;
+    if (SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0) {
+      usable = WindowSize{area.w, area.h};
+    }
+    const WindowSize size = start_window_size(usable, options.width, options.height);
     SdlWindow window;
     std::string error;
-    if (window.open("numbox", options.width, options.height, error)) {
+    if (window.open("numbox", size.width, size.height, error)) {
       App app(options, window);
       status = app.run(register_game);
     } else {

@@ -1,8 +1,30 @@
 #include "backends/desktop/sdl_audio.h"
 
+#include <dlfcn.h>
+
 #include <string>
 
 namespace desktop {
+namespace {
+
+void alsa_says_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA's library prints a dozen lines of its own on stderr while SDL looks
+// for a device; the game says the one line that matters. SDL loads the library itself, by the
+// same name, so this handle is the library it uses; nothing is linked when there is none.
+void quiet_alsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL | RTLD_NOLOAD);
+  if (alsa == nullptr) alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (alsa == nullptr) return;
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+    set(&alsa_says_nothing);
+  }
+  // Kept open: SDL's own load and close leave it loaded, with its handler.
+}
+
+}  // namespace
 
 void SdlAudio::open_in_background(platform::Log& log, engine::Callback<void()> then) {
   if (opener_.joinable() || device_ != 0) return;
@@ -18,6 +40,7 @@ void SdlAudio::wait_opened() {
 
 void SdlAudio::open(platform::Log& log) {
   if (device_ != 0) return;
+  quiet_alsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.warning(std::string("no sound: ") + SDL_GetError());
     return;

@@ -5,6 +5,7 @@ offers only that) for the text and wasm files, and an ETag so a revalidation of 
 costs no body. Port 0 picks a free one; the first line printed is the address. --traffic prints
 one JSON line per answer (path, status, body bytes sent), for the web bench."""
 import argparse
+import errno
 import functools
 import gzip
 import hashlib
@@ -163,7 +164,17 @@ def main():
     parser.add_argument("--traffic", action="store_true")
     args = parser.parse_args()
     handler = functools.partial(Handler, directory=args.directory)
-    with Server(("127.0.0.1", args.port), handler) as server:
+    try:
+        server = Server(("127.0.0.1", args.port), handler)
+    except OSError as e:
+        # One line a newcomer can act on, not a traceback.
+        if e.errno == errno.EADDRINUSE:
+            print(f"serve.py: port {args.port} is taken; set NUMBOX_WEB_PORT to a free one "
+                  f"(NUMBOX_WEB_PORT=8081 ./play --web)", file=sys.stderr)
+        else:
+            print(f"serve.py: cannot serve on port {args.port}: {e.strerror}", file=sys.stderr)
+        return 1
+    with server:
         server.verbose = not args.quiet
         server.traffic = args.traffic
         server.warm(args.directory)

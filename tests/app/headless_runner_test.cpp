@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/md5.h"
 #include "tests/support/scratch_dir.h"
@@ -197,3 +200,31 @@ TEST_F(Runner, AClearAtTheTopStageNumberDoesNotWrap) {
 }
 
 }  // namespace
+
+// What a newcomer types first: --help lists every option and succeeds; a wrong one is one line
+// that says where the list is; a wrong scene names the scenes there are.
+TEST(CommandLine, HelpListsEveryOptionAndAMistakeIsOneLineThatHelps) {
+  const Outcome help = numbox("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--data", "--prefs", "--lang", "--scene", "--stage", "--width",
+                             "--height", "--screenshot", "--after", "--verbose", "--log", "--help",
+                             "--headless", "--play", "--fps", "--seed", "--ads", "--services"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const struct {
+    const char* args;
+    std::vector<std::string> said;
+  } mistakes[] = {
+      {"--frobnicate", {"unknown option \"--frobnicate\"", "--help"}},
+      {"--scene Nowhere",
+       {"\"Nowhere\"", "Opening", "OpennigScene", "ProtoType", "ShopScene", "AutoMove"}},
+      {"--headless --scene Start", {"\"Start\"", "ProtoType"}},
+      {"--width 10", {"--width", "\"10\""}},
+  };
+  for (const auto& m : mistakes) {
+    const Outcome r = numbox(m.args, "2>&1 >/dev/null");
+    EXPECT_EQ(r.status, 2) << m.args;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    for (const std::string& s : m.said) EXPECT_NE(r.out.find(s), std::string::npos) << r.out;
+  }
+}

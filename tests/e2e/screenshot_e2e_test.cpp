@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(NarrowWindow, Screenshot,
 // A virtual display of our own, for a test that talks to it while the game runs.
 class Display {
  public:
-  Display() {
+  explicit Display(std::string screen = "1280x1024x24") : screen_(std::move(screen)) {
     // On a loaded machine Xvfb now and then fails to hand back its number ("Cannot write
     // display number to fd N") and exits: a fresh server on a fresh pipe then starts.
     for (int attempt = 0; attempt < 3 && name_.empty(); ++attempt) start();
@@ -530,9 +530,9 @@ class Display {
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     // Xvfb picks a free display number and writes it on the descriptor it is given.
-    pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                  "-nolisten", "tcp"},
-                 {}, -1);
+    pid_ = spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen_, "-nolisten", "tcp"},
+        {}, -1);
     close(fds[1]);
     char number[16] = {};
     const ssize_t n = read(fds[0], number, sizeof number - 1);
@@ -553,6 +553,7 @@ class Display {
     pid_ = -1;
   }
 
+  std::string screen_;
   pid_t pid_ = -1;
   std::string name_;
 };
@@ -596,8 +597,9 @@ class GameWindow {
     fcntl(fds[1], F_SETFD, FD_CLOEXEC);
     std::ostringstream seconds;
     seconds << after;
+    // --verbose: the lines it is read for ("first at rest at") are plain ones.
     pid_ = spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs", prefs,
-                  "--lang", "en", "--screenshot", png, "--after", seconds.str()},
+                  "--lang", "en", "--screenshot", png, "--after", seconds.str(), "--verbose"},
                  {"DISPLAY=" + display_.name()}, fds[1]);
     close(fds[1]);
     out_ = std::make_unique<Lines>(fds[0]);
@@ -805,6 +807,53 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
   const numbox::SavedState saved = numbox::saves(after.world());
   EXPECT_EQ(saved.get(numbox::keys::kHaveItem(0)), 1) << run.seen;
   EXPECT_EQ(saved.get(numbox::keys::kSelectTileID), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A newcomer's first run on a laptop: the window fits the screen's usable area (no window manager
+// here, so the whole screen), and the terminal holds warnings and errors only, none from the
+// sound library; the whole log goes to the --log file.
+TEST(NewcomersWindow, FitsTheScreenAndTheTerminalHoldsOnlyWarningsAndErrors) {
+  if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  const struct {
+    const char* screen;
+    int width, height;
+  } cases[] = {{"1280x720x24", 378, 672}, {"1366x768x24", 405, 720}, {"1920x1080x24", 540, 960}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    Display display(c.screen);
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    ScratchDir dir;
+    const std::string png = dir.file("shot.png"), out = dir.file("terminal.txt"),
+                      log = dir.file("numbox.log");
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t pid =
+        spawn({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
+               dir.file("prefs.sqlite"), "--screenshot", png, "--after", "0.5", "--log", log},
+              {"DISPLAY=" + display.name()}, fd);
+    close(fd);
+    ASSERT_EQ(wait_exit(pid), 0) << read_file(out);
+    Image image;
+    ASSERT_TRUE(image.load(png)) << read_file(out);
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+
+    std::istringstream terminal(read_file(out));
+    for (std::string line; std::getline(terminal, line);) {
+      EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+      if (line.rfind("numbox: ", 0) == 0) {
+        EXPECT_TRUE(line.rfind("numbox: warning: ", 0) == 0 ||
+                    line.rfind("numbox: error: ", 0) == 0)
+            << "a plain line on the terminal: " << line;
+      }
+    }
+    const std::string whole = read_file(log);
+    EXPECT_NE(whole.find("Read Content : "), std::string::npos) << "the data files' lines";
+    EXPECT_NE(whole.find("first frame shown at "), std::string::npos);
+  }
 }
 
 }  // namespace
