@@ -9,10 +9,15 @@
 namespace tones {
 namespace {
 
-float wave(tones::Wave w, double phase) {
-  const float s = float(std::sin(phase));
-  if (w == tones::Wave::Sine) return s;
-  return float(2.0 / std::numbers::pi * std::asin(s));  // a triangle
+// A triangle built from its odd harmonics up to 12 kHz, as the page's oscillator is: a naive one
+// folds its upper harmonics back down as a haze over the whole spectrum.
+float wave(tones::Wave w, double phase, float freq) {
+  if (w == tones::Wave::Sine) return float(std::sin(phase));
+  double sum = 0;
+  for (int k = 1; k * freq < 12000.0f; k += 2) {
+    sum += ((k / 2) % 2 == 0 ? 1.0 : -1.0) * std::sin(k * phase) / double(k * k);
+  }
+  return float(8.0 / (std::numbers::pi * std::numbers::pi) * sum);
 }
 
 }  // namespace
@@ -30,7 +35,7 @@ std::vector<float> synthesize(platform::Sound sound, int step, int sample_rate) 
       const float t = float(i) / float(sample_rate);
       const float freq = p.from + (p.to - p.from) * t / p.length;
       phase += 2.0 * std::numbers::pi * double(freq) / double(sample_rate);
-      out[first + i] += tones::envelope(p, t) * wave(p.wave, phase);
+      out[first + i] += tones::envelope(p, t) * wave(p.wave, phase, freq);
     }
   }
   return out;
