@@ -4,7 +4,7 @@
 // interpret operation.
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/sequence.h"
 
 namespace engine {

@@ -4,9 +4,9 @@
 // stage by next stage, retry, data reset, shop or first scene with progress saved.
 #include <string>
 
+#include "base/callback.h"
 #include "core/rules/contact_rule.h"
 #include "engine/behaviour.h"
-#include "engine/callback.h"
 #include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/owned_field.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/sort.h"
+#include "base/sort.h"
 
 namespace engine {
 

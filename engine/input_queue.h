@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/callback.h"
-#include "engine/direction.h"
+#include "base/callback.h"
+#include "base/direction.h"
 #include "engine/input.h"
 
 namespace engine {

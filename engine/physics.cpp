@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/sort.h"
 #include "engine/game_object.h"
-#include "engine/sort.h"
 #include "engine/volume.h"
 #include "engine/world.h"
 

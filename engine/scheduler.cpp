@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/sort.h"
 #include "engine/game_object.h"
-#include "engine/sort.h"
 #include "engine/world.h"
 
 namespace engine {

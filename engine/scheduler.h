@@ -3,7 +3,7 @@
 // its scene) drops them.
 #include <vector>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/handle.h"
 #include "engine/sequence.h"
 

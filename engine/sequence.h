@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/coro.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/ease.h"
 #include "engine/handle.h"
 #include "engine/math.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/sort.h"
+#include "base/sort.h"
 
 namespace numbox::json {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/sort.h"
+#include "base/sort.h"
 
 namespace paint {
 

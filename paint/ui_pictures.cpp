@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "ui/pictures.h"
+#include "base/pictures.h"
 
 namespace paint {
 

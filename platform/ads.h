@@ -4,7 +4,7 @@
 // on the main loop, never before the show call has returned.
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace platform {
 

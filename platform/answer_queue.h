@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace platform {
 

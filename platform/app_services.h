@@ -2,7 +2,7 @@
 // The app-services SDK: a dependency check at start-up whose result is only logged.
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // in a later frame, from poll(); a file that cannot be read gives the empty text.
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // handler is called once, from poll() on the main loop, after the request has returned.
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 #include "scenes/box_templates.h"
 
+#include "base/pictures.h"
 #include "core/character_attribute.h"
 #include "core/character_ui.h"
 #include "core/game_settings.h"
@@ -19,7 +20,6 @@
 #include "ui/captioned_button.h"
 #include "ui/clear_of_menu.h"
 #include "ui/localization_ui_label.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 #include "ui/win_closed.h"

@@ -3,8 +3,8 @@
 // (the stage's paused window, the shop's way back to the stage), else quitting the app, which a
 // browser page leaves alone.
 
+#include "base/callback.h"
 #include "engine/behaviour.h"
-#include "engine/callback.h"
 
 namespace numbox {
 

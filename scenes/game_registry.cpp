@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/pictures.h"
 #include "context/game_context.h"
 #include "engine/world.h"
 #include "scenes/auto_move.h"
@@ -15,7 +16,6 @@
 #include "services/local_game_services.h"
 #include "shop/shop_scene.h"
 #include "ui/data_notice.h"
-#include "ui/pictures.h"
 #include "ui/service_screens.h"
 
 namespace numbox {

@@ -1,3 +1,4 @@
+#include "base/pictures.h"
 #include "core/game_settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
@@ -11,7 +12,6 @@
 #include "scenes/loading_between_scenes.h"
 #include "scenes/loading_scene_ngui.h"
 #include "scenes/screen_parts.h"
-#include "ui/pictures.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {

@@ -1,5 +1,6 @@
 #include "scenes/prototype_scene.h"
 
+#include "base/pictures.h"
 #include "core/board_camera_fit.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
@@ -21,7 +22,6 @@
 #include "ui/captioned_button.h"
 #include "ui/gem_counter.h"
 #include "ui/pause_button.h"
-#include "ui/pictures.h"
 #include "ui/result_window.h"
 #include "ui/service_entries.h"
 #include "ui/side_menu.h"

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "base/pictures.h"
 #include "core/game_settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "ui/pictures.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {

@@ -1,3 +1,4 @@
+#include "base/pictures.h"
 #include "core/game_settings.h"
 #include "core/sound_cue.h"
 #include "engine/camera.h"
@@ -16,7 +17,6 @@
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/on_off_toggle.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/pictures.h"
 #include "core/game_settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,6 @@
 #include "services/screen_services.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_manager.h"
-#include "ui/pictures.h"
 #include "ui/service_entries.h"
 
 namespace numbox {

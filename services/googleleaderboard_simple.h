@@ -4,8 +4,8 @@
 // rating link and the share message.
 #include <string>
 
+#include "base/callback.h"
 #include "engine/behaviour.h"
-#include "engine/callback.h"
 #include "engine/handle.h"
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "shop/shop_scene.h"
 
+#include "base/pictures.h"
 #include "core/game_settings.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
@@ -16,7 +17,6 @@
 #include "ui/captioned_button.h"
 #include "ui/gem_counter.h"
 #include "ui/localization_ui_label.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 

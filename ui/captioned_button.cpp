@@ -1,10 +1,10 @@
 #include "ui/captioned_button.h"
 
+#include "base/pictures.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "ui/localization_ui_label.h"
-#include "ui/pictures.h"
 #include "ui/ui_factory.h"
 
 namespace numbox::ui {

@@ -3,6 +3,7 @@
 #include <set>
 #include <string_view>
 
+#include "base/pictures.h"
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -12,7 +13,6 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "ui/localization_manager.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 

@@ -1,10 +1,10 @@
 #include "ui/gem_counter.h"
 
+#include "base/pictures.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
 #include "save/gem_set_controller.h"
-#include "ui/pictures.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {

@@ -1,12 +1,12 @@
 #include "ui/pause_button.h"
 
+#include "base/pictures.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/world.h"
-#include "ui/text_keys.h"
 #include "ui/captioned_button.h"
-#include "ui/pictures.h"
+#include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 
 namespace numbox {

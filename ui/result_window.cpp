@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/pictures.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/game_object.h"
@@ -12,7 +13,6 @@
 #include "services/screen_services.h"
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
-#include "ui/pictures.h"
 #include "ui/result_layout.h"
 #include "ui/star_view.h"
 #include "ui/text_keys.h"

@@ -1,5 +1,6 @@
 #include "ui/service_screens.h"
 
+#include "base/pictures.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/behaviour.h"
@@ -12,7 +13,6 @@
 #include "ui/captioned_button.h"
 #include "ui/localization_manager.h"
 #include "ui/localization_ui_label.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 

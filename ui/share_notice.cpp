@@ -1,12 +1,12 @@
 #include "ui/share_notice.h"
 
+#include "base/pictures.h"
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "ui/localization_manager.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 

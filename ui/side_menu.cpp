@@ -1,5 +1,6 @@
 #include "ui/side_menu.h"
 
+#include "base/pictures.h"
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "engine/game_object.h"
@@ -10,7 +11,6 @@
 #include "ui/captioned_button.h"
 #include "ui/menu_set_controller.h"
 #include "ui/on_off_toggle.h"
-#include "ui/pictures.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace engine {
 class GameObject;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/pictures.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
-#include "ui/pictures.h"
 #include "ui/window_entrance.h"
 
 namespace numbox::ui {

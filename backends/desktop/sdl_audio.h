@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "backends/tones/mixer.h"
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "backends/gles/text_layout.h"
+#include "base/sort.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "engine/sort.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"

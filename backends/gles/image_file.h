@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace gles {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "backends/gles/image_file.h"
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace gles {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace engine {
 class World;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "backends/web/fetch_queue.h"
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "platform/files.h"
 
 namespace web {

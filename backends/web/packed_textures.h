@@ -6,7 +6,7 @@
 #include <string>
 
 #include "backends/web/asset_files.h"
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "platform/textures.h"
 
 namespace web {

@@ -3,7 +3,7 @@
 // the canvas with its WebGL2 context, input, visibility and the page's test hook.
 #include <string>
 
-#include "engine/callback.h"
+#include "base/callback.h"
 
 namespace engine {
 class World;

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/direction.h"
 #include "core/rules/contact_rule.h"
 #include "core/rules/stage.h"
-#include "engine/direction.h"
 
 namespace numbox::rules {
 

@@ -2,7 +2,7 @@
 // A pressable rectangle bound to an operation. Touches reach it through the world's hit test:
 // pressed on a touch that begins over it, clicked when that touch ends over it.
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/handle.h"
 #include "engine/ui/widget.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A horizontal slider: value 0..1, set by a touch that begins on it and follows the finger.
 
-#include "engine/callback.h"
+#include "base/callback.h"
 #include "engine/ui/widget.h"
 
 namespace engine {

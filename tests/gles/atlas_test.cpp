@@ -15,11 +15,11 @@
 #include "backends/gles/image_file.h"
 #include "backends/gles/painted_page.h"
 #include "backends/gles/picture_atlas.h"
-#include "engine/utf8.h"
+#include "base/pictures.h"
+#include "base/utf8.h"
 #include "tests/gles/font_files.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/shot_png.h"
-#include "ui/pictures.h"
 
 namespace {
 

@@ -17,22 +17,26 @@ namespace {
 namespace fs = std::filesystem;
 
 // What each folder may include besides itself. The longest folder that starts a path owns it.
+// base/ lies under every folder, and includes nothing of ours.
 const std::map<std::string, std::set<std::string>>& allowed() {
-  static const std::set<std::string> runtime = {"engine", "engine/ui", "platform", "json"};
   static const auto with = [](std::set<std::string> base, std::set<std::string> more) {
     base.insert(more.begin(), more.end());
     return base;
   };
+  static const std::set<std::string> bottom = {"base"};
+  static const std::set<std::string> runtime =
+      with(bottom, {"engine", "engine/ui", "platform", "json"});
   // The game context sits under every game folder.
   static const std::set<std::string> game = with(runtime, {"context"});
   static const std::map<std::string, std::set<std::string>> table = {
-      {"json", {}},
-      {"platform", {}},
-      {"engine", {"platform"}},
-      {"engine/ui", {"engine", "platform"}},
-      {"core/rules", {"json"}},
+      {"base", {}},
+      {"json", bottom},
+      {"platform", bottom},
+      {"engine", with(bottom, {"platform"})},
+      {"engine/ui", with(bottom, {"engine", "platform"})},
+      {"core/rules", with(bottom, {"json"})},
       // The stage designer: the solver, the generator and the catalogue's checks on the rules.
-      {"core/levels", {"core/rules", "json"}},
+      {"core/levels", with(bottom, {"core/rules", "json"})},
       {"context", runtime},
       {"save", game},
       {"core", with(game, {"core/rules", "core/levels", "save"})},
@@ -41,33 +45,25 @@ const std::map<std::string, std::set<std::string>>& allowed() {
       {"shop", with(game, {"ui", "services", "core", "core/rules", "core/levels", "save"})},
       {"scenes",
        with(game, {"shop", "ui", "services", "core", "core/rules", "core/levels", "save"})},
-      {"backends/stubs", {"platform"}},
-      {"backends/native", {"engine", "platform"}},
-      {"backends/tones", {"platform"}},
-      // The picture painter: shapes, the UI's pictures (by the names of a header of names only)
-      // and their atlas layout, for the renderer and the atlas tool.
-      {"paint", {}},
+      {"backends/stubs", with(bottom, {"platform"})},
+      {"backends/native", with(bottom, {"engine", "platform"})},
+      {"backends/tones", with(bottom, {"platform"})},
+      // The picture painter: shapes, the UI's pictures (by the names in base/) and their atlas
+      // layout, for the renderer and the atlas tool.
+      {"paint", bottom},
       {"backends/gles", with(runtime, {"paint"})},
       {"backends/headless", with(runtime, {"backends/native", "backends/stubs"})},
       {"backends/desktop",
        with(runtime, {"backends/gles", "backends/native", "backends/stubs", "backends/tones"})},
       {"backends/web", with(runtime, {"backends/gles", "backends/stubs", "backends/tones"})},
-      {"tools/levels", {"core/levels", "core/rules", "json"}},
-      {"tools/fontatlas", {}},
-      // The atlas tool draws the shop's pictures the UI names (a header of names only).
-      {"tools/uiatlas", {"paint", "ui", "tools/tileset", "json"}},
+      {"tools/levels", with(bottom, {"core/levels", "core/rules", "json"})},
+      // The atlas tool draws the shop's pictures the UI names.
+      {"tools/uiatlas", with(bottom, {"paint", "tools/tileset", "json"})},
       // The skin tool paints with the same painter; the atlas tool draws the skins' icons.
-      {"tools/tileset", {"paint", "json"}},
+      {"tools/tileset", with(bottom, {"paint", "json"})},
   };
   return table;
 }
-
-// Header-only helpers with no includes of ours, which any folder may use: the direction a swipe
-// and a step share, the UTF-8 decoder the renderer and the font tool share, the names of the
-// pictures the game asks for and the painter draws, the holder of a callable kept for later, the
-// one copy of the standard sorts.
-const std::set<std::string> kShared = {"engine/callback.h", "engine/direction.h", "engine/sort.h",
-                                       "engine/utf8.h", "ui/pictures.h"};
 
 // Folders over every layer: they may include anything.
 const std::set<std::string> kTop = {"app", "tests", "bench", "fuzz"};
@@ -159,7 +155,7 @@ std::vector<std::string> faults(const std::string& path, const std::string& text
     }
     if (top) continue;
     // A header beside the file, named without its folder.
-    if (inc.header.find('/') == std::string::npos || kShared.count(inc.header) != 0) continue;
+    if (inc.header.find('/') == std::string::npos) continue;
     const std::optional<std::string> to = owner(inc.header);
     if (to && *to == *from) continue;
     if (to && allowed().at(*from).count(*to) != 0) continue;
@@ -217,10 +213,14 @@ TEST(Layers, TheReaderRefusesIncludesAgainstTheDirection) {
       {"engine/world.cpp", "#include \"engine/ui/button.h\"\n", true},
       {"engine/a.cpp", "#include \"core/game_manager.h\"\n", true},
       {"core/rules/walk.cpp", "#include \"engine/math.h\"\n", true},
-      {"core/rules/walk.h", "#include \"engine/direction.h\"\n", false},
-      {"tools/fontatlas/main.cpp", "#include \"engine/utf8.h\"\n", false},
+      {"core/rules/walk.h", "#include \"engine/direction.h\"\n", true},
+      {"core/rules/walk.h", "#include \"base/direction.h\"\n", false},
+      {"platform/ads.h", "#include \"engine/callback.h\"\n", true},
+      {"platform/ads.h", "#include \"base/callback.h\"\n", false},
+      {"paint/a.cpp", "#include \"ui/pictures.h\"\n", true},
+      {"base/a.h", "#include \"platform/log.h\"\n", true},
       {"platform/a.h", "#include \"engine/math.h\"\n", true},
-      {"tools/fontatlas/main.cpp", "#include \"backends/gles/utf8.h\"\n", true},
+      {"tools/levels/main.cpp", "#include \"backends/gles/utf8.h\"\n", true},
       {"backends/headless/a.cpp", "#include \"backends/desktop/sdl_window.h\"\n", true},
       {"backends/web/a.cpp", "#include \"backends/native/sqlite_prefs.h\"\n", true},
       {"core/a.cpp", "#include <SDL.h>\n", true},

@@ -14,9 +14,9 @@
 #include "tests/support/stage_world.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+#include "base/pictures.h"
 #include "paint/ui_pictures.h"
 #include "tests/window_shots/text_measure.h"
-#include "ui/pictures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/pictures.h"
 #include "tools/tileset/skins.h"
-#include "ui/pictures.h"
 
 namespace uiatlas {
 

@@ -1,6 +1,6 @@
 // The holder of a callable: each kind of callable (small and plain inside, big or owning on the
 // heap) is called through every move and destroyed exactly once.
-#include "engine/callback.h"
+#include "base/callback.h"
 
 #include <gtest/gtest.h>
 

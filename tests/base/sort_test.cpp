@@ -1,5 +1,5 @@
 // The one copy of the standard sorts: the same outcome as theirs, ties, moves and ranges included.
-#include "engine/sort.h"
+#include "base/sort.h"
 
 #include <gtest/gtest.h>
 
