@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/gem_set_controller.h"
+#include "save/save_batch.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 
@@ -211,14 +212,27 @@ void GameManager::ViewTutorial() {
 
 void GameManager::NextScene() {
   FadeOut();
-  saves(world()).set(keys::kStar(currentStage), StageStarNum);
-  StagePlus();
-  saves(world()).set(keys::kReloadCount, 0);
+  SaveAdvance();
   if (auto* device = world().platform().device) device->reclaim_memory();
   world().load_scene(kStageScene);
 }
 
+void GameManager::SaveAdvance() {
+  // A skip is one event in the save; a clear has saved this already, as one with its reward.
+  const SaveBatch advance(world());
+  saves(world()).set(keys::kStar(currentStage), StageStarNum);
+  StagePlus();
+  saves(world()).set(keys::kReloadCount, 0);
+}
+
 void GameManager::ReloadScene() {
+  const SaveBatch retry(world());
+  // A clear moved the saved stage on; a retry plays this one again (after a data reset, the
+  // first one).
+  if (GameStep == static_cast<int>(rules::GameStep::Cleared) &&
+      saves(world()).has(keys::kCurStage)) {
+    saves(world()).set(keys::kCurStage, currentStage);
+  }
   const int rest = rules::stage_score(LimtMoveCount, StageStarNum, currentMoveCount);
   if (rules::is_perfect_score(rest)) {
     saves(world()).set(keys::kReloadCount, 1);

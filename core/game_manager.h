@@ -83,6 +83,9 @@ class GameManager : public engine::Behaviour {
   void checkMoveCountLabel();
   void ViewAdSkipBtn();
   void StagePlus();
+  // The stage left for the next one: its stars, the advance, and an attempt reached by
+  // advancing. Written by a skip and, as the window opens, by a clear.
+  void SaveAdvance();
   void ViewTutorial();
   void FadeIn();
   void FadeOut();

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/gem_set_controller.h"
+#include "save/save_batch.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 #include "shop/read_json_tileset.h"
@@ -107,6 +108,8 @@ void ShopItemScript::BuySelectItem() {
     return;
   }
   play_sound(world(), platform::Sound::ShopBuy);
+  // Owned, selected and paid land as one write, or none of them does.
+  const SaveBatch purchase(world());
   saves(world()).set(keys::kHaveItem(ThisID), 1);
   saves(world()).set(keys::kSelectTileID, ThisID);
   show(BuyBtn, false);

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "save/gem_set_controller.h"
+#include "save/save_batch.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 #include "ui/clear_grade.h"
@@ -40,26 +41,26 @@ void WinClearManager::on_enable() {
   show(PlayRewardSet, false);
   const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) return;
-  switch (static_cast<rules::GameStep>(gm->GameStep)) {
-    case rules::GameStep::Cleared:
-      ClearWin();
-      RewardGiftGemNum = kClearReward;
-      break;
-    case rules::GameStep::OutOfMoves:
+  const auto step = static_cast<rules::GameStep>(gm->GameStep);
+  if (step == rules::GameStep::None) return PauseWin();
+  if (step != rules::GameStep::Cleared && step != rules::GameStep::OutOfMoves &&
+      step != rules::GameStep::Mismatch) {
+    return;
+  }
+  // A finished stage is one event in the save: its reward, stars, streak, the advance and the
+  // achievement land together or not at all.
+  const SaveBatch finished(world());
+  if (step == rules::GameStep::Cleared) {
+    ClearWin();
+    RewardGiftGemNum = kClearReward;
+  } else {
+    if (step == rules::GameStep::OutOfMoves) {
       FailWin();
-      EndStreak();
-      RewardGiftGemNum = kFailReward;
-      break;
-    case rules::GameStep::Mismatch:
+    } else {
       FailWinMach();
-      EndStreak();
-      RewardGiftGemNum = kFailReward;
-      break;
-    case rules::GameStep::None:
-      PauseWin();
-      return;
-    default:
-      return;
+    }
+    EndStreak();
+    RewardGiftGemNum = kFailReward;
   }
   show(PlayRewardSet, true);
   PlayReward();
@@ -80,10 +81,13 @@ void WinClearManager::WindReset() {
 
 void WinClearManager::ClearWin() {
   WindReset();
-  // A clear records the stage reached (and reports its achievement) as its window opens.
+  // A clear records the stage reached (and reports its achievement), the streak and the advance
+  // as its window opens; the window shows them over the next seconds.
   if (GameManager* gm = GameManager::instance(world())) {
     gm->CheckStage();
     gm->SaveGameStage();
+    KeepStreak(*gm);
+    gm->SaveAdvance();
   }
   show(WinTitle, true);
   show(ClearSet, true);
@@ -175,6 +179,16 @@ void WinClearManager::Star3ViewEf() {
   play_sound(world(), platform::Sound::TallyStar, 2);
 }
 
+void WinClearManager::KeepStreak(const GameManager& gm) {
+  const int score = rules::stage_score(gm.LimtMoveCount, gm.StageStarNum, gm.currentMoveCount);
+  if (rules::is_perfect_score(score)) {
+    PerfectUpdate();
+  } else {
+    PerfectReset();
+  }
+  KeepBestStreak();
+}
+
 void WinClearManager::ClearRankLabelView() {
   const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) return;
@@ -182,11 +196,6 @@ void WinClearManager::ClearRankLabelView() {
   const int score = rules::stage_score(gm->LimtMoveCount, StageStarNum, gm->currentMoveCount);
   show(ClearRankLabel, true);
   say(ClearRankLabel, LocalizationManager::G(world(), grade_key(score)));
-  if (rules::is_perfect_score(score)) {
-    PerfectUpdate();
-  } else {
-    PerfectReset();
-  }
   invoke(&WinClearManager::BestPerfectCheck, PerfectNumSetTime);
 }
 
@@ -222,10 +231,7 @@ void WinClearManager::PerfectReset() {
   say(Num_Perfect, "0");
 }
 
-void WinClearManager::BestPerfectCheck() {
-  show(PerfectNumSet, true);
-  const int streak = saves(world()).get(keys::kPerfectNum);
-  say(Num_Perfect, std::to_string(streak));
+void WinClearManager::KeepBestStreak() {
   if (saves(world()).has(keys::kBestPerfectNum)) {
     BestPerfectNum = saves(world()).get(keys::kBestPerfectNum);
     if (BestPerfectNum < PerfectNum) {
@@ -233,9 +239,14 @@ void WinClearManager::BestPerfectCheck() {
       saves(world()).set(keys::kBestPerfectNum, PerfectNum);
     }
   } else {
-    BestPerfectNum = streak;
-    saves(world()).set(keys::kBestPerfectNum, streak);
+    BestPerfectNum = saves(world()).get(keys::kPerfectNum);
+    saves(world()).set(keys::kBestPerfectNum, BestPerfectNum);
   }
+}
+
+void WinClearManager::BestPerfectCheck() {
+  show(PerfectNumSet, true);
+  say(Num_Perfect, std::to_string(saves(world()).get(keys::kPerfectNum)));
   say(Num_BestPerfect, std::to_string(BestPerfectNum));
 }
 

@@ -11,6 +11,8 @@ class Label;
 
 namespace numbox {
 
+class GameManager;
+
 class WinClearManager : public engine::Behaviour {
  public:
   ENGINE_KIND(WinClearManager, engine::Behaviour);
@@ -60,6 +62,9 @@ class WinClearManager : public engine::Behaviour {
   static constexpr int kFailReward = 1;
 
  private:
+  // The streak and the best one, saved as the window opens; shown later.
+  void KeepStreak(const GameManager& gm);
+  void KeepBestStreak();
   void PerfectUpdate();
   void EndStreak();
   int StageStarNum = 0;

@@ -1,5 +1,7 @@
 // The runner killed while a clear is being saved: whatever write the kill hits, the save opens
-// cleanly, every protected value still verifies, and progress is either the old or the new one.
+// cleanly, every protected value still verifies, and progress is either the old or the new one;
+// and each game event (a purchase, a clear, a skip) killed at every write it makes is found in the
+// save whole or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/headless_runner.h"
 #include "backends/native/captured_log.h"
@@ -33,7 +38,7 @@ void write_data(ScratchDir& data) {
       R"({"name":"1","mapsizex":3,"mapsizey":2,"start":5,"end":3,"movechance":7,"boxnums":"1,1,2,5,2,1","star":"0,1,2"})";
   std::ofstream(data.file("DBmap.json"))
       << "{\"map\":[" << stage << "," << stage << "," << stage << "," << stage << "]}";
-  for (const char* f : {"settings.json", "localizedText_Quenby_en.json"}) {
+  for (const char* f : {"settings.json", "localizedText_Quenby_en.json", "DBtileset.json"}) {
     std::filesystem::copy_file(std::filesystem::path(NUMBOX_DATA_DIR) / f, data.file(f));
   }
 }
@@ -167,6 +172,141 @@ TEST(RunnerKill, AKillAtAnyWriteOfAClearLeavesTheOldOrTheNewProgress) {
     EXPECT_GE(read_save(save, shipped).cur_stage, s.cur_stage);
   }
   EXPECT_GT(killed, 0);
+}
+
+numbox::GameSettings shipped_settings(const ScratchDir& data) {
+  numbox::GameSettings shipped;
+  std::ifstream in(data.file("settings.json"));
+  headless::CapturedLog quiet;
+  numbox::read_settings(std::string((std::istreambuf_iterator<char>(in)), {}), shipped, quiet);
+  return shipped;
+}
+
+// The values of `names` in a save (absent ones as nothing), after the checks of read_save.
+using Values = std::map<std::string, std::optional<platform::PrefValue>>;
+Values values_of(const std::string& path, const numbox::GameSettings& settings,
+                 const std::vector<std::string>& names) {
+  read_save(path, settings);
+  headless::CapturedLog log;
+  headless::SqlitePreferenceStore store(path, log);
+  Values out;
+  for (const std::string& name : names) {
+    const platform::PrefValue* v = store.find(name);
+    out[name] = v != nullptr ? std::optional(*v) : std::nullopt;
+  }
+  return out;
+}
+
+std::string describe(const Values& values) {
+  std::string text;
+  for (const auto& [key, value] : values) {
+    text += key + "=";
+    if (!value) {
+      text += "absent";
+    } else if (const int* i = std::get_if<int>(&*value)) {
+      text += std::to_string(*i);
+    } else if (const std::string* t = std::get_if<std::string>(&*value)) {
+      text += "\"" + *t + "\"";
+    } else {
+      text += "float";
+    }
+    text += " ";
+  }
+  return text;
+}
+
+// A save a purchase can be made from: not a fresh install, stage 10 (the skin of open level 5
+// on sale) and 50 gems.
+void save_for_purchase(const std::string& path, const numbox::GameSettings& settings) {
+  headless::CapturedLog log;
+  headless::SqlitePreferenceStore store(path, log);
+  engine::Random random(1);
+  EncryptedPlayerPrefs guarded(&store, &random, &log);
+  guarded.SetPrivateKey(settings.privateKey);
+  guarded.SetKeys(settings.keys);
+  numbox::SavedState saved(store, guarded);
+  saved.set(keys::kOpenNum, 1);
+  saved.set(keys::kCurStage, 10);
+  saved.set(keys::kGemNumSave, 50);
+  saved.set(keys::kSelectTileID, 0);
+  saved.set(keys::kHaveItem(0), 0);
+}
+
+TEST(RunnerKill, EachGameEventKilledAtEveryWriteIsSavedWholeOrNotAtAll) {
+  ScratchDir data;
+  write_data(data);
+  const numbox::GameSettings shipped = shipped_settings(data);
+  const struct {
+    const char* name;
+    const char* scene;
+    bool purchase_save;  // else a fresh install
+    const char* before;  // the steps up to the event
+    const char* event;   // the steps of the event
+    std::vector<std::string> keys;
+  } events[] = {
+      {"a purchase",
+       "ShopScene",
+       true,
+       "wait:1 tap:ShopItem1 wait:0.2",
+       " tap:BuyBtn wait:0.5",
+       {"HaveItem1", "SelectTileID", "GemNumSave"}},
+      {"a clear",
+       "ProtoType",
+       false,
+       "tap:TutoCloseBtn D L L wait:0.2",
+       " U wait:0.5",
+       {"GemNumSave", "CurStage", "Stage", "BestStage", "Star1", "PerfectNum", "BestPerfectNum",
+        "ReloadCount", "LocalAchievement1"}},
+      {"a skip",
+       "ProtoType",
+       false,
+       "tap:TutoCloseBtn L R L R wait:0.2",
+       " tap:AdSkipBtn",
+       {"CurStage", "Stage", "Star1", "ReloadCount"}},
+  };
+  for (const auto& e : events) {
+    SCOPED_TRACE(e.name);
+    auto options = [&](const std::string& save, const std::string& steps) {
+      app::Options o = clear_stage_one(data, save);
+      o.scene = e.scene;
+      o.services = "local";
+      o.play = steps;
+      return o;
+    };
+    auto start = [&](const ScratchDir& dir) {
+      const std::string save = dir.file("save.db");
+      if (e.purchase_save) save_for_purchase(save, shipped);
+      return save;
+    };
+    // Both ends of the event, each reached without a kill.
+    ScratchDir initial_dir, before_dir, after_dir;
+    const std::string initial_save = start(initial_dir);
+    const std::string before_save = start(before_dir), after_save = start(after_dir);
+    const Ended before = run_forked(options(before_save, e.before), 0);
+    const Ended after = run_forked(options(after_save, std::string(e.before) + e.event), 0);
+    ASSERT_EQ(before.status, 0);
+    ASSERT_EQ(after.status, 0);
+    const Values initial_values = values_of(initial_save, shipped, e.keys);
+    const Values old_values = values_of(before_save, shipped, e.keys);
+    const Values new_values = values_of(after_save, shipped, e.keys);
+    ASSERT_NE(old_values, new_values) << describe(new_values);
+
+    // Closing the store writes too, so the event may start a little before the first run's
+    // count; every write from there to the end of the second run is a kill point. A kill before
+    // the event may find the save as the run found it.
+    int killed = 0;
+    for (int k = std::max(1, before.writes - 8); k <= after.writes; ++k) {
+      ScratchDir run;
+      const std::string save = start(run);
+      const Ended ended = run_forked(options(save, std::string(e.before) + e.event), k);
+      killed += ended.killed;
+      const Values found = values_of(save, shipped, e.keys);
+      EXPECT_TRUE(found == initial_values || found == old_values || found == new_values)
+          << "killed before write " << k << " of " << after.writes << ": " << describe(found)
+          << "\n before: " << describe(old_values) << "\n after:  " << describe(new_values);
+    }
+    EXPECT_GT(killed, 0);
+  }
 }
 
 }  // namespace

@@ -230,15 +230,14 @@ TEST(ResultWindow, APerfectClearKeepsTheStreakByHowTheStageWasReached) {
     std::optional<int> streak, reload, best;
     bool tampered_streak;
     int field, stored, shown, best_after;
-    std::optional<int> reload_after;
   } cases[] = {
-      {"first perfect ever", absent, absent, absent, false, 1, 1, 1, 1, absent},
-      {"no reload record", 4, absent, 4, false, 5, 5, 5, 5, 0},
-      {"after a retry, streak ended", 0, 1, 3, false, 0, 1, 1, 3, 1},
-      {"after a retry, streak running", 3, 1, 3, false, 3, 3, 3, 3, 1},
-      {"reached by advancing", 3, 0, 3, false, 4, 4, 4, 4, 0},
-      {"a reload value of neither kind", 3, 7, 5, false, 0, 3, 3, 5, 7},
-      {"a tampered streak counts from 0", 9, 0, absent, true, 1, 1, 1, 1, 0},
+      {"first perfect ever", absent, absent, absent, false, 1, 1, 1, 1},
+      {"no reload record", 4, absent, 4, false, 5, 5, 5, 5},
+      {"after a retry, streak ended", 0, 1, 3, false, 0, 1, 1, 3},
+      {"after a retry, streak running", 3, 1, 3, false, 3, 3, 3, 3},
+      {"reached by advancing", 3, 0, 3, false, 4, 4, 4, 4},
+      {"a reload value of neither kind", 3, 7, 5, false, 0, 3, 3, 5},
+      {"a tampered streak counts from 0", 9, 0, absent, true, 1, 1, 1, 1},
   };
   for (const auto& c : cases) {
     StageWorld s(corridor());
@@ -261,11 +260,9 @@ TEST(ResultWindow, APerfectClearKeepsTheStreakByHowTheStageWasReached) {
     EXPECT_EQ(w.Num_Perfect->text(), std::to_string(c.shown)) << c.name;
     EXPECT_EQ(s.saved().get(keys::kBestPerfectNum), c.best_after) << c.name;
     EXPECT_EQ(w.Num_BestPerfect->text(), std::to_string(c.best_after)) << c.name;
-    if (c.reload_after) {
-      EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), *c.reload_after) << c.name;
-    } else {
-      EXPECT_FALSE(s.host().prefs().has_key(keys::kReloadCount.name)) << c.name;
-    }
+    // The clear saved the advance too: the next stage is reached by advancing.
+    EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), 0) << c.name;
+    EXPECT_EQ(s.saved().get(keys::kCurStage), s.gm().currentStage + 1) << c.name;
   }
 }
 

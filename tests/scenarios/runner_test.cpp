@@ -29,9 +29,10 @@ TEST_F(Runner, AFreshInstallClearsStageOneWithFourGemsAndTheNextRunFailsWithTwoM
   EXPECT_EQ(r["prefs"]["PerfectNum"], 1);
   EXPECT_EQ(r["prefs"]["BestPerfectNum"], 1);
 
-  // A later start: stage 1 again (nothing was advanced), its menu open and the tutorial seen.
-  r = run("en", "tap:MenuBtn wait:0.5 L L wait:3");
+  // A later start: stage 2, since the clear saved its advance with its reward.
+  r = run("en", "L L wait:3");
   ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["currentStage"], 2);
   EXPECT_EQ(r["prefs"]["OpenNum"], 2);
   EXPECT_EQ(r["GameStep"], 3);
   EXPECT_EQ(r["prefs"]["GemNumSave"], 5);

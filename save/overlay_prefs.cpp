@@ -1,4 +1,4 @@
-#include "scenes/overlay_prefs.h"
+#include "save/overlay_prefs.h"
 
 namespace numbox {
 
@@ -38,6 +38,21 @@ std::vector<platform::PrefEntry> OverlayPrefs::entries() const {
   out.reserve(all.size());
   for (auto& [key, value] : all) out.push_back({key, value});
   return out;
+}
+
+void OverlayPrefs::apply_to(platform::PreferenceStore& store) {
+  if (wiped_) store.delete_all();
+  std::vector<platform::PrefEntry> writes;
+  for (auto& [key, value] : own_) {
+    if (value) {
+      writes.push_back({key, std::move(*value)});
+    } else {
+      store.delete_key(key);
+    }
+  }
+  store.write_batch(writes);
+  own_.clear();
+  wiped_ = false;
 }
 
 }  // namespace numbox

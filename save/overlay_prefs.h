@@ -1,6 +1,7 @@
 #pragma once
 // A preference store that reads through to another and keeps its own writes in memory: a run
-// over it (the attract mode) sees the player's settings and leaves the player's store untouched.
+// over it (the attract mode) sees the player's settings and leaves the player's store untouched;
+// a game event's batch (save/save_batch.h) gathers its writes in one and hands them on at once.
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ class OverlayPrefs : public platform::PreferenceStore {
   void delete_key(std::string_view key) override;
   void delete_all() override;
   std::vector<platform::PrefEntry> entries() const override;
+
+  // Hands what it holds on to `store`: removals first, each on its own, then every write as one
+  // batch. Holds nothing afterwards.
+  void apply_to(platform::PreferenceStore& store);
 
  private:
   const platform::PreferenceStore& below_;
