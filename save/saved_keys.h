@@ -82,6 +82,15 @@ inline constexpr Plain<std::string> kNextSecneName{"NextSecneName"};
 inline constexpr KeyFamily<std::string, Store::Protected> kLocalBoard{"LocalBoard"};
 inline constexpr KeyFamily<std::string, Store::Protected> kLocalAchievement{"LocalAchievement"};
 inline constexpr Plain<int> kEventView{"EventView"};
+// The stage of the day: the last day whose result counted (days since 1970-01-01), that result,
+// and the streak of days in a row with a cleared daily.
+inline constexpr Protected<int> kDailyDay{"DailyDay"};
+inline constexpr Protected<int> kDailyCleared{"DailyCleared"};
+inline constexpr Protected<int> kDailyStars{"DailyStars"};
+inline constexpr Protected<int> kDailyMoves{"DailyMoves"};
+inline constexpr Protected<int> kDailyLimit{"DailyLimit"};
+inline constexpr Protected<int> kDailyStreak{"DailyStreak"};
+inline constexpr Protected<int> kDailyBestStreak{"DailyBestStreak"};
 inline constexpr Plain<int> kLoginGoogle{"Login_Google"};
 
 // On/off settings are stored inverted: 0 is on.
@@ -106,7 +115,7 @@ constexpr SavedKey row(const KeyFamily<T, S>& family, std::string_view when_abse
 
 static_assert(kAdCountPlain.name == kAdCount.name);
 
-inline constexpr std::array<SavedKey, 22> kTable{{
+inline constexpr std::array<SavedKey, 29> kTable{{
     row(kOpenNum, "first run: the whole store is wiped, then 1 is written"),
     row(kGamePlaySpeed, "1.0 is written"),
     row(kCurStage, "stage 1 is played and Stage = 1 is written"),
@@ -129,6 +138,13 @@ inline constexpr std::array<SavedKey, 22> kTable{{
     row(kLocalAchievement, "the achievement is locked"),
     row(kEventView, "read as 0: the opening leads to the title"),
     row(kLoginGoogle, "never read"),
+    row(kDailyDay, "no daily has counted yet"),
+    row(kDailyCleared, "read as 0: the last counted daily was not cleared"),
+    row(kDailyStars, "read as 0"),
+    row(kDailyMoves, "read as 0"),
+    row(kDailyLimit, "read as 0"),
+    row(kDailyStreak, "read as 0"),
+    row(kDailyBestStreak, "read as 0"),
 }};
 
 }  // namespace numbox::keys
