@@ -11,6 +11,7 @@
 #include "engine/mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/volume.h"
 #include "engine/world.h"
@@ -18,7 +19,6 @@
 #include "shop/text_color_setting.h"
 #include "shop/vorn_shader_color_set.h"
 #include "ui/captioned_button.h"
-#include "ui/clear_of_menu.h"
 #include "ui/localization_ui_label.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
@@ -34,6 +34,8 @@ namespace {
 // between columns.
 constexpr engine::Vec3 kBoxSize{0.86f, 0.3f, 0.76f};
 constexpr float kTop = kBoxSize.y * 0.5f + 0.01f;
+// UI units between the tutorial's panel and the foot of the screen.
+constexpr float kTutorialFoot = 56;
 
 engine::MeshRenderer& mesh(engine::GameObject& o, engine::MeshShape shape, engine::Vec3 size,
                            engine::Color color) {
@@ -141,13 +143,15 @@ void register_ui_templates(engine::World& world) {
     return l.object();
   });
   t.add("UIs/Panel_Tutorial", [](engine::World& w) -> engine::GameObject& {
-    engine::GameObject& root = ui::window(w, nullptr, "Panel_Tutorial");
-    // Low enough to stand under the first stage's open menu on a small phone.
-    ui::picture(w, &root, "Panel", pictures::kPanel, {880, 640}, {0, 0});
-    root.add<ClearOfMenu>();
-    engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 220}, {800, 0});
+    // At the foot of the screen with no dimmer, over the bottom bar: the board it explains stays
+    // in view above it (the stage screen's layout keeps the board clear of it).
+    engine::GameObject& root = ui::window(w, nullptr, "Panel_Tutorial", ui::Dimmed::No);
+    // As wide as the bottom bar's controls it stands over, so none peeks out at its side.
+    ui::picture(w, &root, "Panel", pictures::kPanel, {960, 640}, {0, 0});
+    root.add<engine::UiAnchor>(engine::Vec2{0.5f, 0}, engine::Vec2{0, kTutorialFoot + 320});
+    engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 220}, {900, 0});
     localize(title, text::kTutorialTitle).set_bold(true);
-    localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {800, 280}), text::kTutorialText);
+    localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {900, 280}), text::kTutorialText);
     engine::Button& close =
         ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -205},
                              text::kOk, settings(w).palette.ColorDoor);

@@ -31,7 +31,9 @@ void MenuSetController::on_enable() {
 
 void MenuSetController::FirstMenuCheck() {
   const GameManager* gm = GameManager::instance(world());
-  if (gm != nullptr && gm->currentStage == 1) {
+  // Stage 1 shows the menu with its tutorial, once: a retry of stage 1 starts closed as every
+  // other stage does (the tutorial's close writes its key).
+  if (gm != nullptr && gm->currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) {
     MenuOpen();
   } else {
     MenuClose();

@@ -24,7 +24,12 @@ constexpr engine::Vec2 kIcon{104, 104};
 // Wide enough that the captions of both languages keep clear of the pills' rounded ends.
 constexpr engine::Vec2 kPill{290, 150};
 constexpr engine::Vec2 kWidePill{400, 150};  // the second column's longer captions
-constexpr float kColumn = 75, kWideColumn = 440;
+// Three columns under the menu button: the two toggles, then retry, shop and home, then the
+// screen's own entries; three rows, so the open menu ends above the board's room on a phone.
+constexpr float kToggles = 40, kColumn = 285, kWideColumn = 655;
+constexpr float kRow0 = -180, kRowStep = 170;
+// The panel behind the rows, from the button's foot to the last row, both columns and a margin.
+constexpr float kPanelMargin = 30;
 constexpr float kClosedAngle = 90;
 constexpr engine::Color kDisc{1, 1, 1, 1};
 // The vibration item's off face greys its disc too.
@@ -65,21 +70,29 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   auto& c = menu.add<MenuSetController>();
   c.DisTime = settings(world).DisTime;
 
-  // Backdrop first, so everything of the menu draws over it. It takes no taps: a stray one
-  // would fold the menu and free the board under an open tutorial.
+  // The panel behind the rows first, so everything of the menu draws over it; it stands only
+  // where the rows do, leaving the board in view. It takes no taps: a stray one would fold the
+  // menu and free the board under an open tutorial.
+  const float panel_left = kToggles - kRound.x * 0.5f - kPanelMargin;
+  const float panel_right = kWideColumn + kWidePill.x * 0.5f + kPanelMargin;
+  // Its top under the menu button's middle: the stars beside the button are wholly hidden or
+  // wholly seen, never their tips peeking over it.
+  const float panel_top = -kRound.y * 0.3f;
+  const float panel_bottom = kRow0 - 2 * kRowStep - kPill.y * 0.5f - kPanelMargin;
   engine::Sprite& dis =
-      ui::picture(world, &menu, "DisSet", pictures::kWhite, {0, 0}, {0, 0}, ui::kDim);
-  dis.full_screen = true;
+      ui::picture(world, &menu, "DisSet", pictures::kPanel,
+                  {panel_right - panel_left, panel_top - panel_bottom},
+                  {(panel_left + panel_right) * 0.5f, (panel_top + panel_bottom) * 0.5f});
   dis.object().set_active(false);
   c.DisSet = &dis.object();
 
-  // Sound and vibration side by side under the button, then a column of three.
-  const engine::Vec2 rest{0, -180};
+  // The toggles in a column under the button, the stage's controls beside them.
+  const engine::Vec2 rest{kToggles, kRow0};
   c.Pos0 = &anchor(world, menu, "Pos0", rest);
-  c.Pos2 = &anchor(world, menu, "Pos2", {180, -180});
-  c.Pos1 = &anchor(world, menu, "Pos1", {kColumn, -360});
-  c.Pos3 = &anchor(world, menu, "Pos3", {kColumn, -530});
-  c.Pos4 = &anchor(world, menu, "Pos4", {kColumn, -700});
+  c.Pos2 = &anchor(world, menu, "Pos2", {kToggles, kRow0 - kRowStep});
+  c.Pos1 = &anchor(world, menu, "Pos1", {kColumn, kRow0});
+  c.Pos3 = &anchor(world, menu, "Pos3", {kColumn, kRow0 - kRowStep});
+  c.Pos4 = &anchor(world, menu, "Pos4", {kColumn, kRow0 - 2 * kRowStep});
   c.Pos0_1 = &anchor(world, menu, "Pos0_1", {0, 18});
   c.Pos0_2 = &anchor(world, menu, "Pos0_2", {0, -18});
   c.Pos5 = &anchor(world, menu, "Pos5", {0, 0});
@@ -137,12 +150,12 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
       .bind(gm, &GameManager::goMain_manu);
   c.Item4 = &home;
 
-  // The screen's own entries: a second column beside retry, shop and home.
+  // The screen's own entries: a column beside retry, shop and home.
   for (std::size_t i = 0; i < extras.size(); ++i) {
     MenuEntry& e = extras[i];
     const std::string n = std::to_string(i + 1);
     engine::GameObject& at = anchor(world, menu, ("PosExtra" + n).c_str(),
-                                    {kWideColumn, -360 - 170 * static_cast<float>(i)});
+                                    {kWideColumn, kRow0 - kRowStep * static_cast<float>(i)});
     engine::Sprite& item = folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton,
                                   kWidePill, rest, p.ColorDoor);
     ui::captioned_button(world, &item.object(), e.name, {}, kWidePill, {0, 0}, e.text_key,

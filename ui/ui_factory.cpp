@@ -63,11 +63,14 @@ engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::s
   return s;
 }
 
-engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name) {
+engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name,
+                           Dimmed dimmed) {
   engine::GameObject& root = node(world, parent, std::move(name));
   root.add<engine::Widget>().set_color({0, 0, 0, 0});
   root.add<WindowEntrance>();
-  picture(world, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, kDim).full_screen = true;
+  if (dimmed == Dimmed::Yes) {
+    picture(world, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, kDim).full_screen = true;
+  }
   return root;
 }
 

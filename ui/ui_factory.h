@@ -44,9 +44,12 @@ engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::s
                         std::string picture, engine::Vec2 size, engine::Vec2 offset,
                         engine::Color tint = {1, 1, 1, 1});
 
-// A window's root: a full-screen dimmer that hides the board behind it, an opacity for the
-// whole window, and its entrance. Its panel and contents go under it.
-engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name);
+// A window's root: a full-screen dimmer that hides the board behind it (unless the window is one
+// the board must be seen beside), an opacity for the whole window, and its entrance. Its panel
+// and contents go under it.
+enum class Dimmed { Yes, No };
+engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name,
+                           Dimmed dimmed = Dimmed::Yes);
 
 // The box a button's caption fits into: the face less a margin at each end, so a long word
 // shrinks before it touches the rounded ends.

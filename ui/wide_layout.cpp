@@ -1,8 +1,14 @@
 #include "ui/wide_layout.h"
 
+#include <algorithm>
+
 #include "core/board_camera_fit.h"
+#include "core/game_manager.h"
+#include "engine/game_object.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/widget.h"
 #include "engine/world.h"
+#include "ui/menu_set_controller.h"
 
 namespace numbox {
 
@@ -10,17 +16,48 @@ namespace {
 // Portrait: the counter under the board. Landscape: at the right, level with the board's middle.
 constexpr engine::Vec2 kBelow{0.5f, 0}, kBelowOffset{0, 200};
 constexpr engine::Vec2 kBeside{1, 0.5f}, kBesideOffset{-420, -40};
+constexpr float kRoomTop = 400;
 constexpr float kPortraitRoomBottom = 330, kLandscapeRoomBottom = 120;
+
+// The world rectangle of a shown widget; false when it is not shown.
+bool shown_rect(const engine::GameObject* o, engine::Vec2& low, engine::Vec2& high) {
+  if (o == nullptr || !o->active_in_hierarchy()) return false;
+  const auto* widget = o->get<engine::Widget>();
+  if (widget == nullptr) return false;
+  widget->world_rect(low, high);
+  return true;
+}
 }  // namespace
 
 void WideLayout::apply() {
-  const bool wide = engine::ui_width(world()) > engine::ui_height(world()) * kWide;
+  engine::World& w = world();
+  const bool wide = engine::ui_width(w) > engine::ui_height(w) * kWide;
   if (counter != nullptr) {
     counter->point = wide ? kBeside : kBelow;
     counter->offset = wide ? kBesideOffset : kBelowOffset;
     counter->apply();
   }
-  if (board != nullptr) board->room_bottom = wide ? kLandscapeRoomBottom : kPortraitRoomBottom;
+  if (board == nullptr) return;
+  // The fit adds the device's insets to its room; what stands on the screen has them already.
+  const engine::World::Insets in = w.safe_insets();
+  const float k = engine::ui_units_per_pixel(w);
+  const float half = engine::ui_height(w) * 0.5f;
+  float top = kRoomTop;
+  float bottom = wide ? kLandscapeRoomBottom : kPortraitRoomBottom;
+  engine::Vec2 low, high;
+  const MenuSetController* menu = MenuSetController::instance(w);
+  if (!wide && menu != nullptr && menu->MenuOn && shown_rect(menu->DisSet, low, high)) {
+    top = std::max(top, half - low.y + kGap - in.top * k);
+  }
+  const GameManager* gm = GameManager::instance(w);
+  const engine::GameObject* tutorial = gm != nullptr ? gm->Wins : nullptr;
+  if (tutorial != nullptr && shown_rect(tutorial->find_child("Panel"), low, high)) {
+    bottom = std::max(bottom, half + high.y + kGap - in.bottom * k);
+  }
+  if (board->room_top == top && board->room_bottom == bottom) return;
+  board->room_top = top;
+  board->room_bottom = bottom;
+  w.mark_dirty();
 }
 
 }  // namespace numbox

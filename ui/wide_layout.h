@@ -1,6 +1,10 @@
 #pragma once
-// A landscape screen (a desktop window, a tablet turned) has room at the sides and little in
-// height: the move counter moves beside the board, and the board takes the height it frees.
+// The stage screen's layout by the screen's shape and what stands open. A landscape screen (a
+// desktop window, a tablet turned) has room at the sides and little in height: the move counter
+// moves beside the board, and the board takes the height it frees. On a portrait screen the open
+// side menu's panel reaches down into the board's room: the board then fits below it. The first
+// stage's tutorial stands at the foot of the screen: the board fits above it. So neither ever
+// covers the board.
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -15,13 +19,16 @@ class WideLayout : public engine::Behaviour {
  public:
   ENGINE_KIND(WideLayout, engine::Behaviour);
   void awake() override { apply(); }
-  void update(float) override { apply(); }
+  // Late, so a menu or tutorial opened this frame moves the board before the frame is drawn.
+  void late_update(float) override { apply(); }
   void apply();
 
   engine::UiAnchor* counter = nullptr;
   BoardCameraFit* board = nullptr;
   // Wider than this share of its height counts as landscape.
   static constexpr float kWide = 1.25f;
+  // UI units between the board's room and a panel beside it.
+  static constexpr float kGap = 40;
 };
 
 }  // namespace numbox

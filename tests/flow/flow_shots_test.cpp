@@ -86,7 +86,7 @@ TEST(FlowShots, AContactBurstsIntoShards) {
        testing_support::StageWorld::record(3, 3, 0, 8, 6, "1,2,3,-1,1,2,3,1,7", "4,5,6")});
   ASSERT_TRUE(s.ready());
   s.world().set_screen_size({float(size.width), float(size.height)});
-  s.run(0.5);
+  s.run(1.5);  // the stage's fade-in over
   // Orange as the Plus boxes are, whatever the light on a face.
   const auto orange = [&] {
     int n = 0;

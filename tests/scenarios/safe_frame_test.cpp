@@ -4,6 +4,7 @@
 // opened side menu and each result window, in both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "tests/scenarios/play.h"
+#include "ui/menu_set_controller.h"
 
 namespace {
 
@@ -186,6 +188,73 @@ namespace {
 
 bool overlap(engine::Vec2 amin, engine::Vec2 amax, engine::Vec2 bmin, engine::Vec2 bmax) {
   return amin.x < bmax.x && bmin.x < amax.x && amin.y < bmax.y && bmin.y < amax.y;
+}
+
+// The board's boxes as the player sees them, in UI units: the box nearest each corner of the
+// screen's rectangle around them, their cells' corners and tops included.
+void board_rect(TestWorld& w, engine::Vec2& min, engine::Vec2& max) {
+  min = {1e9f, 1e9f};
+  max = {-1e9f, -1e9f};
+  const engine::Camera* ui = w.world().camera_for_layer(engine::kUiLayer);
+  for (auto* box : w.world().find_all<numbox::CharacterUI>()) {
+    if (!box->object().active_in_hierarchy()) continue;
+    const engine::Camera* board = w.world().camera_for_layer(box->object().layer());
+    const engine::Vec3 c = box->object().world_position();
+    for (float dx : {-0.5f, 0.5f}) {
+      for (float dz : {-0.5f, 0.5f}) {
+        for (float dy : {-0.25f, 0.2f}) {
+          const engine::Vec3 at =
+              ui->viewport_to_world(board->world_to_viewport(c + engine::Vec3{dx, dy, dz}));
+          min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+          max = {std::max(max.x, at.x), std::max(max.y, at.y)};
+        }
+      }
+    }
+  }
+}
+
+// The first stage shows its tutorial and opens the side menu with it: both stand clear of the
+// board, whose every box stays in view while the player reads, and the board takes its room back
+// once the tutorial is closed. A retry of stage 1 starts with the menu closed.
+TEST(SafeFrame, TheTutorialAndTheOpenMenuLeaveTheBoardInView) {
+  for (const Screen& s : kScreens) {
+    for (const char* language : {"ko", "en"}) {
+      const std::string at = std::string(s.name) + " " + language;
+      Game g;
+      open_game(g, s, language);
+      const numbox::MenuSetController* menu = numbox::MenuSetController::instance(g.w.world());
+      ASSERT_TRUE(menu != nullptr && menu->MenuOn) << at;
+      engine::Vec2 bmin, bmax, min, max;
+      board_rect(g.w, bmin, bmax);
+      ASSERT_LT(bmin.x, bmax.x) << at;
+      g.w.world()
+          .find("Panel_Tutorial")
+          ->find_child("Panel")
+          ->get<engine::Sprite>()
+          ->world_rect(min, max);
+      EXPECT_FALSE(overlap(bmin, bmax, min, max)) << at << ": the tutorial over the board";
+      for (const engine::GameObject* item : g.w.world().find("MenuSet")->children()) {
+        const auto* sprite = item->get<engine::Sprite>();
+        if (sprite == nullptr || !item->active_self() || sprite->effective_alpha() < 0.01f) {
+          continue;
+        }
+        sprite->world_rect(min, max);
+        EXPECT_FALSE(overlap(bmin, bmax, min, max))
+            << at << ": \"" << item->name() << "\" over the board";
+      }
+      const float height = bmax.y - bmin.y;
+      tap(g.w, "TutoCloseBtn");
+      g.w.run(0.6);
+      board_rect(g.w, bmin, bmax);
+      EXPECT_GE(bmax.y - bmin.y, height) << at << ": the board has its room back";
+
+      ASSERT_TRUE(leave_for_next_stage(g.w, [&] { gm(g.w)->ReloadScene(); })) << at;
+      g.w.run(0.6);
+      ASSERT_EQ(gm(g.w)->currentStage, 1);
+      EXPECT_FALSE(numbox::MenuSetController::instance(g.w.world())->MenuOn) << at << ": retried";
+      EXPECT_FALSE(gm(g.w)->WindowOn) << at << ": retried";
+    }
+  }
 }
 
 // The first stage opens the side menu under its tutorial: the panel covers none of the menu's

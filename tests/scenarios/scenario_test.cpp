@@ -157,14 +157,12 @@ TEST(Scenario, StageOneShowsTheTutorialAndOpensTheMenu) {
   swipe(w, Dir::Down);
   EXPECT_EQ(gm(w)->currentMoveCount, 1);
 
-  // Stage 1 again, tutorial seen: no tutorial, but the menu opens by itself.
+  // Stage 1 again, tutorial seen: no tutorial, and the menu stays closed as on any other stage.
   tap(w, "PauseBtn");
   ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
   w.run(0.5);
   EXPECT_EQ(w.world().find("TutoCloseBtn"), nullptr);
-  EXPECT_TRUE(numbox::MenuSetController::instance(w.world())->MenuOn);
-  EXPECT_TRUE(gm(w)->WindowOn);
-  tap(w, "MenuBtn");
+  EXPECT_FALSE(numbox::MenuSetController::instance(w.world())->MenuOn);
   EXPECT_FALSE(gm(w)->WindowOn);
   swipe(w, Dir::Down);
   EXPECT_EQ(gm(w)->currentMoveCount, 1);
