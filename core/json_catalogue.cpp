@@ -74,6 +74,14 @@ Result<int> JsonCatalogue::GetInt(const std::string& sheet, int id, const char* 
   return *value;
 }
 
+Result<int> JsonCatalogue::GetIntWithin(const std::string& sheet, int id, const char* key, int low,
+                                        int high) const {
+  const Result<int> value = GetInt(sheet, id, key);
+  if (!value || (*value >= low && *value <= high)) return value;
+  return DataError{Where(id, key) + ": " + std::to_string(*value) + " is outside " +
+                   std::to_string(low) + " to " + std::to_string(high)};
+}
+
 Result<std::vector<int>> JsonCatalogue::GetIntList(const std::string& sheet, int id,
                                                    const char* key) const {
   const Result<const json::Value*> raw = Get(sheet, id, key);

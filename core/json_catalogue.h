@@ -30,6 +30,9 @@ class JsonCatalogue : public engine::Behaviour {
 
   // The caller's conversions, with errors naming file, record and field.
   Result<int> GetInt(const std::string& sheet, int id, const char* key) const;
+  // An integer from `low` to `high`; one outside is a data error that says so.
+  Result<int> GetIntWithin(const std::string& sheet, int id, const char* key, int low,
+                           int high) const;
   Result<std::vector<int>> GetIntList(const std::string& sheet, int id, const char* key) const;
   Result<std::string> GetText(const std::string& sheet, int id, const char* key) const;
   // The pieces of a comma list, unparsed.

@@ -34,7 +34,8 @@ Result<void> MapManager::Build() {
   }
   ReadJson& catalogue = *ReadJson::INSTANCE(world());
   StageNum = gm->SetStageNum;
-  if (Result<void> shaped = RefuseMisshapen(catalogue); !shaped) return shaped;
+  std::string played_as_is;
+  if (Result<void> shaped = RefuseMisshapen(catalogue, played_as_is); !shaped) return shaped;
   const Result<int> cols = catalogue.GetInt(kSheet, StageNum, "mapsizex");
   if (!cols) return DataError{cols.error()};
   MapsizeX = *cols;
@@ -73,21 +74,36 @@ Result<void> MapManager::Build() {
   if (!pieces) return DataError{pieces.error()};
   boxnums = *pieces;
   if (Result<void> floor = BgMake(); !floor) return floor;
-  return Makemap();
+  Result<void> built = Makemap();
+  // A fault the build met has said so already; what is left did not stop it.
+  if (built && !played_as_is.empty()) world().log().warning(played_as_is);
+  return built;
 }
 
-Result<void> MapManager::RefuseMisshapen(const ReadJson& catalogue) const {
+Result<void> MapManager::RefuseMisshapen(const ReadJson& catalogue,
+                                         std::string& played_as_is) const {
   // A record that reads whole meets the stage tool's shape check before anything is built; one
-  // that does not read stops at its bad field below, as the build reaches it.
+  // that does not read stops at its bad field below, as the build reaches it, or is named once
+  // built (a "name" that is not a text). Stars the player cannot collect are named and the stage
+  // is played as it stands.
   const json::Value* sheet = json::member(catalogue.subData, kSheet);
   if (sheet == nullptr) return {};
   const rules::StageRead read = rules::read_stage(*sheet, StageNum, catalogue.m_strName);
-  if (!read.stage) return {};
+  if (!read.stage) {
+    played_as_is = read.error + "; the stage is played as it stands";
+    return {};
+  }
+  const std::string stage = catalogue.m_strName + ": stage " + std::to_string(StageNum) + ": ";
+  auto joined = [&stage](const std::vector<std::string>& faults) {
+    std::string line = stage;
+    for (std::size_t i = 0; i < faults.size(); ++i) line += (i > 0 ? "; " : "") + faults[i];
+    return line;
+  };
   const std::vector<std::string> faults = rules::shape_faults(*read.stage);
-  if (faults.empty()) return {};
-  std::string line = catalogue.m_strName + ": stage " + std::to_string(StageNum) + ": ";
-  for (std::size_t i = 0; i < faults.size(); ++i) line += (i > 0 ? "; " : "") + faults[i];
-  return DataError{line + "; the board is not built"};
+  if (!faults.empty()) return DataError{joined(faults) + "; the board is not built"};
+  const std::vector<std::string> stars = rules::star_faults(*read.stage);
+  if (!stars.empty()) played_as_is = joined(stars) + "; the stage is played as it stands";
+  return {};
 }
 
 Result<void> MapManager::BgMake() {

@@ -44,7 +44,8 @@ class MapManager : public engine::Behaviour {
   // The whole board, or the first bad value met; the boxes made before it stand.
   Result<void> Build();
   // Why the record fails the shape check, if it does.
-  Result<void> RefuseMisshapen(const ReadJson& catalogue) const;
+  // The tool's shape faults that stop the build; in `played_as_is`, those that do not.
+  Result<void> RefuseMisshapen(const ReadJson& catalogue, std::string& played_as_is) const;
 };
 
 }  // namespace numbox

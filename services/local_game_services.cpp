@@ -1,5 +1,6 @@
 #include "services/local_game_services.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "engine/number_text.h"
 #include "engine/world.h"
 #include "platform/device.h"
+#include "platform/log.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 #include "services/gpgs_ids.h"
@@ -16,14 +18,21 @@ namespace numbox {
 
 namespace {
 
+// Times are kept from 1970 to the end of year 9999: a date the screens can write.
+constexpr long long kLastSecond = 253402300799;
+
+bool a_time(const char* p, const char* end, long long& seconds) {
+  const auto r = std::from_chars(p, end, seconds);
+  return r.ec == std::errc() && r.ptr == end && seconds >= 0 && seconds <= kLastSecond;
+}
+
 // A board record: "<score> <seconds>".
 bool parse_best(const std::string& text, long long& score, long long& seconds) {
   const char* p = text.data();
   const char* end = text.data() + text.size();
   auto r = std::from_chars(p, end, score);
   if (r.ec != std::errc() || r.ptr == end || *r.ptr != ' ') return false;
-  auto s = std::from_chars(r.ptr + 1, end, seconds);
-  return s.ec == std::errc() && s.ptr == end;
+  return a_time(r.ptr + 1, end, seconds);
 }
 
 long long now(engine::World& world) {
@@ -34,7 +43,9 @@ long long now(engine::World& world) {
 }  // namespace
 
 std::string date_text(long long seconds) {
-  // Days to a civil date (proleptic Gregorian), so no time-zone table is needed.
+  // Days to a civil date (proleptic Gregorian), so no time-zone table is needed. Kept within the
+  // calendar's years so the sums below stay in range.
+  seconds = std::clamp(seconds, -kLastSecond, kLastSecond);
   long long z = (seconds >= 0 ? seconds : seconds - 86399) / 86400 + 719468;
   const long long era = (z >= 0 ? z : z - 146096) / 146097;
   const long long doe = z - era * 146097;
@@ -80,7 +91,24 @@ LocalGameServices::Best LocalGameServices::best(const std::string& board) const 
   if (!saves(world_).has(board_key(board))) return b;
   const std::string text = saves(world_).get(board_key(board));
   b.has = parse_best(text, b.score, b.seconds);
+  if (!b.has) Unreadable(board_key(board).name, text, "the board shows no record");
   return b;
+}
+
+bool LocalGameServices::UnlockTime(int stage, long long& seconds) const {
+  if (!saves(world_).has(achievement_key(stage))) return false;
+  const std::string when = saves(world_).get(achievement_key(stage));
+  if (when.empty()) return false;  // one that fails its check has said so itself
+  if (a_time(when.data(), when.data() + when.size(), seconds)) return true;
+  Unreadable(achievement_key(stage).name, when, "the achievement shows as locked");
+  return false;
+}
+
+void LocalGameServices::Unreadable(const std::string& key, const std::string& text,
+                                   const char* now) const {
+  if (text.empty() || !said_.insert(key + '\n' + text).second) return;
+  world_.log().warning("\"" + key + "\": the saved record \"" + text.substr(0, 40) +
+                       "\" cannot be read (a time from 1970 to 9999 is wanted); " + now);
 }
 
 void LocalGameServices::report_score(const std::string& board, long long score, Done done) {
@@ -100,8 +128,9 @@ void LocalGameServices::report_score(const std::string& board, long long score, 
 void LocalGameServices::report_progress(const std::string& achievement, double percent, Done done) {
   const int stage = GPGSIds::stage_of_achievement(world_, achievement);
   const bool known = stage != 0;
-  // Only a full report unlocks; an unlocked one keeps its first date.
-  if (known && percent >= 100.0 && !saves(world_).has(achievement_key(stage))) {
+  // Only a full report unlocks; an unlocked one keeps its first date, a damaged one is replaced.
+  long long first = 0;
+  if (known && percent >= 100.0 && !UnlockTime(stage, first)) {
     saves(world_).set(achievement_key(stage), std::to_string(now(world_)));
   }
   answer(std::move(done), known);
@@ -110,10 +139,8 @@ void LocalGameServices::report_progress(const std::string& achievement, double p
 std::vector<std::string> LocalGameServices::unlocked() const {
   std::vector<std::string> ids;
   for (int stage : kAchievementStages) {
-    if (saves(world_).has(achievement_key(stage)) &&
-        !saves(world_).get(achievement_key(stage)).empty()) {
-      ids.push_back(*GPGSIds::achievement_for_stage(world_, stage));
-    }
+    long long seconds = 0;
+    if (UnlockTime(stage, seconds)) ids.push_back(*GPGSIds::achievement_for_stage(world_, stage));
   }
   return ids;
 }
@@ -135,10 +162,8 @@ void LocalGameServices::show_achievements() {
   for (int stage : kAchievementStages) {
     AchievementCell c;
     c.stage = stage;
-    const std::string when = saves(world_).get(achievement_key(stage));
     long long seconds = 0;
-    const auto r = std::from_chars(when.data(), when.data() + when.size(), seconds);
-    c.unlocked = !when.empty() && r.ec == std::errc();
+    c.unlocked = UnlockTime(stage, seconds);
     if (c.unlocked) c.date = date_text(seconds);
     cells.push_back(c);
   }

@@ -5,6 +5,7 @@
 // whole or not at all, and shown on screens of our own.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,15 +60,21 @@ class LocalGameServices : public platform::GameServices {
 
  private:
   void answer(Done done, bool ok);
+  // The unlock time of a stage's achievement, when it is unlocked and its record reads.
+  bool UnlockTime(int stage, long long& seconds) const;
+  // One line per record that is kept but cannot be read, and what stands in its place.
+  void Unreadable(const std::string& key, const std::string& text, const char* now) const;
 
   engine::World& world_;
   LocalScreens screens_;
   bool signed_in_ = false;
   std::map<std::string, long long> last_scores_;
+  mutable std::set<std::string> said_;
   platform::AnswerQueue answers_;
 };
 
-// "YYYY-MM-DD" (UTC) of seconds since 1970.
+// "YYYY-MM-DD" (UTC) of seconds since 1970; past the year 9999 (or before year -9999), the
+// calendar's end.
 std::string date_text(long long seconds);
 
 // Keeps the local services for the whole run on a kept object and makes them the world's game

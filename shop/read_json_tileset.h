@@ -16,6 +16,13 @@ class ReadJsonTileset : public JsonCatalogue {
   }
 
   static constexpr const char* kSheet = "tiles";
+  // "opennum" is a skin's open level and its price: never below 0, and no more than a wallet
+  // and a stage count can reach.
+  static constexpr int kMaxOpenNum = 1000000;
+
+  Result<int> GetOpenLevel(int id) const {
+    return GetIntWithin(kSheet, id, "opennum", 0, kMaxOpenNum);
+  }
 
   Result<const json::Value*> GetId(const std::string& sheet, int id) const {
     return Get(sheet, id, "id");

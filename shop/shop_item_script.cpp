@@ -39,7 +39,7 @@ bool owns(engine::World& world, int id) {
 Result<void> ShopItemScript::SetInfo(int id) {
   listed_id_ = id;
   const ReadJsonTileset& tiles = *ReadJsonTileset::INSTANCE(world());
-  const Result<int> open = tiles.GetInt(ReadJsonTileset::kSheet, id, "opennum");
+  const Result<int> open = tiles.GetOpenLevel(id);
   if (!open) return DataError{open.error()};
   OpenLv = *open;
   show(BuyBtn, false);
@@ -78,8 +78,7 @@ Result<void> ShopItemScript::SetInfo(int id) {
 
 void ShopItemScript::OnClick() {
   if (m_cParent != nullptr) m_cParent->SelectItem(this);
-  const Result<int> cost =
-      ReadJsonTileset::INSTANCE(world())->GetInt(ReadJsonTileset::kSheet, ThisID, "opennum");
+  const Result<int> cost = ReadJsonTileset::INSTANCE(world())->GetOpenLevel(ThisID);
   if (!cost) return world().fail(cost.error());
   Cost = *cost;
   world().log().plain(std::to_string(OpenLv) + "레벨에 오픈가격은" + std::to_string(Cost) +

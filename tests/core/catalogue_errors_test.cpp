@@ -124,11 +124,39 @@ TEST(CatalogueErrors, AMisshapenRecordStopsTheBuildWithItsLine) {
     EXPECT_TRUE(s.world().find_with_tag("Player").empty()) << c.fault;
     EXPECT_EQ(s.world().scene_name(), "ProtoType");
   }
-  // A star on the start, the door or twice is the tool's concern only: such a board still builds.
-  StageWorld s({StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "0,2,2"),
-                StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "0,2,2")});
-  EXPECT_TRUE(s.ready());
-  EXPECT_FALSE(s.world().find_with_tag("Player").empty());
+}
+
+// What else the stage tool refuses does not stop the build: the board stands and one warning
+// names the fault, as the tool's check does.
+TEST(CatalogueErrors, AFaultTheToolNamesThatTheBoardSurvivesIsNamedToo) {
+  std::string unnamed = StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,1,1");
+  unnamed.replace(unnamed.find("\"s\""), 3, "[1]");
+  const struct {
+    std::string record;
+    const char* fault;
+  } cases[] = {
+      {StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "0,1,1"), "\"star\": cell 0 is the player's"},
+      {StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,2,1"), "\"star\": cell 2 is the door"},
+      {StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,9,1"), "\"star\": cell 9 outside"},
+      {StageWorld::record(3, 1, 0, 2, 3, "1,2,3", "1,1,1"), "\"star\": cell 1 listed twice"},
+      {unnamed, "\"name\""},
+  };
+  for (const auto& c : cases) {
+    StageWorld s({c.record, c.record});
+    s.run(1.0);
+    EXPECT_TRUE(s.ready()) << c.fault;
+    EXPECT_FALSE(s.world().find_with_tag("Player").empty()) << c.fault;
+    int lines = 0;
+    for (const auto& l : s.host().log().lines()) {
+      if (l.level == platform::LogLevel::Warning &&
+          l.text.find("DBmap.json: stage 1: ") != std::string::npos &&
+          l.text.find(c.fault) != std::string::npos &&
+          l.text.find("the stage is played as it stands") != std::string::npos) {
+        ++lines;
+      }
+    }
+    EXPECT_EQ(lines, 1) << c.fault;
+  }
 }
 
 // Pieces of "boxnums" are counted from 1 in the game's lines, as in the tool's.

@@ -204,6 +204,41 @@ TEST(LocalServices, DatesAreCivilDates) {
   EXPECT_EQ(numbox::date_text(0), "1970-01-01");
   EXPECT_EQ(numbox::date_text(951782400), "2000-02-29");
   EXPECT_EQ(numbox::date_text(1798761599), "2026-12-31");
+  EXPECT_EQ(numbox::date_text(253402300799), "9999-12-31");
+  // Past the calendar the end of it is written, with no overflow on the way.
+  EXPECT_EQ(numbox::date_text(9223372036854775807), "9999-12-31");
+  EXPECT_EQ(numbox::date_text(-9223372036854775807 - 1), numbox::date_text(-253402300799));
+}
+
+// A stored time outside the calendar (the smallest 64-bit value overflowed the date) reads as
+// no record, with one line naming the key; the next report replaces it.
+TEST(LocalServices, ATimeOutsideTheCalendarIsNamedAndReadsAsNoRecord) {
+  StageWorld s(line_stages(4), at(3, AdsScript::None, ServicesMode::Local));
+  ASSERT_TRUE(s.ready());
+  const auto board = local(s).board_key("placeholder_lb_stg");
+  const auto achievement = numbox::LocalGameServices::achievement_key(3);
+  for (const char* when : {"-9223372036854775808", "-1", "253402300800"}) {
+    SCOPED_TRACE(when);
+    s.host().log().clear();
+    s.saved().set(board, std::string("7 ") + when);
+    s.saved().set(achievement, std::string(when));
+    for (int twice = 0; twice < 2; ++twice) {
+      EXPECT_FALSE(local(s).best("placeholder_lb_stg").has);
+      EXPECT_TRUE(local(s).unlocked().empty());
+      ranking(s).ShowAchievement();
+      ranking(s).ShowBoard();
+    }
+    int board_lines = 0, achievement_lines = 0;
+    for (const auto& l : s.host().log().lines()) {
+      board_lines += l.text.starts_with("\"" + board.name + "\": the saved record");
+      achievement_lines += l.text.starts_with("\"" + achievement.name + "\": the saved record");
+    }
+    EXPECT_EQ(board_lines, 1);
+    EXPECT_EQ(achievement_lines, 1);
+    ranking(s).Achievement_Stage(3);
+    EXPECT_EQ(local(s).unlocked().size(), 1u) << "replaced by the next unlock";
+    s.saved().remove(achievement);
+  }
 }
 
 }  // namespace

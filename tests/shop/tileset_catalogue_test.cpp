@@ -103,6 +103,29 @@ TEST(TilesetCatalogue, AFailedLookupGivesAnErrorThatSaysWhere) {
   }
 }
 
+// The open level is the price too: one below 0 would pay the buyer (-2147483648 had no negative
+// at all), and one past any wallet is refused as well.
+TEST(TilesetCatalogue, AnOpenLevelOutsideItsRangeIsADataErrorThatSaysSo) {
+  Catalogue c(R"({"tiles": [{"opennum": 0}, {"opennum": 1000000}, {"opennum": -100},
+    {"opennum": -2147483648}, {"opennum": 1000001}, {"opennum": "-1"}]})");
+  EXPECT_EQ(*c.reader->GetOpenLevel(0), 0);
+  EXPECT_EQ(*c.reader->GetOpenLevel(1), 1000000);
+  const struct {
+    int id;
+    const char* says;
+  } cases[] = {
+      {2, "DBtileset.json: tile 2: \"opennum\": -100 is outside 0 to 1000000"},
+      {3, "\"opennum\": -2147483648 is outside 0 to 1000000"},
+      {4, "\"opennum\": 1000001 is outside"},
+      {5, "\"opennum\": -1 is outside"},
+  };
+  for (const auto& k : cases) {
+    const numbox::Result<int> read = c.reader->GetOpenLevel(k.id);
+    ASSERT_FALSE(read) << k.says;
+    EXPECT_NE(read.error().find(k.says), std::string::npos) << read.error();
+  }
+}
+
 TEST(TilesetCatalogue, ALookupBeforeTheFileIsReadFailsAndAReadReplacesTheWhole) {
   ScratchDir dir;
   std::ofstream(dir.file("DBtileset.json")) << kTiles;
