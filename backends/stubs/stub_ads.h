@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/answer_queue.h"
 #include "platform/ads.h"
+#include "platform/answer_queue.h"
 
 namespace headless {
 

@@ -7,7 +7,8 @@ namespace headless {
 
 class StubAppServices : public platform::AppServices {
  public:
-  void check_dependencies(engine::Callback<void(bool available, std::string status)> done) override {
+  void check_dependencies(
+      engine::Callback<void(bool available, std::string status)> done) override {
     ++checks_;
     if (done) done(available_, available_ ? "available" : status_);
   }
