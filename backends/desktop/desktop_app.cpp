@@ -123,7 +123,8 @@ class App {
       // A frame that changed something is followed by one more: what it made (a new scene's
       // objects, say) may start work of its own in the next frame.
       const bool rest = !drew && !world_->animating() && !input_.busy();
-      if (rest && !rested_) report_rest();
+      if (rest && !resting_) report_rest();
+      resting_ = rest;
       const bool idle = rest && !screenshot;
       SDL_Event e;
       if (idle && SDL_WaitEventTimeout(&e, kIdleWakeMs) != 0) handle(e);
@@ -208,11 +209,12 @@ class App {
   }
 
   // For the start-up bench and the e2e tests: the wall clock at which the first frame reached the
-  // screen, and at which the game first had nothing left to do (the screen ready to play).
+  // screen, at which the game first had nothing left to do (the screen ready to play), and at
+  // which it came to rest again after work (a test's next click waits for it).
   void report_first_frame() { report_time("first frame shown at "); }
   void report_rest() {
+    report_time(rested_ ? "at rest again at " : "first at rest at ");
     rested_ = true;
-    report_time("first at rest at ");
   }
   void report_time(const char* what) {
     const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
@@ -240,7 +242,8 @@ class App {
   std::unique_ptr<engine::World> world_;
   bool quit_ = false;
   long long frames_drawn_ = 0;
-  bool rested_ = false;
+  bool rested_ = false;   // came to rest once
+  bool resting_ = false;  // at rest in the frame before
 };
 
 }  // namespace

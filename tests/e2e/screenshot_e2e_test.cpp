@@ -31,6 +31,7 @@
 #include "engine/ui/sprite.h"
 #include "save/saved_state.h"
 #include "scenes/game_registry.h"
+#include "tests/support/missing.h"
 #include "tests/support/scratch_dir.h"
 
 extern char** environ;
@@ -87,12 +88,60 @@ int wait_exit(pid_t pid) {
 }
 
 // Runs `args` with stdout and stderr into `log`; the exit status, or -1.
-int run_process(const std::vector<std::string>& args, const std::string& log) {
+int run_process(const std::vector<std::string>& args, const std::string& log,
+                const std::vector<std::string>& extra = {}) {
   const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  const pid_t pid = spawn(args, {}, out);
+  const pid_t pid = spawn(args, extra, out);
   close(out);
   return wait_exit(pid);
 }
+
+// A virtual display of our own: each test starts its own, so tests run side by side.
+class Display {
+ public:
+  explicit Display(std::string screen = "1280x1024x24") : screen_(std::move(screen)) { start(); }
+  ~Display() { stop(); }
+  Display(const Display&) = delete;
+  Display& operator=(const Display&) = delete;
+
+  // ":N", empty when the server did not start.
+  const std::string& name() const { return name_; }
+
+ private:
+  void start() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    // Xvfb picks a free display number and writes it on the descriptor it is given.
+    pid_ = spawn(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen_, "-nolisten", "tcp"},
+        {}, -1);
+    close(fds[1]);
+    // The number and its line end come in two writes: the pipe stays open until the line end, or
+    // the server's second write fails and it stops ("Cannot write display number to fd N").
+    std::string digits;
+    char c = 0;
+    while (digits.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') digits += c;
+    close(fds[0]);
+    if (c == '\n' && !digits.empty() &&
+        digits.find_first_not_of("0123456789") == std::string::npos) {
+      name_ = ":" + digits;
+    } else {
+      stop();
+    }
+  }
+  void stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      wait_exit(pid_);
+    }
+    pid_ = -1;
+  }
+
+  std::string screen_;
+  pid_t pid_ = -1;
+  std::string name_;
+};
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path);
@@ -404,8 +453,8 @@ void check_picture(const Image& image, engine::World& world, bool board_in_view,
 class Screenshot : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) {
-  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
-    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  if (!on_path("Xvfb")) {
+    NUMBOX_MISSING() << "Xvfb is not installed (Debian package xvfb): no screen to test on";
   }
   const Case& c = GetParam();
   const double after = 3.0;
@@ -414,28 +463,13 @@ TEST_P(Screenshot, ShowsTheBoxesAndLabelsWhereTheGamePutsThemOnceTheFadeIsOver) 
   prepare_store(dir.file("window.sqlite"), c.language, c.stage);
   prepare_store(dir.file("twin.sqlite"), c.language, c.stage);
 
-  const int status = run_process({"xvfb-run",
-                                  "-a",
-                                  "-s",
-                                  "-screen 0 1280x1024x24",
-                                  NUMBOX_EXE,
-                                  "--scene",
-                                  "ProtoType",
-                                  "--data",
-                                  NUMBOX_DATA_DIR,
-                                  "--prefs",
-                                  dir.file("window.sqlite"),
-                                  "--lang",
-                                  c.language,
-                                  "--width",
-                                  std::to_string(c.width),
-                                  "--height",
-                                  std::to_string(c.height),
-                                  "--screenshot",
-                                  png,
-                                  "--after",
-                                  "3"},
-                                 log);
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const int status = run_process(
+      {NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR, "--prefs",
+       dir.file("window.sqlite"), "--lang", c.language, "--width", std::to_string(c.width),
+       "--height", std::to_string(c.height), "--screenshot", png, "--after", "3"},
+      log, {"DISPLAY=" + display.name()});
   ASSERT_EQ(status, 0) << read_file(log);
   Image image;
   ASSERT_TRUE(image.load(png)) << read_file(log);
@@ -465,8 +499,8 @@ INSTANTIATE_TEST_SUITE_P(Desktop, Screenshot,
 // Bad input outside the game's control: the window still comes up, says what is wrong, and
 // leaves a damaged save as it found it.
 TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
-  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
-    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  if (!on_path("Xvfb")) {
+    NUMBOX_MISSING() << "Xvfb is not installed (Debian package xvfb): no screen to test on";
   }
   struct Bad {
     const char* name;
@@ -486,10 +520,11 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
     if (bad.save_damaged) std::ofstream(prefs, std::ios::binary) << damaged;
     const std::string data = bad.data_missing ? dir.file("missing") : NUMBOX_DATA_DIR;
     const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
-    const int status = run_process(
-        {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--scene", "ProtoType",
-         "--data", data, "--prefs", prefs, "--screenshot", png, "--after", "1"},
-        log);
+    Display display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    const int status = run_process({NUMBOX_EXE, "--scene", "ProtoType", "--data", data, "--prefs",
+                                    prefs, "--screenshot", png, "--after", "1"},
+                                   log, {"DISPLAY=" + display.name()});
     const std::string said = read_file(log);
     EXPECT_EQ(status, 0) << said;
     Image image;
@@ -508,55 +543,6 @@ INSTANTIATE_TEST_SUITE_P(NarrowWindow, Screenshot,
                          [](const ::testing::TestParamInfo<Case>& p) {
                            return std::string(p.param.name);
                          });
-
-// A virtual display of our own, for a test that talks to it while the game runs.
-class Display {
- public:
-  explicit Display(std::string screen = "1280x1024x24") : screen_(std::move(screen)) {
-    // On a loaded machine Xvfb now and then fails to hand back its number ("Cannot write
-    // display number to fd N") and exits: a fresh server on a fresh pipe then starts.
-    for (int attempt = 0; attempt < 3 && name_.empty(); ++attempt) start();
-  }
-  ~Display() { stop(); }
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
-
-  // ":N", empty when the server did not start.
-  const std::string& name() const { return name_; }
-
- private:
-  void start() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    // Xvfb picks a free display number and writes it on the descriptor it is given.
-    pid_ = spawn(
-        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen_, "-nolisten", "tcp"},
-        {}, -1);
-    close(fds[1]);
-    char number[16] = {};
-    const ssize_t n = read(fds[0], number, sizeof number - 1);
-    close(fds[0]);
-    std::string digits(number, n > 0 ? std::size_t(n) : 0);
-    while (!digits.empty() && digits.back() == '\n') digits.pop_back();
-    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos) {
-      name_ = ":" + digits;
-    } else {
-      stop();
-    }
-  }
-  void stop() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      wait_exit(pid_);
-    }
-    pid_ = -1;
-  }
-
-  std::string screen_;
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 // The game's output, read line by line as it comes.
 class Lines {
@@ -640,8 +626,11 @@ struct WindowRun {
   std::string seen;        // all the game printed
 };
 
+// Each of `steps` is one xdotool command; the next waits until the game has come to rest after
+// the one before (the window's own line for it), however long a busy machine takes.
 WindowRun play_in_window(const std::string& prefs, const std::string& png, double after,
-                         const std::vector<std::string>& words, const std::string& then = {}) {
+                         const std::vector<std::vector<std::string>>& steps,
+                         const std::string& then = {}) {
   WindowRun run;
   for (int attempt = 0; attempt < 3; ++attempt) {
     GameWindow game(prefs, png, after);
@@ -650,7 +639,14 @@ WindowRun play_in_window(const std::string& prefs, const std::string& png, doubl
       continue;
     }
     run.ready = game.out().until("first at rest at");
-    if (run.ready) run.xdotool = game.xdotool(words);
+    for (std::size_t i = 0; run.ready && i < steps.size(); ++i) {
+      if (i > 0 && !game.out().until("at rest again at")) {
+        run.xdotool = -1;
+        break;
+      }
+      run.xdotool = game.xdotool(steps[i]);
+      if (run.xdotool != 0) break;
+    }
     if (run.xdotool == 0 && !then.empty()) run.then_seen = game.out().until(then);
     run.exit = game.finish();
     run.seen = game.out().seen();
@@ -678,8 +674,9 @@ class Swipe : public ::testing::TestWithParam<Hand> {};
 
 TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
   if (!on_path("Xvfb") || !on_path("xdotool")) {
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): no display "
-                    "to press keys on";
+    NUMBOX_MISSING()
+        << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool): no display "
+           "to press keys on";
   }
   const double after = 8.0;
   ScratchDir dir;
@@ -701,7 +698,7 @@ TEST_P(Swipe, OnTheDisplayStepsThePlayer) {
 
   const std::string png = dir.file("shot.png");
   const WindowRun run =
-      play_in_window(dir.file("window.sqlite"), png, after, swipe_command(GetParam(), left),
+      play_in_window(dir.file("window.sqlite"), png, after, {swipe_command(GetParam(), left)},
                      // The game's own line for the step (its spelling).
                      left ? "Swipe Lefth" : "Swipe Right");
   ASSERT_TRUE(run.ready) << run.seen;
@@ -729,14 +726,14 @@ namespace {
 // of the screen that the background otherwise leaves light.
 TEST(BackKey, EscapeOnTheStageShowsThePausedWindow) {
   if (!on_path("Xvfb") || !on_path("xdotool")) {
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
+    NUMBOX_MISSING() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
   }
   ScratchDir dir;
   prepare_store(dir.file("window.sqlite"), "en", 2);
   const std::string png = dir.file("shot.png");
   const WindowRun run = play_in_window(
       dir.file("window.sqlite"), png, 8,
-      {"search", "--sync", "--name", "^numbox$", "windowfocus", "--sync", "%1", "key", "Escape"});
+      {{"search", "--sync", "--name", "^numbox$", "windowfocus", "--sync", "%1", "key", "Escape"}});
   ASSERT_TRUE(run.ready) << run.seen;
   EXPECT_EQ(run.xdotool, 0) << run.seen;
   ASSERT_EQ(run.exit, 0) << run.seen;
@@ -755,14 +752,13 @@ namespace {
 // so a fresh balance buys it; the saved set says so after the window closes.
 TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
   if (!on_path("Xvfb") || !on_path("xdotool")) {
-    GTEST_SKIP() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
+    NUMBOX_MISSING() << "Xvfb or xdotool is not installed (Debian packages xvfb, xdotool)";
   }
   ScratchDir dir;
   prepare_store(dir.file("window.sqlite"), "en", 2);
   prepare_store(dir.file("twin.sqlite"), "en", 2);
 
-  // Where each control lies once the twin has got to it, in X's top-down pixels. The clicks
-  // come 4 s apart: time enough for the menu, the shop's fade and the listing on a loaded machine.
+  // Where each control lies once the twin has got to it, in X's top-down pixels.
   std::vector<std::pair<std::string, Vec2>> clicks;
   {
     headless::HeadlessHost twin(host_options(dir.file("twin.sqlite"), "en"));
@@ -784,17 +780,15 @@ TEST(ShopByMouse, TheSideMenuOpensTheShopAndAClickBuysThePlainSkin) {
     ASSERT_EQ(world.scene_name(), "ShopScene");
   }
 
-  std::vector<std::string> command = {"search", "--sync", "--name", "^numbox$"};
+  // Each click waits for the game to be at rest after the one before: the menu open, the shop's
+  // fade over and its listing shown.
+  std::vector<std::vector<std::string>> steps;
   for (const auto& [name, at] : clicks) {
-    for (const std::string& word :
-         {std::string("mousemove"), std::string("--window"), std::string("%1"),
-          std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
-          std::string("click"), std::string("1"), std::string("sleep"), std::string("4")}) {
-      command.push_back(word);
-    }
+    steps.push_back({"search", "--sync", "--name", "^numbox$", "mousemove", "--window", "%1",
+                     std::to_string(static_cast<int>(at.x)), std::to_string(static_cast<int>(at.y)),
+                     "click", "1"});
   }
-  const WindowRun run =
-      play_in_window(dir.file("window.sqlite"), dir.file("shot.png"), 30, command);
+  const WindowRun run = play_in_window(dir.file("window.sqlite"), dir.file("shot.png"), 30, steps);
   ASSERT_TRUE(run.ready) << run.seen;
   EXPECT_EQ(run.xdotool, 0) << run.seen;
   ASSERT_EQ(run.exit, 0) << run.seen;
@@ -817,7 +811,7 @@ namespace {
 // here, so the whole screen), and the terminal holds warnings and errors only, none from the
 // sound library; the whole log goes to the --log file.
 TEST(NewcomersWindow, FitsTheScreenAndTheTerminalHoldsOnlyWarningsAndErrors) {
-  if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (Debian package xvfb)";
+  if (!on_path("Xvfb")) NUMBOX_MISSING() << "Xvfb is not installed (Debian package xvfb)";
   const struct {
     const char* screen;
     int width, height;

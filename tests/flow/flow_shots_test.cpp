@@ -10,6 +10,7 @@
 #include "engine/mask_effect.h"
 #include "tests/flow/flow_world.h"
 #include "tests/gles/offscreen_gl.h"
+#include "tests/support/missing.h"
 #include "tests/support/shot_png.h"
 #include "tests/support/stage_world.h"
 
@@ -42,7 +43,7 @@ void write(const gles_test::OffscreenGl& gl, Size size, const std::string& name)
 
 TEST(FlowShots, TheScreensAroundPlayAndTheTitlesVignette) {
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   for (Size size : kSizes) {
     for (const char* language : {"ko", "en"}) {
       SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width));
@@ -79,7 +80,7 @@ TEST(FlowShots, TheScreensAroundPlayAndTheTitlesVignette) {
 
 TEST(FlowShots, AContactBurstsIntoShards) {
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   const Size size{540, 960};
   testing_support::StageWorld s(
       {testing_support::StageWorld::record(3, 3, 0, 8, 6, "1,2,3,-1,1,2,3,1,7", "4,5,6"),

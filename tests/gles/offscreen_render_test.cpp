@@ -12,6 +12,7 @@
 #include "engine/ui/layout.h"
 #include "tests/gles/offscreen_gl.h"
 #include "tests/gles/scene_fixture.h"
+#include "tests/support/missing.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/shot_png.h"
 #include "tests/support/test_world.h"
@@ -34,7 +35,7 @@ std::string describe(Color c) {
 class OffscreenRender : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+    if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
     host.world().set_screen_size({kWidth, kHeight});
     ok = renderer.init(NUMBOX_ASSETS_DIR, host.log());
   }

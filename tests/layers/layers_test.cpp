@@ -78,7 +78,8 @@ struct System {
 };
 const std::vector<System>& system_headers() {
   static const std::vector<System> rules = {
-      {std::regex(R"(^(SDL|SDL2/))"), {"backends/desktop", "tests/e2e", "bench/floor"}},
+      {std::regex(R"(^(SDL|SDL2/))"),
+       {"backends/desktop", "tests/desktop", "tests/e2e", "bench/floor"}},
       {std::regex(R"(^(GLES|EGL|GL/))"),
        {"backends/gles", "backends/desktop", "backends/web", "tests/gles", "tests/window_shots",
         "bench/floor"}},

@@ -12,6 +12,7 @@
 #include "core/rules/stage.h"
 #include "core/rules/walk.h"
 #include "tests/levels/run_command.h"
+#include "tests/support/missing.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -36,7 +37,7 @@ class Replay : public ::testing::Test {
  protected:
   void SetUp() override {
     runner_ = levels_test::bin_dir() / "app" / "numbox";
-    if (!std::filesystem::exists(runner_)) GTEST_SKIP() << "no headless runner at " << runner_;
+    if (!std::filesystem::exists(runner_)) NUMBOX_MISSING() << "no headless runner at " << runner_;
     std::ifstream in(std::string(NUMBOX_DATA_DIR) + "/DBmap.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

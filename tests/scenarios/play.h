@@ -16,6 +16,7 @@
 #include "core/swipe_simple_cst.h"
 #include "engine/world.h"
 #include "platform/prefs.h"
+#include "tests/support/missing.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
 
@@ -147,7 +148,7 @@ class RunnerRuns : public ::testing::Test {
   void SetUp() override {
     const char* bin = std::getenv("NUMBOX_BIN_DIR");
     exe_ = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
-    if (!std::filesystem::exists(exe_)) GTEST_SKIP() << "no runner at " << exe_;
+    if (!std::filesystem::exists(exe_)) NUMBOX_MISSING() << "no runner at " << exe_;
     known_stages(dir_);
   }
 

@@ -17,6 +17,7 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
+#include "tests/support/missing.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -28,7 +29,7 @@ class ShopRunner : public ::testing::Test {
   void SetUp() override {
     const char* bin = std::getenv("NUMBOX_BIN_DIR");
     exe_ = std::string(bin != nullptr ? bin : ".") + "/app/numbox";
-    if (!std::filesystem::exists(exe_)) GTEST_SKIP() << "no runner at " << exe_;
+    if (!std::filesystem::exists(exe_)) NUMBOX_MISSING() << "no runner at " << exe_;
   }
 
   // A saved balance before the first run, written as the game writes it.

@@ -12,10 +12,12 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/missing.h"
+
 namespace {
 
 TEST(ServePy, ATakenPortIsOneLineNamingItAndTheVariable) {
-  if (access("/usr/bin/python3", X_OK) != 0) GTEST_SKIP() << "no /usr/bin/python3";
+  if (access("/usr/bin/python3", X_OK) != 0) NUMBOX_MISSING() << "no /usr/bin/python3";
   const int held = socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(held, 0);
   sockaddr_in at{};

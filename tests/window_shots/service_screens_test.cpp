@@ -17,6 +17,7 @@
 #include "tests/scenarios/play.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+#include "tests/support/missing.h"
 #include "tests/support/shot_png.h"
 #include "tests/window_shots/text_measure.h"
 #include "tests/window_shots/world_shot.h"
@@ -147,7 +148,7 @@ TEST(ServiceScreens, Pictures) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   if (dir.empty()) GTEST_SKIP() << "NUMBOX_WINDOW_SHOTS_SHOTS names no folder for the pictures";
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   for (Size size : kSizes) {
     for (const char* language : {"ko", "en"}) {
       for (const char* which : kScreens) {

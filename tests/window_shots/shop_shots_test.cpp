@@ -20,6 +20,7 @@
 #include "tests/gles/offscreen_gl.h"
 #include "tests/shop/shop_world.h"
 #include "tests/support/contrast.h"
+#include "tests/support/missing.h"
 #include "tests/support/shot_png.h"
 #include "tests/window_shots/world_shot.h"
 
@@ -39,7 +40,7 @@ engine::Color under(gles_test::OffscreenGl& gl, engine::World& world, engine::Ga
 TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}}) {
     for (const char* language : {"ko", "en"}) {
       testing_support::TestWorldOptions o;
@@ -100,7 +101,7 @@ int differing(const std::vector<engine::Color>& a, const std::vector<engine::Col
 // that read them from the disk draws.
 TEST(ShopShots, TheShopsPicturesShowOnceItsAtlasArrives) {
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   constexpr int w = 540, h = 960;
   shop_tests::ShopWorld s(25, 40, [](testing_support::TestWorld& t) {
     t.saved().set(numbox::keys::kHaveItem(1), 1);
@@ -161,7 +162,7 @@ TEST(ShopShots, TheShopsPicturesShowOnceItsAtlasArrives) {
 TEST(ShopShots, EachSkinDressesTheBoardItsOwnWayUnderNumbersThatRead) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   std::vector<engine::Color> plus_looks;
   for (int skin : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
     testing_support::TestWorldOptions o;

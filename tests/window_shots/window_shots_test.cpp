@@ -13,6 +13,7 @@
 #include "tests/scenarios/play.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+#include "tests/support/missing.h"
 #include "tests/support/shot_png.h"
 #include "tests/window_shots/text_measure.h"
 #include "tests/window_shots/world_shot.h"
@@ -198,7 +199,7 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   // One context for the run, as big as the biggest size; smaller ones draw into its corner.
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   for (Sizes size : kSizes) {
     for (const char* language : {"ko", "en"}) {
       for (Variant v : kVariants) {
@@ -242,7 +243,7 @@ TEST(WindowShots, PicturesOfEveryScreen) {
   const std::string dir = testing_support::shot_folder("NUMBOX_AROUND_SHOTS");
   if (dir.empty()) GTEST_SKIP() << "no NUMBOX_AROUND_SHOTS folder";
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
-  if (!gl.failure().empty()) GTEST_SKIP() << "no offscreen GLES 3: " << gl.failure();
+  if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   const Sizes sizes[] = {{540, 960}, {360, 640}, {390, 844}, {1080, 1920}, {1920, 1080}};
   for (Sizes size : sizes) {
     for (const char* language : {"ko", "en"}) {
