@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web page (release assets packed in) and the floor page, and measures both in one
-# run in headless Chromium (bench/web_first_load.mjs).
+# Builds the web page (release assets packed in) and the floor pages, and measures them in one
+# run in headless Chromium: the first visit (bench/web_first_load.mjs), then the share of a core
+# at rest beside an empty page and a peer page (bench/web_rest.mjs).
 #   bench/web_bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,8 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
 mkdir -p build/web/floor
-cp bench/floor/index.html build/web/floor/
+cp bench/floor/index.html bench/floor/peer.html build/web/floor/
 emcc -Os bench/floor/floor_page.c -o build/web/floor/floor.js \
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web
-exec node bench/web_first_load.mjs "$@"
+node bench/web_first_load.mjs "$@"
+exec node bench/web_rest.mjs "$@"

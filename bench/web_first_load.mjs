@@ -39,15 +39,20 @@ async function stageReady(page) {
   return { opening, loading: title - left, stage: stage - play, total: stage };
 }
 
-// Until the worker has kept the other language's texts too (the end of a first visit).
+// Until the worker has kept every file the page fetched (the end of a first visit).
 async function workerDone(page) {
   for (let waited = 0; waited < 30000; waited += 200) {
-    const done = await page.evaluate(() => caches.open('numbox').then((c) => c.keys())
-      .then((keys) => keys.some((k) => /_kor\.json/.test(k.url))));
+    const done = await page.evaluate(async () => {
+      const kept = new Set((await (await caches.open('numbox')).keys())
+        .map((k) => new URL(k.url).pathname));
+      return performance.getEntriesByType('resource').map((e) => new URL(e.name))
+        .filter((u) => u.origin === location.origin && !u.pathname.endsWith('sw.js'))
+        .every((u) => kept.has(u.pathname));
+    });
     if (done) return;
     await new Promise((r) => setTimeout(r, 200));
   }
-  console.log('  (the worker kept no Korean texts in 30 s)');
+  console.log('  (the worker had not kept every fetched file in 30 s)');
 }
 
 const floor = [];

@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/sort.h"
 #include "engine/game_object.h"
@@ -76,6 +77,31 @@ bool Scheduler::resume(Running& running) {
   if (handle.done()) return false;
   begin_wait(handle.promise());
   return true;
+}
+
+double Scheduler::still_for() const {
+  const Clock& clock = world_.clock();
+  // Game time at a speed of 0 (a paused game) never comes.
+  const auto in_game_time = [&clock](double due) {
+    return clock.speed > 0 ? std::max(0.0, (due - clock.time) / clock.speed)
+                           : std::numeric_limits<double>::infinity();
+  };
+  double still = std::numeric_limits<double>::infinity();
+  for (const Call& c : calls_) still = std::min(still, in_game_time(c.due));
+  for (const Running& r : sequences_) {
+    const SequenceWait& wait = r.sequence.handle().promise().wait;
+    switch (wait.kind) {
+      case SequenceWait::Kind::Seconds:
+        still = std::min(still, in_game_time(wait.until));
+        break;
+      case SequenceWait::Kind::RealSeconds:
+        still = std::min(still, std::max(0.0, wait.until - clock.unscaled_time));
+        break;
+      default:
+        return 0;
+    }
+  }
+  return still;
 }
 
 void Scheduler::run_due() {

@@ -22,6 +22,9 @@ class Scheduler {
   void drop_orphans();
   int pending_calls() const { return static_cast<int>(calls_.size()); }
   int running_sequences() const { return static_cast<int>(sequences_.size()); }
+  // Real seconds to the next due call or timed wait at the clock's speed; 0 while a sequence
+  // waits on frames or a condition, infinity when nothing waits.
+  double still_for() const;
 
  private:
   struct Call {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/element.h"
 #include "engine/game_object.h"
@@ -154,6 +155,23 @@ bool Tweens::playing(TweenId id) const {
 bool Tweens::any_playing() const {
   return std::any_of(slots_.begin(), slots_.end(),
                      [this](const Slot& s) { return s.live && !s.complete && !waiting(s); });
+}
+
+double Tweens::still_for(float speed) const {
+  double still = std::numeric_limits<double>::infinity();
+  for (const Slot& s : slots_) {
+    if (!s.live || s.complete || waiting(s)) continue;
+    if (!s.started) return 0;  // its start call is due
+    const double rate = s.tween.unscaled_ ? 1.0 : double(speed);
+    // Its end is a change too (a tween of a delay alone calls its completion then).
+    double next = double(s.tween.duration()) - double(s.elapsed);
+    for (const Tween::Step& step : s.tween.steps_) {
+      if (!step.finished) next = std::min(next, double(step.start) - double(s.elapsed));
+    }
+    if (next <= 1e-6) return 0;
+    if (rate > 0) still = std::min(still, next / rate);
+  }
+  return still;
 }
 
 void Tweens::hold_layers(std::uint32_t mask) {

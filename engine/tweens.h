@@ -27,6 +27,9 @@ class Tweens {
   bool playing(TweenId id) const;
   // Whether any tween is under way (the renderer draws while one is).
   bool any_playing() const;
+  // Real seconds at the clock's `speed` before a tween changes anything: the rest of the delays
+  // of those that wait to begin, 0 while one is under way, infinity with none.
+  double still_for(float speed) const;
   int count() const;
 
   // Tweens on objects of the layers in `mask` that have not begun wait, and count as still, while

@@ -55,11 +55,22 @@ bool World::take_dirty() {
 }
 
 bool World::animating() const {
-  return starts_pending() || tweens_.any_playing() || scheduler_.pending_calls() > 0 ||
-         scheduler_.running_sequences() > 0 || !loads_.empty() || !pending_scene_.empty() ||
+  return next_frame_wanted_ || starts_pending() || tweens_.any_playing() ||
+         scheduler_.pending_calls() > 0 || scheduler_.running_sequences() > 0 || !loads_.empty() ||
+         !pending_scene_.empty() ||
          (platform_.files != nullptr && platform_.files->pending() > 0) ||
          (platform_.ads != nullptr && platform_.ads->pending()) ||
          (platform_.game_services != nullptr && platform_.game_services->pending());
+}
+
+double World::still_for() const {
+  if (next_frame_wanted_ || starts_pending() || !loads_.empty() || !pending_scene_.empty() ||
+      (platform_.files != nullptr && platform_.files->pending() > 0) ||
+      (platform_.ads != nullptr && platform_.ads->pending()) ||
+      (platform_.game_services != nullptr && platform_.game_services->pending())) {
+    return 0;
+  }
+  return std::min(scheduler_.still_for(), tweens_.still_for(clock_.speed));
 }
 
 void World::set_screen_size(Vec2 pixels) {
@@ -451,6 +462,7 @@ void World::frame(float dt) {
   clock_.unscaled_time += dt;
   clock_.time += clock_.delta;
   ++clock_.frame;
+  next_frame_wanted_ = false;
 
   if (platform_.files != nullptr) platform_.files->poll();
   if (platform_.ads != nullptr) platform_.ads->poll();

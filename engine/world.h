@@ -52,6 +52,13 @@ class World {
   void mark_dirty() { dirty_ = true; }
   // Whether the next frame may change something on its own (tweens, sequences, calls, loads).
   bool animating() const;
+  // Real seconds for which the world surely changes nothing on its own: 0 while anything is under
+  // way or is checked every frame, the time to the next delayed call, timed wait or tween step
+  // while only those are waiting, infinity when nothing is. A host may sleep that long.
+  double still_for() const;
+  // For a behaviour that counts time itself in its updates (a countdown by `dt`): the next frame
+  // must come, so no host rests after this one. Asked again each frame while it counts.
+  void want_next_frame() { next_frame_wanted_ = true; }
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
@@ -178,6 +185,7 @@ class World {
   Vec2 screen_{1080, 1920};
   Insets insets_{};
   bool dirty_ = true;
+  bool next_frame_wanted_ = false;
   // The pressable holding the touch, and its object (a removed object leaves none held).
   ObjectId pressed_button_{};
   Element* pressed_ = nullptr;

@@ -140,6 +140,7 @@ void AutoMove::update(float dt) {
     return;
   }
   if (gm->GameStep != 0) {
+    world().want_next_frame();
     wait_ -= dt;
     if (wait_ > -kPauseAfterStage) return;
     if (gm->GameStep == 1) ++run_.cleared;
@@ -154,6 +155,8 @@ void AutoMove::update(float dt) {
   }
   const auto* mover = world().find_first<SwipeSimpleCST>();
   if (mover == nullptr || mover->isMoving || gm->WindowOn) return;
+  // The waits between moves are counted here, frame by frame.
+  world().want_next_frame();
   wait_ -= dt;
   if (wait_ > 0 || next_ >= walk_.size()) return;
   wait_ = StepTime;

@@ -44,6 +44,8 @@ Tickets<PictureArrival>& picture_tickets() {
   return tickets;
 }
 
+void (*g_after_arrival)() = nullptr;
+
 // clang-format off
 // The browser's fetch: sent at once (no database opened first, no XHR), answered into the
 // wasm heap; a missing file or a failed request answers with nothing. A file the page fetched
@@ -99,6 +101,10 @@ EM_JS(void, page_fetch_picture, (const char* url, int ticket), {
 
 }  // namespace
 
+void after_each_arrival(void (*hook)()) {
+  g_after_arrival = hook;
+}
+
 void fetch_bytes(const std::string& url, engine::Callback<void(bool, std::string)> done) {
   page_fetch(url.c_str(), file_tickets().add(std::move(done)));
 }
@@ -117,6 +123,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void numbox_fetched(int ticket, char* bytes, int
     std::free(bytes);
   }
   if (web::Arrival done = web::file_tickets().take(ticket)) done(ok != 0, std::move(data));
+  if (web::g_after_arrival != nullptr) web::g_after_arrival();
 }
 
 // Called by page_fetch_picture with the pixels, or the reason, it put in the heap (ours to free).
@@ -137,6 +144,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void numbox_decoded(int ticket, unsigned char* p
   if (web::PictureArrival done = web::picture_tickets().take(ticket)) {
     done(arrived, std::move(picture));
   }
+  if (web::g_after_arrival != nullptr) web::g_after_arrival();
 }
 
 namespace web {
@@ -156,6 +164,11 @@ void FetchDataFiles::read(const std::string& name, Done done) {
   if (const auto going = on_the_way_.find(name); going != on_the_way_.end()) {
     queue_.share(going->second, std::move(done));
     return;
+  }
+  if (const auto first = first_reads_.find(name); first != first_reads_.end()) {
+    const engine::Callback<void()> run = std::move(first->second);
+    first_reads_.erase(first);
+    run();
   }
   const std::uint64_t id = queue_.request(std::move(done));
   const std::string url = data_file_url(name);

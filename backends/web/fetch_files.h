@@ -19,6 +19,11 @@ class FetchDataFiles : public platform::DataFiles {
   void read(const std::string& name, Done done) override;
   // Answers wait while `hold` says so (files their texts need still on the way), fetched meanwhile.
   void hold_while(engine::Callback<bool()> hold) { hold_ = std::move(hold); }
+  // `first` runs when the file `name` is first asked for, before it is fetched (what the file
+  // needs beside it starts on its way then, and only for a game that reads it).
+  void when_first_read(std::string name, engine::Callback<void()> first) {
+    first_reads_[std::move(name)] = std::move(first);
+  }
   void poll() override {
     if (!hold_ || !hold_()) queue_.poll();
   }
@@ -30,7 +35,11 @@ class FetchDataFiles : public platform::DataFiles {
   FetchQueue queue_;
   std::map<std::string, std::uint64_t> on_the_way_;  // file name -> the fetch bringing it
   engine::Callback<bool()> hold_;
+  std::map<std::string, engine::Callback<void()>> first_reads_;
 };
+
+// Runs after each answer of the two below, once its own callback has run.
+void after_each_arrival(void (*hook)());
 
 // Fetches `url` (relative to the page); `done` runs with whether it arrived and its bytes.
 void fetch_bytes(const std::string& url, engine::Callback<void(bool, std::string)> done);

@@ -42,8 +42,15 @@ constexpr const char* kCanvas = "#canvas";
 constexpr engine::InputQueue::Source kMouse = -1;
 constexpr int kMostBareFrames = 120;
 constexpr int kStepsBeforeFirstFrame = 4;
+// Frames in a row that changed nothing before the page stops asking the browser for frames.
+constexpr int kStillFramesBeforeRest = 3;
+// A wait for the game's next timed event shorter than this is slept through in frames.
+constexpr double kShortestNap = 0.05;
+// The game's Korean texts (ui/localization_manager.h), which only the Korean faces can draw.
+constexpr const char* kKoreanTexts = "localizedText_Quenby_kor.json";
 
 void fetch_asset(const std::string& file);
+void wake();
 
 struct App {
   AppHooks hooks;
@@ -64,6 +71,10 @@ struct App {
   int width = 0, height = 0;  // canvas pixels
   double last_time_ms = -1;
   bool running = false;
+  bool hidden = false;
+  // At rest (no frames asked for) until an event or the game's next timed one.
+  bool resting = false;
+  int still_frames = 0;
   // Each start of the frame loop has its own number; a loop of an earlier start ends itself.
   std::intptr_t loop = 0;
   bool first_frame_shown = false;
@@ -134,6 +145,7 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
         break;
     }
   }
+  wake();
   return EM_TRUE;  // no scrolling, zooming or emulated mouse events
 }
 
@@ -147,12 +159,15 @@ EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
       g_app->touches.press(kMouse, at);
       break;
     case EMSCRIPTEN_EVENT_MOUSEMOVE:
-      if (e->buttons & 1) g_app->touches.move(kMouse, at);
+      // A pointer passing over the page is nothing to the game.
+      if ((e->buttons & 1) == 0) return EM_TRUE;
+      g_app->touches.move(kMouse, at);
       break;
     default:
       g_app->touches.lift(kMouse, at);
       break;
   }
+  wake();
   return EM_TRUE;
 }
 
@@ -163,6 +178,7 @@ EM_BOOL on_wheel(int, const EmscriptenWheelEvent* e, void*) {
                                                        : 1.0;
   // The page's y grows towards the player.
   g_app->touches.wheel(-float(e->deltaY / step), to_screen(e->mouse.clientX, e->mouse.clientY));
+  wake();
   return EM_TRUE;
 }
 
@@ -180,10 +196,12 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
     dir = engine::Direction::Right;
   else if (std::string(e->key) == "Escape") {
     g_app->touches.back();
+    wake();
     return EM_TRUE;
   } else
     return EM_FALSE;
   if (!e->repeat) g_app->touches.key_swipe(dir);
+  wake();
   return EM_TRUE;
 }
 
@@ -225,30 +243,66 @@ EM_JS(void, page_first_frame, (), {
 });
 // clang-format on
 
+void run_loop();
+
+// The page sleeps, as the desktop's window does, once frames change nothing: no animation frame
+// is asked for until an event, or the timeout of the game's next timed event (a delayed call, a
+// timed wait, a tween's delay), whose time then counts as game time.
+bool rest_if_still(const engine::HostFrame& f) {
+  App& app = *g_app;
+  app.still_frames = f.changed ? 0 : app.still_frames + 1;
+  if (app.still_frames < kStillFramesBeforeRest || app.touches.busy()) return false;
+  const double still = app.world->still_for();
+  if (still < kShortestNap) return false;
+  app.resting = true;
+  app.running = false;
+  if (std::isfinite(still)) {
+    emscripten_set_timeout([](void*) { run_loop(); }, still * 1000, nullptr);
+  } else {
+    // Nothing waits: the time until the next event changes nothing.
+    app.last_time_ms = -1;
+  }
+  return true;
+}
+
 EM_BOOL frame(double time_ms, void* loop) {
   App& app = *g_app;
   if (!app.running || reinterpret_cast<std::intptr_t>(loop) != app.loop) return EM_FALSE;
   const double dt = app.last_time_ms < 0 ? 1.0 / 60 : (time_ms - app.last_time_ms) / 1000.0;
   app.last_time_ms = time_ms;
   resize_if_needed();
+  if (app.first_frame_shown) {
+    // A timed rest ends in one frame that takes all the time it slept, in steps the game's
+    // longest frame allows.
+    const int steps = std::max(1, int(std::ceil(dt / engine::kLongestFrame - 1e-9)));
+    engine::HostFrame f;
+    for (int step = 0; step < steps; ++step) {
+      const engine::HostFrame s = engine::host_frame(*app.world, app.touches, dt / steps);
+      f.changed = f.changed || s.changed;
+      f.animating = s.animating;
+    }
+    app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
+#ifdef NUMBOX_WEB_RENDERER
+    if (f.draw()) app.renderer->draw(*app.world, app.width, app.height, false);
+#endif
+    return rest_if_still(f) ? EM_FALSE : EM_TRUE;
+  }
   // Until the first frame shows something the world goes on in smaller steps, each followed by
   // a try at drawing: the start's waits (the settings, the data, the texts, each noticed a step
   // after the last) pass in fewer of the browser's frames.
-  const int steps = app.first_frame_shown ? 1 : kStepsBeforeFirstFrame;
-  for (int step = 0; step < steps; ++step) {
-    const engine::HostFrame f = engine::host_frame(*app.world, app.touches, dt / steps);
+  for (int step = 0; step < kStepsBeforeFirstFrame; ++step) {
+    const engine::HostFrame f =
+        engine::host_frame(*app.world, app.touches, dt / kStepsBeforeFirstFrame);
     app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
-    if (!f.draw() && app.first_frame_shown) break;
     bool shows = true;
 #ifdef NUMBOX_WEB_RENDERER
     // Until then only a frame that shows something is drawn: each bare one keeps the browser's
     // GPU process from the programs and holds the next frame back.
-    const bool skip_bare = !app.first_frame_shown && app.bare_frames < kMostBareFrames;
+    const bool skip_bare = app.bare_frames < kMostBareFrames;
     shows = app.renderer->draw(*app.world, app.width, app.height, skip_bare);
 #endif
-    if (app.first_frame_shown) break;
     // The page's own mark stays until the game shows more than a background, or a while at most.
-    if (shows || (step + 1 == steps && ++app.bare_frames > kMostBareFrames)) {
+    if (shows || (step + 1 == kStepsBeforeFirstFrame && ++app.bare_frames > kMostBareFrames)) {
       app.first_frame_shown = true;
       page_first_frame();
       break;
@@ -257,21 +311,33 @@ EM_BOOL frame(double time_ms, void* loop) {
   return EM_TRUE;
 }
 
+// Asks for frames again, after a rest or while hidden; the time of a timed rest goes on counting.
 void run_loop() {
-  if (g_app->running) return;
-  g_app->running = true;
-  g_app->last_time_ms = -1;
-  ++g_app->loop;
-  emscripten_request_animation_frame_loop(frame, reinterpret_cast<void*>(g_app->loop));
+  App& app = *g_app;
+  if (app.running || app.hidden) return;
+  app.running = true;
+  app.resting = false;
+  app.still_frames = 0;
+  ++app.loop;
+  emscripten_request_animation_frame_loop(frame, reinterpret_cast<void*>(app.loop));
+}
+
+// An event the game must see: a page at rest takes it up in its next frame.
+void wake() {
+  if (g_app != nullptr && g_app->resting) run_loop();
 }
 
 EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-  g_app->audio.set_page_hidden(e->hidden != 0);
-  if (e->hidden) {
-    g_app->running = false;  // the loop ends at its next callback
+  App& app = *g_app;
+  app.audio.set_page_hidden(e->hidden != 0);
+  app.hidden = e->hidden != 0;
+  if (app.hidden) {
+    app.running = false;  // the loop ends at its next callback
     // A finger held while the page went away will never be released.
-    g_app->touches.cancel_all();
+    app.touches.cancel_all();
   } else {
+    // The time spent hidden is no game time.
+    app.last_time_ms = -1;
     run_loop();
   }
   return EM_FALSE;
@@ -352,11 +418,11 @@ void start(AppHooks hooks) {
     out.pixels = std::move(picture.pixels);
     return gles::ImageLoad::Loaded;
   });
-  // The Korean faces come only to a page in Korean, alongside its texts; the texts wait for them
-  // so no frame shows a glyph missing.
-  if (app.device->language() == "ko") {
+  // The Korean faces come with the Korean texts, whatever picked them (the page's language, or
+  // the English texts damaged); answers wait for them so no frame shows a glyph missing.
+  app.files.when_first_read(kKoreanTexts, [] {
     for (const char* face : {"font_ko_regular.ttf", "font_ko_bold.ttf"}) {
-      ++app.fonts_on_the_way;
+      ++g_app->fonts_on_the_way;
       fetch_bytes(std::string("assets/") + face, [face](bool ok, std::string bytes) {
         --g_app->fonts_on_the_way;
         if (ok) g_app->assets.add(std::string("/assets/") + face, std::move(bytes));
@@ -364,8 +430,8 @@ void start(AppHooks hooks) {
         g_app->world->mark_dirty();
       });
     }
-    app.files.hold_while([] { return g_app->fonts_on_the_way > 0; });
-  }
+  });
+  app.files.hold_while([] { return g_app->fonts_on_the_way > 0; });
 #endif
 
   emscripten_set_touchstart_callback(kCanvas, nullptr, EM_FALSE, on_touch);
@@ -379,6 +445,8 @@ void start(AppHooks hooks) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, on_key);
   emscripten_set_wheel_callback(kCanvas, nullptr, EM_FALSE, on_wheel);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on_visibility);
+  // A file that arrives is taken up at once, as is a new canvas size (page.js tells of it).
+  after_each_arrival(wake);
 
   if (app.hooks.register_game) app.hooks.register_game(*app.world);
   app.world->load_scene(0);
@@ -405,6 +473,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_state() {
 // For tests and measurements: frames in a row that changed nothing on screen.
 extern "C" EMSCRIPTEN_KEEPALIVE int numbox_quiet_frames() {
   return web::g_app != nullptr ? web::g_app->quiet_frames : 0;
+}
+
+// Whether the page asks for no frames now (a timed rest included).
+extern "C" EMSCRIPTEN_KEEPALIVE int numbox_resting() {
+  return web::g_app != nullptr && web::g_app->resting ? 1 : 0;
+}
+
+// page.js: the canvas took a new size.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_wake() {
+  web::wake();
 }
 
 // For tests that press a control as a player would: the centre of the visible button on the

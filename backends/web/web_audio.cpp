@@ -15,8 +15,8 @@ namespace {
 // clang-format off
 EM_JS(void, audio_tone, (int wave, float at, float length, float from, float to,
                          const float* events, int count, float master, float knee), {
-  const ctx = Module.numboxAudioContext();
-  if (!ctx || Module.numboxAudioSilent) return;
+  const ctx = Module.numboxSoundContext(at + length);
+  if (!ctx) return;
   if (!Module.numboxAudioOut) {
     const gain = ctx.createGain();
     const limiter = ctx.createDynamicsCompressor();
@@ -69,12 +69,10 @@ EM_JS(void, audio_silence, (int silent, float fade), {
     }
     setTimeout(() => { if (Module.numboxAudioSilent) ctx.suspend().catch(function () {}); },
                fade * 1000 + 20);
-  } else {
-    if (out) {
-      out.gain.cancelScheduledValues(now);
-      out.gain.setValueAtTime(Module.numboxAudioMaster, now);
-    }
-    ctx.resume().catch(function () {});
+  } else if (out) {
+    // The context stays as it is: the next sound resumes it.
+    out.gain.cancelScheduledValues(now);
+    out.gain.setValueAtTime(Module.numboxAudioMaster, now);
   }
 });
 // clang-format on

@@ -2,6 +2,9 @@
 // that fails to say so leaves a stale screen.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/mesh.h"
 #include "engine/tween.h"
 #include "engine/ui/label.h"
@@ -94,6 +97,78 @@ TEST_F(BareWorld, PendingWorkKeepsTheWorldAnimating) {
   EXPECT_TRUE(world().animating()) << "a background load";
   run(0.3);
   EXPECT_FALSE(world().animating());
+}
+
+// How long a host may sleep: until the next timed event, at the clock's speed, and not at all
+// while anything is under way or checked every frame. Slept through in one frame of that length,
+// the event happens in it and not a frame before.
+TEST_F(BareWorld, StillForIsTheTimeToTheNextTimedEvent) {
+  struct Idle : engine::Behaviour {
+    int calls = 0;
+    bool ready = false;
+    void count() { ++calls; }
+    engine::Sequence wait() {
+      co_await engine::wait_seconds(0.4f);
+      ++calls;
+    }
+    engine::Sequence wait_real() {
+      co_await engine::wait_real_seconds(0.4f);
+      ++calls;
+    }
+    engine::Sequence until() {
+      co_await engine::wait_until([this] { return ready; });
+    }
+  };
+  const double never = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* what;
+    float speed;
+    std::function<void(World&, Idle&)> start;
+    double still;  // once started and a frame of 0.01 s has run
+  } cases[] = {
+      {"nothing", 1, [](World&, Idle&) {}, never},
+      {"delayed call", 1, [](World&, Idle& i) { i.invoke(&Idle::count, 0.41f); }, 0.4},
+      {"delayed call, half speed", 0.5f, [](World&, Idle& i) { i.invoke(&Idle::count, 0.205f); },
+       0.4},
+      {"delayed call, paused", 0, [](World&, Idle& i) { i.invoke(&Idle::count, 0.2f); }, never},
+      {"timed wait", 1, [](World&, Idle& i) { i.start_sequence(i.wait()); }, 0.39},
+      {"real-time wait, paused", 0, [](World&, Idle& i) { i.start_sequence(i.wait_real()); }, 0.39},
+      {"tween's delay", 1,
+       [](World& w, Idle& i) {
+         w.tweens().play(engine::Tween(i.object()).move_x(1, 0.2f).delay(0.41f));
+       },
+       0.4},
+      {"condition", 1, [](World&, Idle& i) { i.start_sequence(i.until()); }, 0},
+      {"tween under way", 1,
+       [](World& w, Idle& i) { w.tweens().play(engine::Tween(i.object()).move_x(1, 0.2f)); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& o = world().create(c.what);
+    auto& idle = o.add<Idle>();
+    host.frame(0.01f);
+    world().clock().speed = c.speed;
+    c.start(world(), idle);
+    host.frame(0.01f);
+    if (std::isfinite(c.still)) {
+      EXPECT_NEAR(world().still_for(), c.still, 1e-4);
+    } else {
+      EXPECT_EQ(world().still_for(), never);
+    }
+    if (std::isfinite(c.still) && c.still > 0) {
+      host.frame(float(c.still) - 0.001f);
+      EXPECT_EQ(idle.calls, 0) << "not before its time";
+      host.frame(0.002f);
+      EXPECT_TRUE(idle.calls == 1 || world().still_for() == 0) << "on time";
+    }
+    world().clock().speed = 1;
+    world().remove(o);
+    host.frame(0.01f);
+  }
+  world().want_next_frame();
+  EXPECT_EQ(world().still_for(), 0) << "a countdown in an update";
+  host.frame(0.01f);
+  EXPECT_EQ(world().still_for(), never) << "asked for one frame at a time";
 }
 
 }  // namespace

@@ -17,22 +17,28 @@
   }
   // The game's code and the renderer's files, fetched at once beside numbox.js: they travel while
   // the WebGL context is made below. The game starts when all have answered (a missing asset is
-  // the renderer's to report). The Korean faces come later, to a page in Korean only.
+  // the renderer's to report). The Korean faces come with the Korean texts, below.
   const wasm = fetch('numbox.wasm')
     .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error('numbox.wasm: ' + r.status))))
     .then((bytes) => {
       progress(30);
       return WebAssembly.compile(bytes);
     });
-  // The data files the game's start reads, fetched now rather than a round trip after the game
-  // asks (fetch_files.cpp takes each from here once). Both languages' texts: the game's choice is
-  // its own, and the worker keeps the other's anyway. A name not listed is fetched when asked.
-  const EARLY = ['settings.json', 'DBmap.json', 'DBtileset.json', 'localizedText_Quenby_en.json',
-    'localizedText_Quenby_kor.json'];
+  // The files the game's start reads, fetched now rather than a round trip after the game asks
+  // (fetch_files.cpp takes each from here once; a name not listed is fetched when asked). Of the
+  // texts, those of the language the game will pick by the same rule (language.cpp: the "lang"
+  // of the address, else the browser's, by its first subtag; Korean for "ko" and "kor"), with
+  // the faces that draw them; the other language's come only if the game asks for them.
+  const tag = /^[a-z]{2,3}(?=$|[-_])/i;
+  const asked = tag.exec(new URLSearchParams(location.search).get('lang') || '') ||
+    tag.exec(navigator.language || '');
+  const korean = !!asked && /^(ko|kor)$/i.test(asked[0]);
+  const EARLY = ['data/settings.json', 'data/DBmap.json', 'data/DBtileset.json'].concat(korean
+    ? ['data/localizedText_Quenby_kor.json', 'assets/font_ko_regular.ttf', 'assets/font_ko_bold.ttf']
+    : ['data/localizedText_Quenby_en.json']);
   const early = {};
   EARLY.forEach((name) => {
-    early['data/' + name] = fetch('data/' + name).then((r) => (r.ok ? r.arrayBuffer() : null))
-      .catch(() => null);
+    early[name] = fetch(name).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
   });
   const ASSETS = ['font_base_regular.ttf', 'font_base_bold.ttf'];
   const assets = {};
@@ -50,6 +56,8 @@
     if (canvas.width !== w || canvas.height !== h) {
       canvas.width = w;
       canvas.height = h;
+      // A game at rest asks for no frames: told, it takes the new size in its next one.
+      if (window.Module && Module._numbox_wake) Module._numbox_wake();
     }
   }
   fit();
@@ -69,8 +77,12 @@
   document.addEventListener('dblclick', stop);
   document.addEventListener('contextmenu', stop);
 
-  // The sound context starts on the first touch or key, as browsers require.
+  // The sound context starts on the first touch or key, as browsers require. A running context
+  // keeps the browser's audio thread at work even in silence: it is suspended after a quiet
+  // spell and resumed by the next sound.
   let audio = null;
+  let quiet = 0;
+  const QUIET_MS = 3000;
   function audioContext() {
     if (!audio) {
       const Ctx = window.AudioContext || window.webkitAudioContext;
@@ -79,9 +91,20 @@
     }
     return audio;
   }
-  function unlock() {
+  // The context for a sound about to play that ends `seconds` from now (null when there is no
+  // context, or sound is off), running.
+  function soundContext(seconds) {
     const ctx = audioContext();
-    if (ctx && ctx.state === 'suspended' && !Module.numboxAudioSilent) ctx.resume().catch(() => {});
+    if (!ctx || Module.numboxAudioSilent) return null;
+    if (ctx.state === 'suspended') ctx.resume().catch(() => {});
+    clearTimeout(quiet);
+    quiet = setTimeout(() => {
+      if (audio.state === 'running') audio.suspend().catch(() => {});
+    }, (seconds || 0) * 1000 + QUIET_MS);
+    return ctx;
+  }
+  function unlock() {
+    if (!audio || audio.state !== 'running') soundContext();
   }
   ['touchend', 'mousedown', 'keydown'].forEach((t) => window.addEventListener(t, unlock, true));
 
@@ -109,7 +132,7 @@
     },
     print: (t) => console.log(t),
     printErr: (t) => console.error(t),
-    numboxAudioContext: audioContext,
+    numboxSoundContext: soundContext,
     numboxAudioContextIfAny: () => audio,
     numboxAwake: awake,
     numboxAssets: assets,
@@ -142,6 +165,8 @@
   };
   // Frames in a row that changed nothing on screen (a settled picture).
   window.numboxQuietFrames = () => (Module._numbox_quiet_frames ? Module._numbox_quiet_frames() : 0);
+  // Whether the game asks for no frames now: at rest, or waiting for its next timed event.
+  window.numboxResting = () => !!(Module._numbox_resting && Module._numbox_resting());
   // Where the visible control `name` is, in page pixels, or null.
   window.numboxControlAt = (name) => {
     if (!Module._numbox_control_at || !Module.stringToUTF8) return null;
@@ -155,8 +180,8 @@
 
   // Offline play after the first visit. Only where the page is a secure context. Registered at
   // once (its script is small); once the first frame is up, the worker keeps what the page has
-  // fetched (from the browser's cache, not the network again), and the other language's files
-  // when the page is idle.
+  // fetched (from the browser's cache, not the network again), and what it fetches later (the
+  // shop's pictures, the other language's files if they are ever shown) as it comes.
   let worker = null;
   if ('serviceWorker' in navigator && window.isSecureContext) {
     worker = navigator.serviceWorker.register('sw.js').then(() => navigator.serviceWorker.ready)

@@ -1,13 +1,12 @@
-// Offline play after the first visit. Keeps each file the page fetched, once, as it was fetched;
-// the other language's files when the page says it is idle. The build writes every file's
-// digest below: a new build keeps what did not change and fetches only what did, when asked for.
+// Offline play after the first visit. Keeps each file the page fetched, once, as it was fetched:
+// nothing the visitor never needed (the other language's texts and faces come when they are
+// shown). The build writes every file's digest below: a new build keeps what did not change and
+// fetches only what did, when asked for.
 'use strict';
 const FILES = {
   // @FILES@
 };
 const CACHE = 'numbox';
-// Files only one language needs; the rest belong to every start.
-const LANGUAGE_FILE = /(_(en|kor)\.json|font_ko_\w+\.ttf)$/;
 
 // The page's address ("./", "./?lang=en", "./index.html") and each file's, as listed above.
 function fileOf(url) {
@@ -44,16 +43,6 @@ async function adopt(cache, name, url) {
   }
 }
 
-// A file the page has not needed yet: fetched once, revalidated against the browser's cache.
-async function prefetch(cache, name) {
-  if (await cache.match(keyOf(name))) return;
-  try {
-    await keep(cache, name, await fetch(name));
-  } catch (e) {
-    // Offline: fetched when the page asks for it.
-  }
-}
-
 self.addEventListener('install', () => self.skipWaiting());
 
 // Drops what an earlier build kept and this one changed.
@@ -78,11 +67,6 @@ self.addEventListener('message', (event) => {
     for (const url of new Set(m.urls || [])) {
       const name = fileOf(url);
       if (name !== null && name in FILES) await adopt(cache, name, url);
-    }
-    if (m.type === 'idle') {
-      for (const name of Object.keys(FILES)) {
-        if (LANGUAGE_FILE.test(name)) await prefetch(cache, name);
-      }
     }
   })());
 });

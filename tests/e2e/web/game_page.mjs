@@ -36,9 +36,11 @@ export function watchErrors(page) {
   return errors;
 }
 
-// Until nothing moves on its own: the picture is the settled one.
+// Until nothing moves on its own: the picture is the settled one (a page at rest has stopped
+// counting its frames).
 export function settled(page) {
-  return page.waitForFunction(() => window.numboxQuietFrames() >= 10, null, patience);
+  return page.waitForFunction(() => window.numboxQuietFrames() >= 10 || window.numboxResting(),
+    null, patience);
 }
 
 // The browser's next `n` frames.

@@ -42,13 +42,13 @@ test('stage 1 by touch to the clear window; stage 2 waits after a reload; offlin
     });
     assert.deepEqual(canvas.slice(0, 2), canvas.slice(2));
 
-    // Each file of the start came once, and the data files the page fetched ahead are the ones
-    // the game read: only the other language's texts are left for the worker.
+    // Each file of the start came once, and the files the page fetched ahead are the ones the
+    // game read; nothing of the other language came.
     const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
       .map((e) => new URL(e.name).pathname));
     assert.deepEqual(fetched.filter((p, i) => fetched.indexOf(p) !== i), []);
-    assert.deepEqual(await page.evaluate(() => Object.keys(Module.numboxEarly)),
-      ['data/localizedText_Quenby_kor.json']);
+    assert.deepEqual(await page.evaluate(() => Object.keys(Module.numboxEarly)), []);
+    assert.deepEqual(fetched.filter((p) => /_kor\.json|font_ko_/.test(p)), []);
 
     await closeTutorial(page);
 
@@ -389,6 +389,146 @@ test('a worn skin\'s texture draws when it comes; a damaged one is reported and 
       }
       // The game goes on.
       await openSideMenu(page);
+    } finally {
+      await close();
+    }
+  }
+});
+
+// Whether the page asks the browser for no frames: at rest, its frame count stands still over
+// the browser's next frames.
+async function restsStill(page) {
+  await page.waitForFunction(() => window.numboxResting(), null, patience);
+  const before = await page.evaluate(() => window.numboxQuietFrames());
+  await frames(page, 30);
+  assert.equal(await page.evaluate(() => window.numboxResting()), true);
+  assert.equal(await page.evaluate(() => window.numboxQuietFrames()), before, 'no frame ran');
+}
+
+test('the page rests on the title, a stage and the paused window; a swipe after a minute at rest is taken at once', async () => {
+  const { context, page, close } = await phone({ width: 390, height: 844, scale: 2 });
+  try {
+    const errors = watchErrors(page);
+    // The page's clocks under the test's hand: they run as the wall clock's until moved on.
+    await page.clock.install();
+    await page.goto(server.url + '?lang=en');
+    await waitFor(page, "s.scene === 'Opening'");
+    await tapControl(page, 'Opening');
+    await waitFor(page, "s.scene === 'OpennigScene' && s.controls.includes('PlayBtn')");
+    await restsStill(page);
+    await tapControl(page, 'PlayBtn');
+    await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
+    await closeTutorial(page);
+    await restsStill(page);
+
+    // The sound context sleeps too, a while after the last sound (the taps' ticks).
+    await page.waitForFunction(() => Module.numboxAudioContextIfAny() &&
+      Module.numboxAudioContextIfAny().state === 'suspended', null, patience);
+
+    await tapControl(page, 'PauseBtn');
+    await waitFor(page, "s.WindowOn && s.controls.includes('CloseBtn')");
+    await restsStill(page);
+    await tapControl(page, 'CloseBtn');
+    await waitFor(page, '!s.WindowOn');
+    await restsStill(page);
+
+    // A minute at rest passes in an instant; the next swipe starts its step in the next frames.
+    await page.clock.fastForward(60000);
+    assert.equal(await page.evaluate(() => window.numboxResting()), true);
+    const cdp = await context.newCDPSession(page);
+    const [first] = stageOneWalk();
+    await swipe(page, cdp, first);
+    const woke = await page.evaluate(() => performance.now());
+    await waitFor(page, 's.currentMoveCount === 1');
+    const taken = await page.evaluate(() => performance.now());
+    assert.ok(taken - woke < 400, `the swipe was taken ${(taken - woke).toFixed(0)} ms after it`);
+    assert.equal(await page.evaluate(() => Module.numboxAudioContextIfAny().state), 'running',
+      'the step\'s sound woke the sound context');
+    await restsStill(page);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+test('resting between its timed events, the opening leaves on time and the attract mode plays', async () => {
+  const { page, close } = await phone();
+  try {
+    const errors = watchErrors(page);
+    await page.addInitScript(() => {
+      if (!sessionStorage.getItem('seeded')) {
+        sessionStorage.setItem('seeded', '1');
+        localStorage.setItem('numbox.prefs', '{"OpenNum":{"i":1},"EventView":{"i":1}}');
+      }
+    });
+    await page.goto(server.url + '?lang=en');
+    // The English opening hands over after 9 s of game time; its two texts change nothing for
+    // seconds at a time, and the page sleeps through them.
+    const opened = await waitFor(page, "s.scene === 'Opening' && performance.now()")
+      .then((h) => h.jsonValue());
+    const [slept, left] = await page.waitForFunction(() => {
+      window.sleptInOpening = window.sleptInOpening || window.numboxResting();
+      const s = window.numboxState();
+      return s.scene !== 'Opening' && [window.sleptInOpening, performance.now()];
+    }, null, { timeout: 20000, polling: 10 }).then((h) => h.jsonValue());
+    assert.ok(slept, 'the page rested during the opening');
+    // Plus the start's long frames, which the game takes at a tenth of a second at most (0.3 s
+    // in this browser, with or without rests).
+    const seconds = (left - opened) / 1000;
+    assert.ok(seconds > 9 && seconds < 9.5, `the opening lasted ${seconds.toFixed(2)} s`);
+
+    await waitFor(page, "s.scene === 'AutoMove'");
+    await waitFor(page, 's.currentMoveCount >= 3');
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
+
+// The Korean faces come with the Korean texts, whatever chose them: the page's language by any
+// of its spellings, or the English texts damaged with the Korean ones standing in; neither comes
+// to a page that shows English (a page in Korean fetches its faces ahead, even if its texts then
+// turn out damaged and the English ones stand in).
+test('the fonts follow the texts shown', async () => {
+  const en = 'localizedText_Quenby_en.json';
+  const kor = 'localizedText_Quenby_kor.json';
+  const cases = [
+    { query: '?lang=en', shown: en, faces: false },
+    { query: '?lang=ko', shown: kor, faces: true },
+    { query: '?lang=kor', shown: kor, faces: true },
+    { query: '?lang=ko-KR', shown: kor, faces: true },
+    { query: '?lang=en', shown: kor, faces: true, damaged: en },
+    { query: '?lang=kor', shown: en, faces: true, damaged: kor },
+  ];
+  const pictures = {};
+  for (const c of cases) {
+    const { page, close } = await phone({ serviceWorkers: 'block' });
+    try {
+      const errors = watchErrors(page);
+      if (c.damaged) {
+        await page.route(new RegExp(c.damaged.replace('.', '\\.') + '$'),
+          (route) => route.fulfill({ status: 200, contentType: 'application/json', body: '{"items":' }));
+      }
+      await page.goto(server.url + c.query);
+      await waitFor(page, "s.scene === 'Opening'");
+      await settled(page);
+      const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+        .map((e) => new URL(e.name).pathname.split('/').pop()));
+      const what = `${c.query}${c.damaged ? ', ' + c.damaged + ' damaged' : ''}`;
+      const faces = fetched.filter((p) => /^font_ko_/.test(p)).sort();
+      assert.deepEqual(faces, c.faces ? ['font_ko_bold.ttf', 'font_ko_regular.ttf'] : [], what);
+      const texts = fetched.filter((p) => /^localizedText_/.test(p)).sort();
+      assert.deepEqual(texts, c.damaged ? [en, kor] : [c.shown], what);
+      // The opening at rest below the damaged-data notice, drawn as the page in that language
+      // draws it.
+      const picture = await page.screenshot({ clip: { x: 0, y: 160, width: 360, height: 480 } });
+      fs.writeFileSync(path.join(shots, `web_fonts_${c.query.slice(6)}${c.damaged ? '_damaged' : ''}.png`), picture);
+      if (!(c.shown in pictures)) pictures[c.shown] = picture;
+      const share = await differing(page, pictures[c.shown], picture);
+      // (The notice's shadow reaches a few pixels in; a line of "??" for Hangul is thousands.)
+      assert.ok(share < 0.0005, `${what}: ${share} of the pixels differ from ${c.shown}'s opening`);
+      assert.equal(errors.length, c.damaged ? 1 : 0, `${what}: ${errors.join('\n')}`);
+      if (c.damaged) assert.match(errors[0], new RegExp('the texts come from ' + c.shown));
     } finally {
       await close();
     }
