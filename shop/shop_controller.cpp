@@ -14,7 +14,9 @@ namespace numbox {
 
 void ShopController::start() {
   currentStage = GameManager::StoredStage(world());
-  invoke(&ShopController::AddItems, kListDelay);
+  // Listed before the first frame, so the screen fades in over its skins; a catalogue still on
+  // its way is waited for.
+  AddItems();
 }
 
 void ShopController::AddItems() {
@@ -66,6 +68,12 @@ void ShopController::SelectItem(ShopItemScript* itemScript) {
     const bool current = entry == itemScript;
     entry->SetSelected(current);
     if (current) entry->SelectID(static_cast<int>(i));
+  }
+}
+
+void ShopController::ShowUse() {
+  for (const engine::Ref<ShopItemScript>& entry : m_lItems) {
+    if (ShopItemScript* item = entry.get()) item->ShowUse();
   }
 }
 

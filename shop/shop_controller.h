@@ -1,6 +1,6 @@
 #pragma once
 // The shop's scrolling list: one entry per skin, copied from the entry template into a grid
-// inside a scroll view, 0.1 s after the screen starts; a tap makes an entry the current one.
+// inside a scroll view, before the screen's first frame; a tap makes an entry the current one.
 #include <string>
 #include <vector>
 
@@ -27,6 +27,8 @@ class ShopController : public engine::Behaviour {
   Result<void> AddItem(int id);
   void SelectItem(ShopItemScript* itemScript);
   void ClearAll();
+  // Every entry's "In use" and "Owned" anew, after the skin in use or an ownership changed.
+  void ShowUse();
 
   std::vector<engine::Ref<ShopItemScript>> m_lItems;
   std::string m_gObjSampleItem;  // the entry template's resource path

@@ -1,6 +1,7 @@
 #include "shop/shop_item_script.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/sound_cue.h"
 #include "engine/game_object.h"
@@ -34,6 +35,21 @@ void set_text(engine::Label* l, const std::string& t) {
 bool owns(engine::World& world, int id) {
   return saves(world).get(keys::kHaveItem(id)) == 1;
 }
+// The name of the skin whose picture is `picture` ("shop_wood" is "skin_wood"); empty where the
+// texts have none.
+std::string skin_name(const engine::World& world, const std::string& picture) {
+  const std::string_view stem = std::string_view(picture).substr(
+      picture.rfind("shop_", 0) == 0 ? std::string_view("shop_").size() : 0);
+  const std::string key = std::string(text::kSkinNamePrefix) + std::string(stem);
+  return LocalizationManager::Has(world, key) ? LocalizationManager::G(world, key) : std::string();
+}
+
+std::string opens_after(const engine::World& world, int stage) {
+  std::string words = LocalizationManager::G(world, text::kOpensAfter);
+  const std::size_t at = words.find("{n}");
+  if (at != std::string::npos) words.replace(at, 3, std::to_string(stage));
+  return words;
+}
 }  // namespace
 
 Result<void> ShopItemScript::SetInfo(int id) {
@@ -43,14 +59,13 @@ Result<void> ShopItemScript::SetInfo(int id) {
   if (!open) return DataError{open.error()};
   OpenLv = *open;
   show(BuyBtn, false);
-  if (m_sprIcon != nullptr) {
-    const Result<std::string> name = tiles.GetText(ReadJsonTileset::kSheet, id, "name");
-    if (!name) return DataError{name.error()};
-    m_sprIcon->set_picture(*name);
-  }
+  const Result<std::string> name = tiles.GetText(ReadJsonTileset::kSheet, id, "name");
+  if (!name) return DataError{name.error()};
+  if (m_sprIcon != nullptr) m_sprIcon->set_picture(*name);
+  set_text(m_lblName, skin_name(world(), *name));
   // The open level is the price too; "buycost" is not read.
   Cost = OpenLv;
-  set_text(m_lblCost, std::to_string(Cost));
+  SetCost();
   const int stage = m_cParent != nullptr ? m_cParent->currentStage : 1;
   if (OpenLv < stage) {
     set_text(m_lblOpenLv, "");
@@ -61,19 +76,45 @@ Result<void> ShopItemScript::SetInfo(int id) {
       set_text(m_lblCost, "");
       show(m_lblCost, false);
       if (id == saves(world()).get(keys::kSelectTileID)) show(m_sprFrame, true);
+      ShowUse();
       return {};
     }
     saves(world()).set(keys::kHaveItem(id), 0);
     show(m_lblCost, true);
+    ShowUse();
     return {};
   }
   show(DeemBtn, true);
   show(m_lblOpenLv, true);
-  set_text(m_lblOpenLv, "Lv " + std::to_string(OpenLv));
+  set_text(m_lblOpenLv, opens_after(world(), OpenLv));
   if (m_sprIcon != nullptr) m_sprIcon->set_color(kLockedTint);
   set_text(m_lblCost, "");
   show(m_lblCost, false);
+  ShowUse();
   return {};
+}
+
+void ShopItemScript::SetCost() {
+  // A skin that costs nothing says so; its gem would read as a price of nothing.
+  set_text(m_lblCost,
+           Cost == 0 ? LocalizationManager::G(world(), text::kFree) : std::to_string(Cost));
+  if (m_lblCost == nullptr) return;
+  engine::GameObject& label = m_lblCost->object();
+  if (!cost_x_) cost_x_ = label.local_position().x;
+  if (engine::GameObject* gem = label.find_child("GemIcon")) gem->set_active(Cost != 0);
+  // The word alone stands in the middle; a number stands after its gem.
+  const engine::Vec3 at = label.local_position();
+  label.set_local_position({Cost == 0 ? 0.0f : *cost_x_, at.y, at.z});
+}
+
+void ShopItemScript::ShowUse() {
+  const bool open = !locked();
+  // The skin the boards are drawn in, owned or (the plain skin of a fresh install) not.
+  const bool in_use = open && listed_id_ == saves(world()).get(keys::kSelectTileID);
+  show(m_sprInUse, in_use);
+  const bool owned_spare = open && !in_use && owns(world(), listed_id_);
+  set_text(m_lblState, owned_spare ? LocalizationManager::G(world(), text::kOwned) : "");
+  show(m_lblState, owned_spare);
 }
 
 void ShopItemScript::OnClick() {
@@ -98,6 +139,7 @@ void ShopItemScript::SelectID(int id) {
     show(BuyBtn, false);
   }
   ThisID = id;
+  if (m_cParent != nullptr) m_cParent->ShowUse();
 }
 
 void ShopItemScript::BuySelectItem() {
@@ -120,6 +162,7 @@ void ShopItemScript::BuySelectItem() {
     // No wallet on show: the balance still pays.
     saves(world()).set(keys::kGemNumSave, saves(world()).get(keys::kGemNumSave) - Cost);
   }
+  if (m_cParent != nullptr) m_cParent->ShowUse();
 }
 
 void ShopItemScript::ShakeBuyButton() {

@@ -27,12 +27,17 @@ class ShopItemScript : public engine::Behaviour {
   void SelectID(int id);
   void OnClick();
   void BuySelectItem();
+  // Marks the skin in use and says "Owned" on the others owned, from the stored state.
+  void ShowUse();
 
   ShopController* m_cParent = nullptr;
   engine::Sprite* m_sprIcon = nullptr;
   engine::Sprite* m_sprFrame = nullptr;
   engine::Label* m_lblOpenLv = nullptr;
   engine::Label* m_lblCost = nullptr;
+  engine::Label* m_lblName = nullptr;   // the skin's name, a text of both languages
+  engine::Label* m_lblState = nullptr;  // "Owned" on an owned skin not in use
+  engine::GameObject* m_sprInUse = nullptr;
   engine::GameObject* BuyBtn = nullptr;
   engine::Label* lbl_BuyBtn = nullptr;
   engine::GameObject* DeemBtn = nullptr;
@@ -46,12 +51,15 @@ class ShopItemScript : public engine::Behaviour {
   bool owned() const;
   bool frame_shown() const;
 
-  static constexpr engine::Color kLockedTint{10 / 255.0f, 10 / 255.0f, 10 / 255.0f, 1};
+  // A locked skin's preview: dimmed, but its colours still seen.
+  static constexpr engine::Color kLockedTint{0.55f, 0.55f, 0.55f, 1};
 
  private:
   void ShakeBuyButton();
+  void SetCost();
   int listed_id_ = 0;
   std::optional<float> buy_rest_x_;
+  std::optional<float> cost_x_;
   engine::TweenId shake_{};
 };
 

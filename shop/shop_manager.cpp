@@ -15,8 +15,11 @@ void ShopManager::start() {
 engine::Sequence ShopManager::FadeIn() {
   if (m_Fade == nullptr) co_return;
   m_Fade->object().set_active(true);
-  co_await engine::wait_seconds(m_fDuration * 0.5f);
-  world().tweens().play(engine::Tween(m_Fade->object()).fade_to(0.0f, m_fDuration));
+  // From the first frame, half seen through, over the list already made: a cover held whole
+  // showed a blank screen for half a second and more on every visit.
+  m_Fade->set_alpha(kFirstCover);
+  world().tweens().play(engine::Tween(m_Fade->object()).fade_to(0.0f, m_fDuration * 0.5f));
+  co_return;
 }
 
 void ShopManager::update(float) {

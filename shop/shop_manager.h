@@ -19,6 +19,8 @@ class ShopManager : public engine::Behaviour {
 
   engine::Sprite* m_Fade = nullptr;
   float m_fDuration = 1.0f;
+  // The cover's opacity in the shop's first frame.
+  static constexpr float kFirstCover = 0.5f;
 
  private:
   engine::Sequence FadeIn();

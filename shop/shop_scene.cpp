@@ -26,7 +26,8 @@ namespace {
 
 constexpr engine::Color kBackground{1.0f, 0.957f, 0.902f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kDim{0.24f, 0.24f, 0.24f, 0.6f};
+// Under a locked skin's words: white on it reads at 9 : 1.
+constexpr engine::Color kBand{0.3f, 0.3f, 0.3f, 1};
 
 // The list: a view between the title bar and the play button, two entries a row.
 constexpr engine::Vec2 kViewSize{1000, 1370};
@@ -48,15 +49,15 @@ engine::GameObject& shop_item(engine::World& w) {
   item.m_sprFrame = &ui::picture(w, &root, "m_sprFrame", pictures::kFrame,
                                  {kEntry.x + 24, kEntry.y + 24}, {0, 0}, p.ColorStar);
   item.m_sprFrame->object().set_active(false);
-  item.m_sprIcon = &ui::picture(w, &root, "m_sprIcon", pictures::kWhite, {260, 260}, {0, 115});
+  item.m_sprIcon = &ui::picture(w, &root, "m_sprIcon", pictures::kWhite, {240, 240}, {0, 120});
 
-  item.m_lblCost = &ui::label(w, &root, "m_lblCost", "", 64, {30, -62}, {220, 0});
+  item.m_lblCost = &ui::label(w, &root, "m_lblCost", "", 60, {30, -112}, {220, 0});
   item.m_lblCost->set_bold(true);
-  ui::picture(w, &item.m_lblCost->object(), "GemIcon", pictures::kGem, {64, 64}, {-100, 0});
+  ui::picture(w, &item.m_lblCost->object(), "GemIcon", pictures::kGem, {60, 60}, {-100, 0});
 
   // 144 units is 48 dp on the narrowest phone.
   engine::Button& buy = ui::captioned_button(w, &root, "BuyBtn", pictures::kButton, {360, 144},
-                                             {0, -186}, text::kBuy, p.ColorPlus);
+                                             {0, -196}, text::kBuy, p.ColorPlus);
   buy.bind(item, &ShopItemScript::BuySelectItem);
   item.BuyBtn = &buy.object();
   if (engine::GameObject* caption = buy.object().find_child("Caption")) {
@@ -64,16 +65,31 @@ engine::GameObject& shop_item(engine::World& w) {
   }
   buy.object().set_active(false);
 
-  // Over the whole entry, so a locked skin's taps end here and choose nothing.
+  // Over the whole entry, so a locked skin's taps end here and choose nothing. It covers nothing
+  // but the words of the stage the skin waits for: the preview shows, dimmed, with the lock in
+  // its corner.
   engine::Button& deem =
-      ui::button(w, &root, "DeemBtn", pictures::kPanel, kEntry, {0, 0}, {}, kDim);
-  ui::picture(w, &deem.object(), "Lock", pictures::kLock, {120, 120}, {0, 115});
+      ui::button(w, &root, "DeemBtn", pictures::kPanel, kEntry, {0, 0}, {}, {1, 1, 1, 0});
+  ui::picture(w, &deem.object(), "Lock", pictures::kLock, {84, 84}, {170, 215}, ui::kInk);
+  ui::picture(w, &deem.object(), "Band", pictures::kButton, {420, 86}, {0, -112}, kBand);
   item.DeemBtn = &deem.object();
   deem.object().set_active(false);
 
-  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 64, {0, -62}, {300, 0});
+  // Over the cover, so the stage a locked skin waits for reads in white on its band.
+  item.m_lblName = &ui::label(w, &root, "m_lblName", "", 52, {0, -30}, {420, 0});
+  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 50, {0, -112}, {420, 0});
   item.m_lblOpenLv->set_bold(true);
   item.m_lblOpenLv->set_color(kWhite);
+  item.m_lblState = &ui::label(w, &root, "m_lblState", "", 52, {0, -112}, {420, 0});
+  item.m_lblState->set_bold(true);
+  // The skin in use, marked on its preview's top edge.
+  engine::Sprite& in_use =
+      ui::picture(w, &root, "InUse", pictures::kButton, {230, 72}, {0, 236}, p.ColorDoor);
+  engine::Label& in_use_word =
+      ui::label(w, &in_use.object(), "InUseWord", "", 40, {0, 0}, {210, 0});
+  localize(in_use_word, text::kInUse).set_bold(true);
+  item.m_sprInUse = &in_use.object();
+  in_use.object().set_active(false);
 
   ui::stack(root, kEntryDepth);
   return root;

@@ -68,6 +68,13 @@ inline constexpr const char* kDemo = "ui_demo";
 
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
+inline constexpr const char* kInUse = "shop_in_use";
+inline constexpr const char* kOwned = "shop_owned";
+inline constexpr const char* kFree = "shop_free";  // the price of a skin that costs nothing
+// The stage a locked skin waits for; "{n}" stands for its number.
+inline constexpr const char* kOpensAfter = "shop_opens";
+// A skin's name: this prefix and its picture's name after "shop_" ("skin_wood").
+inline constexpr const char* kSkinNamePrefix = "skin_";
 
 inline constexpr std::array kAll{
     kLoading,      kFailMessage, kClearMessage, kReasonOutOfMoves,
@@ -82,7 +89,8 @@ inline constexpr std::array kAll{
     kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
     kGemVideo,     kOpening1,    kOpening2,     kPlay,
     kTagline,      kDemo,        kBuy,          kDataDamaged,
-    kPlayerWord,   kSkipStage,
+    kPlayerWord,   kSkipStage,   kInUse,        kOwned,
+    kFree,         kOpensAfter,
 };
 
 }  // namespace numbox::text

@@ -43,7 +43,9 @@ TEST(ShopScreen, ASkinOpensOnceTheStageIsPastItsLevel) {
     ASSERT_TRUE(s.ready);
     numbox::ShopItemScript& wood = s.item(1);
     EXPECT_EQ(wood.locked(), c.locked) << c.stage;
-    EXPECT_EQ(wood.m_lblOpenLv->text(), c.locked ? "Lv 5" : "") << c.stage;
+    // The stage that opens it, in the game's own word.
+    EXPECT_EQ(wood.m_lblOpenLv->text(), c.locked ? "Clear stage 5" : "") << c.stage;
+    EXPECT_EQ(wood.m_lblName->text(), "Wood") << "named, locked or not";
     EXPECT_EQ(wood.m_lblCost->object().active_self(), !c.locked) << c.stage;
     const engine::Color icon =
         c.locked ? numbox::ShopItemScript::kLockedTint : engine::Color{1, 1, 1, 1};
@@ -72,7 +74,9 @@ TEST(ShopScreen, AFreshInstallUsesSkinZeroButOwnsNothing) {
   numbox::ShopItemScript& plain = s.item(0);
   EXPECT_FALSE(plain.locked());
   EXPECT_FALSE(plain.owned());
-  EXPECT_EQ(plain.m_lblCost->text(), "0");
+  EXPECT_EQ(plain.m_lblCost->text(), "Free") << "its price of 0";
+  EXPECT_FALSE(plain.m_lblCost->object().find_child("GemIcon")->active_self());
+  EXPECT_TRUE(plain.m_sprInUse->active_self()) << "the boards are drawn in it";
   EXPECT_FALSE(plain.frame_shown());
   EXPECT_TRUE(s.item(1).locked());
 
@@ -88,6 +92,57 @@ TEST(ShopScreen, AFreshInstallUsesSkinZeroButOwnsNothing) {
   ASSERT_TRUE(s.tap("BuyBtn"));
   EXPECT_TRUE(plain.owned());
   EXPECT_EQ(s.stored(kGemNumSave), 1) << "skin 0 costs nothing";
+  EXPECT_TRUE(plain.m_sprInUse->active_self());
+  EXPECT_FALSE(plain.m_lblState->object().active_self()) << "in use says no more";
+}
+
+// Each entry read at a glance, in both languages: its name, "In use" on the skin the boards are
+// drawn in, "Owned" on the others owned, a price on the rest; a change of skin moves the marks.
+TEST(ShopScreen, EachSkinIsNamedAndTheOneInUseAndTheOwnedAreMarked) {
+  const struct {
+    const char* language;
+    const char* wood;
+    const char* owned;
+    const char* opens;
+  } cases[] = {{"en", "Wood", "Owned", "Clear stage 30"},
+               {"ko", "나무", "보유", "스테이지 30 클리어"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    testing_support::TestWorldOptions o;
+    o.language = c.language;
+    ShopWorld s(
+        21, 30,
+        [](testing_support::TestWorld& w) {
+          w.saved().set(kHaveItem(1), 1);
+          w.saved().set(kHaveItem(2), 1);
+          w.saved().set(kSelectTileID, 2);
+        },
+        o);
+    ASSERT_TRUE(s.ready);
+    EXPECT_EQ(s.item(1).m_lblName->text(), c.wood);
+    for (int id = 0; id < s.controller()->TotalItemNum; ++id) {
+      EXPECT_FALSE(s.item(id).m_lblName->text().empty()) << id;
+    }
+    const auto marks = [&](int id) {
+      numbox::ShopItemScript& e = s.item(id);
+      return std::string(e.m_sprInUse->active_self() ? "in use" : "") +
+             (e.m_lblState->object().active_self() ? e.m_lblState->text() : "") +
+             (e.m_lblCost->object().active_self() ? "$" + e.m_lblCost->text() : "");
+    };
+    EXPECT_EQ(marks(2), "in use");
+    EXPECT_EQ(marks(1), c.owned);
+    EXPECT_EQ(marks(3), "$20");
+    EXPECT_EQ(s.item(4).m_lblOpenLv->text(), c.opens);
+    // The wood skin chosen: the marks change places.
+    ASSERT_TRUE(s.tap_item(1));
+    EXPECT_EQ(marks(1), "in use");
+    EXPECT_EQ(marks(2), c.owned);
+    // A purchase puts the bought skin in use.
+    ASSERT_TRUE(s.tap_item(3));
+    ASSERT_TRUE(s.tap("BuyBtn"));
+    EXPECT_EQ(marks(3), "in use");
+    EXPECT_EQ(marks(1), c.owned);
+  }
 }
 
 TEST(ShopScreen, BuyingPaysWhenTheBalanceCoversThePrice) {

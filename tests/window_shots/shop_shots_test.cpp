@@ -37,7 +37,7 @@ engine::Color under(gles_test::OffscreenGl& gl, engine::World& world, engine::Ga
   return gl.at(static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
-TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
+TEST(ShopShots, OpenIconsInColourLockedOnesDimmedButSeen) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
@@ -66,7 +66,9 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDark) {
       shot.take(s.w.world(), w, h);
       const float locked = brightness(under(gl, s.w.world(), s.item(4).m_sprIcon->object()));
       EXPECT_GT(open, 0.45f) << language << " " << w;
-      EXPECT_LT(locked, 0.25f) << language << " " << w;
+      // A preview of the skin, dimmed: not the black square it was.
+      EXPECT_LT(locked, open * 0.8f) << language << " " << w;
+      EXPECT_GT(locked, 0.3f) << language << " " << w;
       if (!dir.empty()) {
         s.controller()->m_scrollView->scroll_to(0);
         shot.take(s.w.world(), w, h);
