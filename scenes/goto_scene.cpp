@@ -1,5 +1,6 @@
 #include "scenes/goto_scene.h"
 
+#include "base/language.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "platform/device.h"
@@ -14,7 +15,7 @@ namespace numbox {
 
 void GotoScene::start() {
   const platform::Device* device = world().platform().device;
-  const bool korean = device != nullptr && device->language().rfind("ko", 0) == 0;
+  const bool korean = device != nullptr && is_korean(device->language());
   delayTime = korean ? 6.0f : 9.0f;
   delayTime2 = korean ? 3.4f : 5.0f;
   invoke(&GotoScene::CallLoadScene, delayTime);

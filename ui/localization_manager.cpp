@@ -1,7 +1,6 @@
 #include "ui/localization_manager.h"
 
-#include <cctype>
-
+#include "base/language.h"
 #include "context/game_context.h"
 #include "core/app_data_read.h"
 #include "core/read_json.h"
@@ -17,15 +16,6 @@ namespace numbox {
 LocalizationManager* LocalizationManager::instance(const engine::World& world) {
   return game(world).localization.get();
 }
-
-namespace {
-// The language subtag alone ("ko-KR" and "ko_KR" are Korean); "kok" (Konkani) is not.
-bool is_korean(const std::string& language) {
-  std::string code = language.substr(0, language.find_first_of("-_."));
-  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return code == "ko" || code == "kor";
-}
-}  // namespace
 
 void LocalizationManager::awake() {
   // The first manager keeps its table; a later copy of the first scene brings nothing new.

@@ -22,7 +22,11 @@ TEST(Opening, FreshInstallRunsOpeningLoadingAndTitleOnTheLanguagesTimings) {
   const struct {
     const char* language;
     double second_text, loading;
-  } cases[] = {{"ko", 3.4, 6.0}, {"en", 5.0, 9.0}};
+  } cases[] = {{"ko", 3.4, 6.0},
+               {"kor", 3.4, 6.0},
+               {"en", 5.0, 9.0},
+               // Konkani: the English timing, as its texts are English.
+               {"kok", 5.0, 9.0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
     TestWorld w(real_flow(c.language));
