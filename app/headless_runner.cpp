@@ -26,10 +26,11 @@ using Dir = headless::HeadlessHost::Dir;
 // One word of the script. A plain record rather than a variant: GCC 12's optimiser warns on a
 // variant holding a string (-Wmaybe-uninitialized) where nothing is uninitialised.
 struct Step {
-  enum class Kind { Swipe, Wait, Tap, Back } kind = Kind::Wait;
+  enum class Kind { Swipe, Wait, Tap, Back, Key } kind = Kind::Wait;
   Dir dir = Dir::Up;
   double seconds = 0;
   std::string name;
+  engine::Key key = engine::Key::Tab;
 };
 
 // Game time after which a wait for the game is given up: far beyond any fade or load.
@@ -38,6 +39,22 @@ constexpr double kPatience = 60.0;
 constexpr double kSettle = 0.25;
 // A script's waits together, and the whole run's game time, stay within an hour.
 constexpr double kMaxGameTime = 3600.0;
+
+// The keys a `key:` step names, as the keyboard's keys are called.
+bool key_named(const std::string& name, engine::Key& key) {
+  static constexpr std::pair<const char*, engine::Key> kKeys[] = {
+      {"Tab", engine::Key::Tab},     {"Shift+Tab", engine::Key::BackTab},
+      {"Enter", engine::Key::Enter}, {"Space", engine::Key::Space},
+      {"Up", engine::Key::Up},       {"Down", engine::Key::Down},
+      {"Left", engine::Key::Left},   {"Right", engine::Key::Right}};
+  for (const auto& [n, k] : kKeys) {
+    if (name == n) {
+      key = k;
+      return true;
+    }
+  }
+  return false;
+}
 
 bool parse_steps(const std::string& script, std::vector<Step>& steps, std::string& error) {
   std::istringstream words(script);
@@ -71,10 +88,18 @@ bool parse_steps(const std::string& script, std::vector<Step>& steps, std::strin
       steps.push_back({Step::Kind::Wait, Dir::Up, s, {}});
     } else if (w.rfind("tap:", 0) == 0 && w.size() > 4) {
       steps.push_back({Step::Kind::Tap, Dir::Up, 0, w.substr(4)});
-    } else if (w == "back") {
+    } else if (w == "back" || w == "key:Escape") {
       steps.push_back({Step::Kind::Back, Dir::Up, 0, {}});
+    } else if (w.rfind("key:", 0) == 0) {
+      Step step{Step::Kind::Key, Dir::Up, 0, {}};
+      if (!key_named(w.substr(4), step.key)) {
+        error = "step \"" + w +
+                "\": the keys are Tab, Shift+Tab, Enter, Space, Up, Down, Left, Right, Escape";
+        return false;
+      }
+      steps.push_back(step);
     } else {
-      error = "unknown step \"" + w + "\" (steps are U D L R wait:SECONDS tap:NAME back)";
+      error = "unknown step \"" + w + "\" (steps are U D L R wait:SECONDS tap:NAME key:KEY back)";
       return false;
     }
   }
@@ -253,6 +278,15 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
       case Step::Kind::Back:
         host.input().back();
         host.advance(kSettle, host.fps);
+        break;
+      case Step::Kind::Key:
+        // An arrow on a board is a swipe: the step is over when the move is.
+        host.input().key(step.key);
+        host.play_finger();
+        run_until(host, [&] {
+          const auto* mover = world.find_first<numbox::SwipeSimpleCST>();
+          return mover == nullptr || !mover->isMoving;
+        });
         break;
       case Step::Kind::Tap:
         if (!host.tap(step.name)) {

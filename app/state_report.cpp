@@ -10,22 +10,14 @@
 #include "platform/prefs.h"
 #include "shop/shop_report.h"
 #include "ui/data_notice.h"
+#include "ui/keyboard_focus.h"
 
 namespace numbox {
 
 std::vector<std::string> visible_controls(const engine::World& world) {
   std::vector<std::string> names;
-  auto& w = const_cast<engine::World&>(world);
   for (engine::Button* b : world.find_all<engine::Button>()) {
-    if (!b->active_and_enabled() || !b->interactable || b->effective_alpha() <= 0) continue;
-    // A control another lies over (a locked shop entry under its greyed-out button), or one
-    // its scroll view has moved out of sight, is not there to press.
-    const engine::Camera* camera = w.camera_for_layer(b->object().layer());
-    if (camera != nullptr) {
-      const engine::Vec3 centre = camera->world_to_screen(b->object().world_position());
-      if (engine::Button::top_at(w, {centre.x, centre.y}) != b) continue;
-    }
-    names.push_back(b->object().name());
+    if (b->reachable()) names.push_back(b->object().name());
   }
   return names;
 }
@@ -60,6 +52,7 @@ json::Document state_report(engine::World& world) {
   }
   r.AddMember("WindowOn", gm ? json::Value(gm->WindowOn.get()) : json::Value(), a);
   r.AddMember("controls", json::text_list(visible_controls(world), a), a);
+  r.AddMember("focus", json::text(focused_control(world), a), a);
   r.AddMember("shop", shop_report(world, a), a);
   r.AddMember("boxSkin", box_skin_report(world, a), a);
   r.AddMember("notice", json::text_list(data_notice_lines(world), a), a);

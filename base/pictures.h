@@ -19,8 +19,9 @@ inline constexpr const char* kVibrateOff = "vibrate_off";
 inline constexpr const char* kDoorIcon = "icon_door";
 inline constexpr const char* kPlayerIcon = "icon_player";
 inline constexpr const char* kWhite = "white";
-inline constexpr const char* kFrame = "frame";     // the shop's selection frame
-inline constexpr const char* kLock = "icon_lock";  // over a locked skin
+inline constexpr const char* kFocusRing = "focus_ring";  // round the keyboard's focus
+inline constexpr const char* kFrame = "frame";           // the shop's selection frame
+inline constexpr const char* kLock = "icon_lock";        // over a locked skin
 // The shop's skin icons are named by the catalogue's "name" members.
 
 }  // namespace numbox::pictures

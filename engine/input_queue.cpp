@@ -109,7 +109,44 @@ void InputQueue::start_key_swipe() {
   key_path_.push_back(start + travel);
 }
 
+namespace {
+
+bool arrow_direction(Key key, Direction& direction) {
+  switch (key) {
+    case Key::Up:
+      direction = Direction::Up;
+      return true;
+    case Key::Down:
+      direction = Direction::Down;
+      return true;
+    case Key::Left:
+      direction = Direction::Left;
+      return true;
+    case Key::Right:
+      direction = Direction::Right;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void InputQueue::fill(Input& input) {
+  // What the last frame said of the arrows decides the keys that came since.
+  input.keys.clear();
+  for (Key key : keys_) {
+    Direction direction;
+    if (input.arrows_move && arrow_direction(key, direction)) {
+      key_swipes_.push_back(direction);
+    } else {
+      input.keys.push_back(key);
+    }
+  }
+  keys_.clear();
+  input.presses.swap(presses_);
+  presses_.clear();
+  input.pointer_began = false;
   input.touches.clear();
   input.back_pressed = back_;
   back_ = false;
@@ -141,6 +178,7 @@ void InputQueue::fill(Input& input) {
     }
     if (!p.began_delivered) {
       t.phase = TouchPhase::Began;
+      if (p.source != kKeys) input.pointer_began = true;
       t.position = p.delivered;
       p.began_delivered = true;
     } else if (p.position != p.delivered) {
@@ -164,7 +202,8 @@ void InputQueue::fill(Input& input) {
 }
 
 bool InputQueue::busy() const {
-  if (back_ || wheel_ != 0 || !letters_.empty() || !key_swipes_.empty() || !key_path_.empty())
+  if (back_ || wheel_ != 0 || !letters_.empty() || !keys_.empty() || !presses_.empty() ||
+      !key_swipes_.empty() || !key_path_.empty())
     return true;
   return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) {
     return p.source == kKeys || !p.began_delivered || p.position != p.delivered || p.lifted ||

@@ -49,6 +49,10 @@ class InputQueue {
   }
   // A letter key (upper case), seen in the next frame's input.
   void letter(char upper) { letters_ += upper; }
+  // A focus key; an arrow becomes a key swipe when the game said arrows are moves.
+  void key(Key key) { keys_.push_back(key); }
+  // A control pressed by its name, as by a screen reader.
+  void press_control(std::string name) { presses_.push_back(std::move(name)); }
 
   // This frame's touches and back key into `input`.
   void fill(Input& input);
@@ -81,6 +85,8 @@ class InputQueue {
   float wheel_ = 0;
   Vec2 wheel_at_{};
   std::string letters_;
+  std::vector<Key> keys_;
+  std::vector<std::string> presses_;
   Vec2 screen_{1080, 1920};
   Callback<bool(Vec2)> blocked_;
 };

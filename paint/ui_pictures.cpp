@@ -175,6 +175,14 @@ Rgba player_icon(P p) {
   return fill(hex(0x3D3D3D), d);
 }
 
+// The keyboard's focus: a band of the panels' ink with a light edge inside it, so it reads on the
+// warm background and against a button of any colour.
+Rgba focus_ring(P p) {
+  const float outer = rounded_rect(p, {4, 4}, {92, 92}, 42);
+  const Rgba ink = fill(hex(0x3D3D3D), std::max(outer, -(outer + 7)));
+  return over(ink, fill(rgb(1, 1, 1, 0.95f), std::max(outer + 7, -(outer + 11))));
+}
+
 Rgba white(P) {
   return kWhite;
 }
@@ -200,6 +208,7 @@ const std::vector<Drawing>& ui_pictures() {
       {names::kDoorIcon, 128, 128, {0, 0, 0, 0}, of_point<door_icon>},
       {names::kPlayerIcon, 128, 128, {0, 0, 0, 0}, of_point<player_icon>},
       {names::kWhite, 16, 16, {0, 0, 0, 0}, of_point<white>},
+      {names::kFocusRing, 96, 96, {46, 46, 46, 46}, of_point<focus_ring>},
   };
   return pictures;
 }

@@ -156,6 +156,7 @@ void register_ui_templates(engine::World& world) {
         ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -205},
                              text::kOk, settings(w).palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
+    close.focus_on_arrival = true;
     ui::stack(root, 100);
     return root;
   });

@@ -16,6 +16,7 @@
 #include "services/local_game_services.h"
 #include "shop/shop_scene.h"
 #include "ui/data_notice.h"
+#include "ui/keyboard_focus.h"
 #include "ui/service_screens.h"
 
 namespace numbox {
@@ -28,6 +29,7 @@ void register_game_with(engine::World& world, const StartPlan& plan) {
   // Everything the game has one of starts afresh with this world: a new run remembers nothing.
   world.set_context(std::make_unique<GameContext>());
   install_data_notice(world);
+  install_keyboard_focus(world);
   // A device without a game-services platform keeps the game's own on the device.
   LocalScreens screens;
   screens.ranking = [&world](const std::string& player, const std::vector<BoardRow>& rows) {

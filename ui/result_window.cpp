@@ -71,8 +71,10 @@ void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
   streak.set_active(false);
   m.PerfectNumSet = &streak;
 
-  ui::captioned_button(w, &set, "NextBtn", pictures::kButton, kWide, {}, text::kNext, p.ColorDoor)
-      .bind(gm, &GameManager::NextScene);
+  engine::Button& next = ui::captioned_button(w, &set, "NextBtn", pictures::kButton, kWide, {},
+                                              text::kNext, p.ColorDoor);
+  next.bind(gm, &GameManager::NextScene);
+  next.focus_on_arrival = true;
 }
 
 void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
@@ -98,9 +100,10 @@ void pause_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
   const Palette& p = settings(w).palette;
   engine::GameObject& set = ui::node(w, &win, "PauseSet");
   m.PauseSet = &set;
-  ui::captioned_button(w, &set, "CloseBtn", pictures::kButton, kWide, {}, text::kResume,
-                       p.ColorDoor)
-      .bind(gm, &GameManager::WinClose);
+  engine::Button& resume = ui::captioned_button(w, &set, "CloseBtn", pictures::kButton, kWide, {},
+                                                text::kResume, p.ColorDoor);
+  resume.bind(gm, &GameManager::WinClose);
+  resume.focus_on_arrival = true;
 }
 
 }  // namespace
@@ -133,9 +136,12 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
   pause_set(world, m, win, gm);
 
   // Retry, shop and home stand under every variant (Retry leads a failure).
-  ui::captioned_button(world, &win, "RetryBtn", pictures::kButton, kSmall, {}, text::kRetry,
-                       p.ColorPlus)
-      .bind(gm, &GameManager::ReloadScene);
+  // The first of a window's marked buttons on the screen takes the focus: Next or Resume above
+  // Retry, and Retry where it leads a failure.
+  engine::Button& retry = ui::captioned_button(world, &win, "RetryBtn", pictures::kButton, kSmall,
+                                               {}, text::kRetry, p.ColorPlus);
+  retry.bind(gm, &GameManager::ReloadScene);
+  retry.focus_on_arrival = true;
   engine::GameObject& low = ui::node(world, &win, "LowRow");
   ui::captioned_button(world, &low, "ShopBtn", pictures::kButton, kSmall, {0, 0}, text::kShop,
                        p.ColorStar)

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
@@ -68,6 +69,7 @@ engine::GameObject& window(engine::World& world, engine::GameObject* parent, std
   engine::GameObject& root = node(world, parent, std::move(name));
   root.add<engine::Widget>().set_color({0, 0, 0, 0});
   root.add<WindowEntrance>();
+  root.add<engine::FocusTrap>();
   if (dimmed == Dimmed::Yes) {
     picture(world, &root, "Dim", pictures::kWhite, {0, 0}, {0, 0}, kDim).full_screen = true;
   }

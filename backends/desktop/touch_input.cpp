@@ -5,23 +5,35 @@
 namespace desktop {
 namespace {
 
-bool swipe_key(SDL_Scancode key, engine::Direction& dir) {
-  switch (key) {
+// The arrows and WASD by where they sit, whatever the layout: moves on a board, focus keys
+// elsewhere (the game says which).
+bool focus_key(const SDL_Keysym& key, engine::Key& out) {
+  switch (key.scancode) {
     case SDL_SCANCODE_UP:
     case SDL_SCANCODE_W:
-      dir = engine::Direction::Up;
+      out = engine::Key::Up;
       return true;
     case SDL_SCANCODE_DOWN:
     case SDL_SCANCODE_S:
-      dir = engine::Direction::Down;
+      out = engine::Key::Down;
       return true;
     case SDL_SCANCODE_LEFT:
     case SDL_SCANCODE_A:
-      dir = engine::Direction::Left;
+      out = engine::Key::Left;
       return true;
     case SDL_SCANCODE_RIGHT:
     case SDL_SCANCODE_D:
-      dir = engine::Direction::Right;
+      out = engine::Key::Right;
+      return true;
+    case SDL_SCANCODE_TAB:
+      out = (key.mod & KMOD_SHIFT) != 0 ? engine::Key::BackTab : engine::Key::Tab;
+      return true;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      out = engine::Key::Enter;
+      return true;
+    case SDL_SCANCODE_SPACE:
+      out = engine::Key::Space;
       return true;
     default:
       return false;
@@ -83,9 +95,9 @@ WindowAction TouchInput::handle(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       if (e.key.repeat != 0) break;
       const SDL_Scancode key = e.key.keysym.scancode;
-      engine::Direction dir;
-      if (swipe_key(key, dir)) {
-        queue_.key_swipe(dir);
+      engine::Key focus;
+      if (focus_key(e.key.keysym, focus)) {
+        queue_.key(focus);
       } else if (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK) {
         queue_.back();
       } else if (key == SDL_SCANCODE_F11) {

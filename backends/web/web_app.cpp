@@ -182,25 +182,34 @@ EM_BOOL on_wheel(int, const EmscriptenWheelEvent* e, void*) {
   return EM_TRUE;
 }
 
-// The arrow keys and WASD by where they sit on the keyboard, whatever its layout.
+// The arrows and WASD by where they sit on the keyboard, whatever its layout: moves on a board,
+// focus keys elsewhere (the game says which). The browser's own Tab, Enter and Space are the
+// game's: the page's buttons for screen readers follow the game's focus.
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* e, void*) {
   const std::string code = e->code;
-  engine::Direction dir;
+  if (e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;  // the browser's own shortcuts
+  engine::Key key;
   if (code == "ArrowUp" || code == "KeyW")
-    dir = engine::Direction::Up;
+    key = engine::Key::Up;
   else if (code == "ArrowDown" || code == "KeyS")
-    dir = engine::Direction::Down;
+    key = engine::Key::Down;
   else if (code == "ArrowLeft" || code == "KeyA")
-    dir = engine::Direction::Left;
+    key = engine::Key::Left;
   else if (code == "ArrowRight" || code == "KeyD")
-    dir = engine::Direction::Right;
+    key = engine::Key::Right;
+  else if (code == "Tab")
+    key = e->shiftKey ? engine::Key::BackTab : engine::Key::Tab;
+  else if (code == "Enter" || code == "NumpadEnter")
+    key = engine::Key::Enter;
+  else if (code == "Space")
+    key = engine::Key::Space;
   else if (std::string(e->key) == "Escape") {
     g_app->touches.back();
     wake();
     return EM_TRUE;
   } else
     return EM_FALSE;
-  if (!e->repeat) g_app->touches.key_swipe(dir);
+  if (!e->repeat) g_app->touches.key(key);
   wake();
   return EM_TRUE;
 }

@@ -51,6 +51,14 @@ bool Button::takes_touch_at(Vec2 screen_point) const {
          contains(screen_point);
 }
 
+bool Button::reachable() const {
+  if (!active_and_enabled() || !interactable || effective_alpha() <= 0) return false;
+  const Camera* camera = world().camera_for_layer(object().layer());
+  if (camera == nullptr) return true;
+  const Vec3 centre = camera->world_to_screen(object().world_position());
+  return top_at(world(), {centre.x, centre.y}) == this;
+}
+
 Button* Button::top_at(World& world, Vec2 screen_point) {
   return kind_cast<Button>(world.pressable_at(screen_point));
 }

@@ -14,6 +14,9 @@ class Button : public Widget {
 
   Callback<void()> on_click;
   bool interactable = true;
+  // A window's first choice: it takes the focus when it comes within reach (and gives it back
+  // when it goes).
+  bool focus_on_arrival = false;
 
   // Binds the click to an operation of another behaviour; a removed target makes it a no-op.
   template <class T>
@@ -33,6 +36,9 @@ class Button : public Widget {
   // The topmost active, interactable button under a screen point.
   static Button* top_at(World& world, Vec2 screen_point);
   bool contains(Vec2 screen_point) const;
+  // Whether a player can press it now: on, pressable, not fully transparent, and neither lying
+  // under another nor scrolled out of its view.
+  bool reachable() const;
 
   bool takes_touch_at(Vec2 screen_point) const override;
   int touch_depth() const override { return depth(); }

@@ -78,7 +78,8 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
 }
 
 // The golden run: one script at three frame rates gives one stored digest of the report's state
-// (every field but the log and what the screen shows: the controls and the notice) and every saved
+// (every field but the log and what the screen shows: the controls, the focus and the notice) and
+// every saved
 // entry. It changes only on purpose: a
 // change of rule, timing or saved format says so in its commit, with the new digest.
 TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
@@ -93,8 +94,57 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
     nlohmann::json state = nlohmann::json::parse(r.out);
     state.erase("log");
     state.erase("controls");
+    state.erase("focus");
     state.erase("notice");
     EXPECT_EQ(engine::md5_hex(state.dump()), kGolden) << fps << " fps: " << state.dump();
+  }
+}
+
+// The keyboard alone, the player's way from the opening: a key focuses the opening and presses
+// it, Enter presses Play, the tutorial's OK, and the clear window's Next, each focused as its
+// window opens; the arrows are the moves on the board; Tab walks the clear window to the shop,
+// and the shop's way back leads to the next stage. The report names the focus at each stop.
+TEST_F(Runner, PlaysFromTheOpeningThroughTwoStagesAndTheShopByKeysAlone) {
+  // The shipped data with this fixture's stages, so no notice of a missing file takes the focus.
+  ScratchDir full;
+  std::filesystem::copy(NUMBOX_DATA_DIR, full.path(), std::filesystem::copy_options::recursive);
+  for (const char* file : {"DBmap.json", "settings.json"}) {
+    std::filesystem::copy_file(data.file(file), full.file(file),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  struct Stop {
+    std::string keys;
+    const char* scene;
+    const char* focus;
+  };
+  const Stop stops[] = {
+      {"key:Tab", "Opening", "Opening"},
+      {"key:Enter wait:3 key:Enter", "OpennigScene", "PlayBtn"},
+      {"key:Enter wait:2", "ProtoType", "TutoCloseBtn"},
+      {"key:Enter wait:1 key:Down key:Left key:Left key:Up wait:3", "ProtoType", "NextBtn"},
+      {"key:Enter wait:2 key:Down key:Left key:Left key:Up wait:3", "ProtoType", "NextBtn"},
+      {"key:Tab key:Tab", "ProtoType", "ShopBtn"},
+      {"key:Enter wait:2", "ShopScene", ""},
+      {"key:Escape wait:2", "ProtoType", ""},
+  };
+  std::string script;
+  for (const Stop& stop : stops) {
+    script += stop.keys + " ";
+    SCOPED_TRACE(script);
+    const Outcome r =
+        numbox("--headless --data " + full.path().string() + " --seed 5 --play \"" + script + "\"");
+    ASSERT_EQ(r.status, 0);
+    const nlohmann::json report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["scene"], stop.scene);
+    EXPECT_EQ(report["focus"], stop.focus);
+    EXPECT_TRUE(report["notice"].empty());
+    if (std::string(stop.focus) == "NextBtn") {
+      EXPECT_EQ(report["GameStep"], 1);
+      EXPECT_EQ(report["currentMoveCount"], 4);
+    }
+    if (std::string(stop.focus) == "ShopBtn") {
+      EXPECT_EQ(report["prefs"]["Stage"], 2);
+    }
   }
 }
 
@@ -124,6 +174,8 @@ TEST_F(Runner, AWrongScriptIsRefused) {
       "--headless --scene ProtoType --play \"tap:NextBtn\"",  // not visible now
       "--headless --scene Nowhere",                           // no such scene
       "--headless --scene Start",                             // the first scene is no start
+      "--headless --play \"key:F5\"",                         // no such key
+      "--headless --play \"key:\"",                           // no key at all
   };
   for (const char* args : cases) {
     const Outcome r = numbox(std::string(args) + " " + data_arg());

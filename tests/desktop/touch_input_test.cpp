@@ -57,15 +57,24 @@ SDL_Event key(SDL_Scancode code, Uint8 repeat = 0) {
   return e;
 }
 
+SDL_Event key_with(SDL_Scancode code, Uint16 mod) {
+  SDL_Event e = key(code);
+  e.key.keysym.mod = mod;
+  return e;
+}
+
 struct Frame {
   std::vector<engine::Touch> touches;
   bool back = false;
+  std::vector<engine::Key> keys;
 };
 
-Frame frame(TouchInput& in) {
+// A frame of a game whose board takes the arrows unless `arrows_move` says otherwise.
+Frame frame(TouchInput& in, bool arrows_move = true) {
   engine::Input input;
+  input.arrows_move = arrows_move;
   in.fill(input);
-  return {input.touches, input.back_pressed};
+  return {input.touches, input.back_pressed, input.keys};
 }
 
 // Frames until nothing is left to deliver, each frame's first touch recorded.
@@ -189,6 +198,24 @@ TEST(TouchInput, EscapeIsTheBackKeyForOneFrameAndF11AsksForFullScreen) {
   EXPECT_FALSE(frame(in).back);
   EXPECT_EQ(in.handle(key(SDL_SCANCODE_F11)), WindowAction::ToggleFullScreen);
   EXPECT_TRUE(frame(in).touches.empty());
+}
+
+// Off a board the arrows and WASD are focus keys, with Tab, Shift-Tab, Enter and Space, in the
+// order pressed; a held key's repeats are not presses.
+TEST(TouchInput, FocusKeysReachTheGameAsKeysWhereNoBoardTakesTheArrows) {
+  using K = engine::Key;
+  TouchInput in = hidpi();
+  for (SDL_Scancode code : {SDL_SCANCODE_TAB, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
+                            SDL_SCANCODE_SPACE, SDL_SCANCODE_UP, SDL_SCANCODE_D}) {
+    in.handle(key(code));
+  }
+  in.handle(key_with(SDL_SCANCODE_TAB, KMOD_LSHIFT));
+  in.handle(key(SDL_SCANCODE_TAB, 1));
+  const Frame f = frame(in, false);
+  EXPECT_TRUE(f.touches.empty());
+  EXPECT_EQ(f.keys,
+            (std::vector<K>{K::Tab, K::Enter, K::Enter, K::Space, K::Up, K::Right, K::BackTab}));
+  EXPECT_FALSE(in.busy());
 }
 
 TEST(TouchInput, EachSwipeKeyPlaysOneDragInItsDirection) {

@@ -47,8 +47,8 @@ std::uint64_t digest(const std::vector<unsigned char>& bytes) {
 TEST(PaintedPage, HoldsThePlacesTheShippedAtlasHad) {
   gles::PictureAtlas atlas;
   gles::place_painted_pictures(atlas);
-  EXPECT_EQ(atlas.width(), 552);
-  EXPECT_EQ(atlas.height(), 648);
+  EXPECT_EQ(atlas.width(), 416);
+  EXPECT_EQ(atlas.height(), 888);
   struct Place {
     int x, y, w, h;
     int border[4];
@@ -56,22 +56,23 @@ TEST(PaintedPage, HoldsThePlacesTheShippedAtlasHad) {
   // The atlas tool's description of it: names, rectangles and fixed borders.
   const std::map<std::string, Place> shipped = {
       {"button", {208, 8, 160, 128, {56, 66, 56, 58}}},
-      {"button_round", {376, 8, 128, 128, {}}},
-      {"cross", {144, 344, 128, 128, {}}},
-      {"gem", {280, 208, 128, 128, {}}},
-      {"icon_door", {280, 480, 128, 128, {}}},
-      {"icon_pause", {416, 208, 128, 128, {}}},
-      {"icon_player", {416, 480, 128, 128, {}}},
-      {"icon_skip", {8, 344, 128, 128, {}}},
-      {"menu_stroke", {8, 616, 128, 24, {}}},
+      {"button_round", {8, 208, 128, 128, {}}},
+      {"cross", {8, 480, 128, 128, {}}},
+      {"focus_ring", {144, 752, 96, 96, {46, 46, 46, 46}}},
+      {"gem", {8, 344, 128, 128, {}}},
+      {"icon_door", {280, 616, 128, 128, {}}},
+      {"icon_pause", {144, 344, 128, 128, {}}},
+      {"icon_player", {8, 752, 128, 128, {}}},
+      {"icon_skip", {280, 344, 128, 128, {}}},
+      {"menu_stroke", {248, 752, 128, 24, {}}},
       {"panel", {8, 8, 192, 192, {72, 76, 72, 72}}},
-      {"sound_off", {416, 344, 128, 128, {}}},
-      {"sound_on", {280, 344, 128, 128, {}}},
-      {"star", {8, 208, 128, 128, {}}},
-      {"star_empty", {144, 208, 128, 128, {}}},
-      {"vibrate_off", {144, 480, 128, 128, {}}},
-      {"vibrate_on", {8, 480, 128, 128, {}}},
-      {"white", {144, 616, 16, 16, {}}},
+      {"sound_off", {280, 480, 128, 128, {}}},
+      {"sound_on", {144, 480, 128, 128, {}}},
+      {"star", {144, 208, 128, 128, {}}},
+      {"star_empty", {280, 208, 128, 128, {}}},
+      {"vibrate_off", {144, 616, 128, 128, {}}},
+      {"vibrate_on", {8, 616, 128, 128, {}}},
+      {"white", {384, 752, 16, 16, {}}},
   };
   ASSERT_EQ(atlas.pictures().size(), shipped.size());
   for (const auto& [name, place] : shipped) {
@@ -88,7 +89,7 @@ TEST(PaintedPage, HoldsThePlacesTheShippedAtlasHad) {
   }
   // Its pixels, premultiplied: a change to any picture shows here. They are within one level of
   // the shipped file's (a shade's pixel takes the mean of its corner samples, see below).
-  EXPECT_EQ(digest(page_of_parts(atlas).pixels), 0x7759e93b7ed3f292ull);
+  EXPECT_EQ(digest(page_of_parts(atlas).pixels), 0x2a50117f6e6c3f82ull);
   gles::PaintedPart part;
   EXPECT_FALSE(gles::paint_part("no such picture", part));
 }
