@@ -103,7 +103,8 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
 // The keyboard alone, the player's way from the opening: a key focuses the opening and presses
 // it, Enter presses Play, the tutorial's OK, and the clear window's Next, each focused as its
 // window opens; the arrows are the moves on the board; Tab walks the clear window to the shop,
-// and the shop's way back leads to the next stage. The report names the focus at each stop.
+// and the shop's way back (its last button) leads to the next stage. The report names the focus at
+// each stop.
 TEST_F(Runner, PlaysFromTheOpeningThroughTwoStagesAndTheShopByKeysAlone) {
   // The shipped data with this fixture's stages, so no notice of a missing file takes the focus.
   ScratchDir full;
@@ -125,7 +126,8 @@ TEST_F(Runner, PlaysFromTheOpeningThroughTwoStagesAndTheShopByKeysAlone) {
       {"key:Enter wait:2 key:Down key:Left key:Left key:Up wait:3", "ProtoType", "NextBtn"},
       {"key:Tab key:Tab", "ProtoType", "ShopBtn"},
       {"key:Enter wait:2", "ShopScene", ""},
-      {"key:Escape wait:2", "ProtoType", ""},
+      {"key:Shift+Tab", "ShopScene", "GoPlayBtn"},  // from nowhere, back to the last
+      {"key:Enter wait:2", "ProtoType", ""},
   };
   std::string script;
   for (const Stop& stop : stops) {
