@@ -1,12 +1,12 @@
 #include "ui/keyboard_focus.h"
 
+#include "base/pictures.h"
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
 #include "engine/game_object.h"
 #include "engine/ui/focus.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
-#include "base/pictures.h"
 
 namespace numbox {
 

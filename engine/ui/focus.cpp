@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/sort.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "base/sort.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 
