@@ -11,6 +11,7 @@
 #include "backends/headless/headless_host.h"
 #include "core/game_manager.h"
 #include "core/swipe_simple_cst.h"
+#include "daily/civil_date.h"
 #include "engine/world.h"
 #include "json/json_write.h"
 #include "scenes/game_registry.h"
@@ -220,6 +221,9 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   host.fps = options.fps;
   engine::World& world = host.world();
   world.random().seed(options.seed ? *options.seed : engine::Random::time_seed());
+  if (const auto date = numbox::daily::parse_date(options.date)) {
+    host.device().set_now_seconds(numbox::daily::day_number(*date) * 86400LL + 12 * 3600);
+  }
   numbox::StartPlan plan;
   if (options.stage) {
     plan.scene = numbox::kStageScene;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/scene_names.h"
+#include "daily/civil_date.h"
 
 namespace app {
 
@@ -56,6 +57,7 @@ std::string usage() {
          "  --play \"STEPS\"      U D L R, wait:SECONDS, tap:NAME, back\n"
          "  --fps F             frames per second, 1 to 1000 (default 60)\n"
          "  --seed N            the random draw of stages past the last one\n"
+         "  --date YYYY-MM-DD   the device's day (the stage of the day, its streak)\n"
          "  --ads none|finished|skipped|failed\n"
          "                      the scripted ads service (default none)\n"
          "  --services refuse|accept|local\n"
@@ -110,6 +112,10 @@ Parsed parse_options(const std::vector<std::string>& args, const std::string& de
       if (!number(v, n))
         return fail("--seed takes a number from 0 to 4294967295, not \"" + v + "\"");
       o.seed = n;
+    } else if (a == "--date") {
+      if (!value(o.date)) return r;
+      if (!numbox::daily::parse_date(o.date))
+        return fail("--date takes a date YYYY-MM-DD from 1970-01-01, not \"" + o.date + "\"");
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
       if (!startable(o.scene)) {

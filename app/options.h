@@ -14,6 +14,7 @@ struct Options {
   std::string lang;
   std::optional<int> stage;
   std::optional<std::uint32_t> seed;  // none: a new seed every launch
+  std::string date;   // --date YYYY-MM-DD: the device's day (noon of it); empty: the clock's
   std::string scene;  // --scene: the scene to start after the first scene's start-up work
   double fps = 60;
   std::string play;                 // the headless runner's steps

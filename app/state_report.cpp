@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "core/game_manager.h"
+#include "daily/daily_report.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -56,6 +57,7 @@ json::Document state_report(engine::World& world) {
   r.AddMember("shop", shop_report(world, a), a);
   r.AddMember("boxSkin", box_skin_report(world, a), a);
   r.AddMember("notice", json::text_list(data_notice_lines(world), a), a);
+  r.AddMember("daily", daily::daily_report(world, a), a);
   json::Value prefs(rapidjson::kObjectType);
   if (const platform::PreferenceStore* store = world.platform().prefs) {
     for (const platform::PrefEntry& e : store->entries()) {

@@ -38,6 +38,9 @@ class ReadJson;
 class ReadJsonTileset;
 class UIManager;
 struct GameSettings;
+namespace daily {
+struct DailyPlay;
+}
 
 struct GameContext final : engine::WorldContext {
   ENGINE_KIND(GameContext, engine::WorldContext);
@@ -46,6 +49,8 @@ struct GameContext final : engine::WorldContext {
   // The protected store over this world's preference store, random source and log, with the
   // secrets of the settings: protected_prefs(world).
   std::shared_ptr<EncryptedPlayerPrefs> protected_prefs;
+  // The stage of the day being played, or asked for from the title: daily::daily_play(world).
+  std::shared_ptr<daily::DailyPlay> dailyPlay;
 
   // Single instances. A reference to a removed component reads as none.
   engine::Ref<GameManager> gameManager;

@@ -25,6 +25,14 @@ class Device {
   virtual void reclaim_memory() {}
   // Wall-clock seconds since 1970 (the dates the game keeps beside records).
   virtual long long now_seconds() const { return static_cast<long long>(std::time(nullptr)); }
+  // How far east of UTC the device's clock zone lies at `utc_seconds`, in seconds (the edge of
+  // the player's civil day).
+  virtual long long utc_offset_seconds(long long utc_seconds) const {
+    const auto t = static_cast<std::time_t>(utc_seconds);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) return 0;
+    return local.tm_gmtoff;
+  }
 };
 
 }  // namespace platform

@@ -95,9 +95,14 @@ void build_title_scene(engine::World& world) {
   ui::captioned_button(world, &centre, "PlayBtn", pictures::kButton, {520, 200}, {0, 0},
                        text::kPlay, p.ColorDoor)
       .bind(title, &TitleScreen::PlayGame);
-  ui::captioned_button(world, &centre, "ShopBtn", pictures::kButton, {400, 150}, {0, -220},
+  ui::captioned_button(world, &centre, "ShopBtn", pictures::kButton, {320, 150}, {-175, -220},
                        text::kShop, p.ColorStar)
       .bind(title, &TitleScreen::GoShopScene);
+  // The stage of the day beside the shop, its streak or today's result under it.
+  ui::captioned_button(world, &centre, "DailyBtn", pictures::kButton, {320, 150}, {175, -220},
+                       text::kDaily, p.ColorPlus)
+      .bind(title, &TitleScreen::PlayDaily);
+  title.DailyInfo = &ui::label(world, &centre, "DailyInfo", "", 36, {175, -318}, {320, 0});
   toggle<SoundOnOff>(world, centre, "SoundToggle", {-110, -430}, "SoundOnBtn", pictures::kSoundOn,
                      "SoundOffBtn", pictures::kSoundOff, &SoundOnOff::SoundOnOffReSet);
   toggle<VibrateOnOff>(world, centre, "VibrateToggle", {110, -430}, "VibrateOnBtn",

@@ -3,11 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "daily/daily_play.h"
+#include "daily/daily_record.h"
+#include "daily/daily_store.h"
 #include "engine/game_object.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "scenes/prototype_scene.h"
+#include "ui/localization_manager.h"
+#include "ui/text_keys.h"
 
 namespace numbox {
 
@@ -18,7 +24,24 @@ float width_of(const engine::GameObject& o) {
 }
 }  // namespace
 
+void TitleScreen::start() {
+  if (DailyInfo == nullptr) return;
+  engine::World& w = world();
+  const int day = daily::today(w);
+  const daily::DailyRecord record = daily::load_record(w);
+  std::string info = LocalizationManager::G(w, text::kDailyStreak) + " " +
+                     std::to_string(daily::streak_on(record, day));
+  if (daily::played(record, day)) info += ", " + LocalizationManager::G(w, text::kDailyDone);
+  DailyInfo->set_text(info);
+}
+
 void TitleScreen::PlayGame() {
+  daily::close_daily(world());
+  world().load_scene(kStageScene);
+}
+
+void TitleScreen::PlayDaily() {
+  daily::open_daily(world(), daily::today(world()));
   world().load_scene(kStageScene);
 }
 

@@ -5,7 +5,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Label;
+}  // namespace engine
 
 namespace numbox {
 
@@ -13,10 +14,14 @@ class TitleScreen : public engine::Behaviour {
  public:
   ENGINE_KIND(TitleScreen, engine::Behaviour);
 
+  void start() override;
   void PlayGame();
   void GoShopScene();
+  // The stage of the day, for the device's day now.
+  void PlayDaily();
 
   engine::GameObject* ServiceRow = nullptr;
+  engine::Label* DailyInfo = nullptr;
 };
 
 // Lays its children out side by side, centred, `gap` apart edge to edge (each as wide as its

@@ -66,6 +66,15 @@ inline constexpr const char* kPlay = "ui_play";
 inline constexpr const char* kTagline = "ui_tagline";
 inline constexpr const char* kDemo = "ui_demo";
 
+// The stage of the day.
+inline constexpr const char* kDaily = "ui_daily";
+inline constexpr const char* kDailyStreak = "ui_daily_streak";      // before the day count
+inline constexpr const char* kDailyDone = "ui_daily_done";          // today's result is in
+inline constexpr const char* kDailyPractice = "ui_daily_practice";  // a try that does not count
+inline constexpr const char* kDailyCleared = "ui_daily_cleared";    // the clear window's line
+inline constexpr const char* kDailyShare = "ui_daily_share";        // the shared text's heading
+inline constexpr const char* kDailyNotCleared = "ui_daily_not_cleared";
+
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
 inline constexpr const char* kInUse = "shop_in_use";
@@ -77,20 +86,67 @@ inline constexpr const char* kOpensAfter = "shop_opens";
 inline constexpr const char* kSkinNamePrefix = "skin_";
 
 inline constexpr std::array kAll{
-    kLoading,      kFailMessage, kClearMessage, kReasonOutOfMoves,
-    kFailTitle,    kClearTitle,  kPauseTitle,   kGradePerfect,
-    kGradeGreat,   kGradeGood,   kGradeClear,   kReasonMismatch,
-    kGemWord,      kNext,        kRetry,        kShop,
-    kHome,         kResume,      kSkipVideo,    kSkip,
-    kPause,        kSound,       kVibrate,      kStreak,
-    kBest,         kYourNumber,  kDoorNumber,   kTutorialTitle,
-    kTutorialText, kOk,          kRanking,      kAchievements,
-    kShare,        kRate,        kClose,        kBoardStage,
-    kBoardPerfect, kNoRecord,    kStageWord,    kShareCopied,
-    kGemVideo,     kOpening1,    kOpening2,     kPlay,
-    kTagline,      kDemo,        kBuy,          kDataDamaged,
-    kPlayerWord,   kSkipStage,   kInUse,        kOwned,
-    kFree,         kOpensAfter,
+    kLoading,
+    kFailMessage,
+    kClearMessage,
+    kReasonOutOfMoves,
+    kFailTitle,
+    kClearTitle,
+    kPauseTitle,
+    kGradePerfect,
+    kGradeGreat,
+    kGradeGood,
+    kGradeClear,
+    kReasonMismatch,
+    kGemWord,
+    kNext,
+    kRetry,
+    kShop,
+    kHome,
+    kResume,
+    kSkipVideo,
+    kSkip,
+    kPause,
+    kSound,
+    kVibrate,
+    kStreak,
+    kBest,
+    kYourNumber,
+    kDoorNumber,
+    kTutorialTitle,
+    kTutorialText,
+    kOk,
+    kRanking,
+    kAchievements,
+    kShare,
+    kRate,
+    kClose,
+    kBoardStage,
+    kBoardPerfect,
+    kNoRecord,
+    kStageWord,
+    kShareCopied,
+    kGemVideo,
+    kOpening1,
+    kOpening2,
+    kPlay,
+    kTagline,
+    kDemo,
+    kBuy,
+    kDataDamaged,
+    kPlayerWord,
+    kSkipStage,
+    kInUse,
+    kOwned,
+    kFree,
+    kOpensAfter,
+    kDaily,
+    kDailyStreak,
+    kDailyDone,
+    kDailyPractice,
+    kDailyCleared,
+    kDailyShare,
+    kDailyNotCleared,
 };
 
 }  // namespace numbox::text

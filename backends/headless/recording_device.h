@@ -30,6 +30,9 @@ class RecordingDevice : public platform::Device {
   // A fixed moment unless a test moves it, so records dated by the game read the same each run.
   long long now_seconds() const override { return now_; }
   void set_now_seconds(long long seconds) { now_ = seconds; }
+  // UTC unless a test moves the zone.
+  long long utc_offset_seconds(long long) const override { return utc_offset_; }
+  void set_utc_offset_seconds(long long seconds) { utc_offset_ = seconds; }
 
   void set_language(std::string language) { language_ = std::move(language); }
 
@@ -52,6 +55,7 @@ class RecordingDevice : public platform::Device {
   std::vector<std::string> opened_urls_;
   int memory_reclaims_ = 0;
   long long now_ = 1798761600;  // 2027-01-01 00:00 UTC
+  long long utc_offset_ = 0;
 };
 
 }  // namespace headless

@@ -1,39 +1,13 @@
 #include "tools/levels/catalogue_writer.h"
 
-#include "json/json_write.h"
+#include "core/levels/record_json.h"
 
 namespace numbox::levels {
-
-namespace {
-
-std::string comma_text(const std::vector<int>& values) {
-  std::string text;
-  for (int v : values) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(v);
-  }
-  return text;
-}
-
-}  // namespace
 
 std::string catalogue_json(const std::vector<rules::Stage>& records) {
   std::string text = "{\"map\": [\n";
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const rules::Stage& s = records[i];
-    json::Document record(rapidjson::kObjectType);
-    json::Allocator& a = record.GetAllocator();
-    record.AddMember("name", json::text(s.name, a), a);
-    record.AddMember("mapsizex", s.cols, a);
-    record.AddMember("mapsizey", s.rows, a);
-    record.AddMember("start", s.start, a);
-    record.AddMember("end", s.end, a);
-    record.AddMember("movechance", s.move_chance, a);
-    record.AddMember("boxnums", json::text(comma_text(s.numbers), a), a);
-    record.AddMember("star", json::text(comma_text(s.stars), a), a);
-    // The members in the order people read a stage in.
-    text += "  " + json::write_json(record, json::Keys::AsBuilt) +
-            (i + 1 < records.size() ? ",\n" : "\n");
+    text += "  " + record_json(records[i]) + (i + 1 < records.size() ? ",\n" : "\n");
   }
   return text + "]}\n";
 }
