@@ -786,10 +786,21 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  bool meshes_unflushed = false;
   for (const CameraPass& pass : list.passes) {
     if (pass.clears) s.draw_background(pass);
     glClear(GL_DEPTH_BUFFER_BIT);
     s.draw_meshes(pass);
+    meshes_unflushed = meshes_unflushed || !pass.meshes.empty();
+    // The pictures and glyphs after the boxes start a batch of their own. Mesa's software
+    // driver keeps the note of the textures a batch reads in the batch's memory, which grows
+    // past its first block with the boxes' thousands of triangles; another context of the
+    // process (WebKit's compositor) walks that note unlocked and fell on a block just freed.
+    // Textures bound first in a small batch keep the note in memory that stays.
+    if (meshes_unflushed && !pass.quads.empty()) {
+      glFlush();
+      meshes_unflushed = false;
+    }
     s.draw_ui(pass);
   }
   if (list.mask) s.draw_mask(*list.mask);
