@@ -23,6 +23,8 @@ namespace {
 constexpr int kScreenDepth = 2000;  // over the result window and the side menu
 constexpr engine::Color kGold{1.0f, 0.765f, 0.0f, 1};
 constexpr engine::Color kMuted{0.45f, 0.45f, 0.45f, 1};
+// The small words of the achievement cells: 5 : 1 and more on a cell's lighter and greyer back.
+constexpr engine::Color kCellWord{0.36f, 0.36f, 0.36f, 1};
 
 class ServiceScreen : public engine::Behaviour {
  public:
@@ -73,7 +75,8 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
   engine::Button& blocker = dim.object().add<engine::Button>();
   blocker.set_size({8000, 8000});
   blocker.set_color({0, 0, 0, 0});
-  ui::picture(w, &root, "ScreenPanel", pictures::kPanel, panel, {0, 0}, {1, 1, 1, 0.97f});
+  // Opaque: the screen under it shows only round it, through the backdrop.
+  ui::picture(w, &root, "ScreenPanel", pictures::kPanel, panel, {0, 0}, {1, 1, 1, 1});
   bold(localize(ui::label(w, &root, "ScreenTitle", title_key, 84, {0, panel.y * 0.5f - 110},
                           {panel.x - 80, 0}),
                 title_key));
@@ -133,7 +136,8 @@ void open_achievement_screen(engine::World& world, const std::vector<Achievement
             std::to_string(unlocked) + " / " + std::to_string(cells.size()), 50, {0, 540}, {820, 0})
       .set_color(kMuted);
   constexpr int kColumns = 5;
-  constexpr float kCellW = 176, kCellH = 212;
+  // Wide enough for the longer word of the two languages ("스테이지") inside its cell.
+  constexpr float kCellW = 184, kCellH = 212;
   const std::string stage_word = LocalizationManager::G(world, text::kStageWord);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const AchievementCell& c = cells[i];
@@ -151,13 +155,13 @@ void open_achievement_screen(engine::World& world, const std::vector<Achievement
     bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 48, {0, 0},
                    {kCellW - 20, 0}));
     ui::label(world, &cell, "CellWord", stage_word, 36, {0, -54}, {kCellW - 24, 0})
-        .set_color(kMuted);
-    // Locked ones are dimmed as a whole, their stage still legible.
+        .set_color(kCellWord);
+    // Locked ones have a grey back and an empty star, dimmed; their words stay as legible.
     constexpr float kLocked = 0.6f;
-    if (!c.unlocked) back.set_alpha(kLocked);
     if (!c.unlocked) {
-      for (engine::GameObject* child : cell.children()) {
-        if (auto* wdg = child->get<engine::Widget>()) wdg->set_alpha(kLocked);
+      back.set_alpha(kLocked);
+      if (engine::GameObject* star = cell.find_child("CellStar")) {
+        star->get<engine::Widget>()->set_alpha(kLocked);
       }
     }
   }

@@ -153,3 +153,53 @@ TEST_F(TitleRunner, TheRankingOpensFromTheTitleThePlayerReaches) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "Copied" notice of a share stands clear of every control a player could press, on the
+// title (its toggles and ranking row) and on the stage with the side menu open, at a phone's
+// sizes and a desktop window's.
+TEST(TitleServices, TheCopiedNoticeCoversNoControl) {
+  for (engine::Vec2 size :
+       {engine::Vec2{360, 640}, engine::Vec2{390, 844}, engine::Vec2{1920, 1080}}) {
+    for (const char* where : {"title", "stage"}) {
+      SCOPED_TRACE(std::string(where) + " " + std::to_string(int(size.x)));
+      testing_support::TestWorldOptions o;
+      o.first_scene = std::string(where) == "title" ? "OpennigScene" : "ProtoType";
+      TestWorld w(o);
+      w.world().set_screen_size(size);
+      w.sharing().set_outcome(platform::ShareOutcome::Copied);
+      if (o.first_scene == "OpennigScene") {
+        ASSERT_TRUE(title_ready(w));
+        w.run(1.0);
+        tap(w, "ShareBtn");
+      } else {
+        ASSERT_TRUE(tutorial_closed(w));
+        tap(w, "MenuBtn");
+        w.run(0.6);
+        tap(w, "MenuShareBtn");
+      }
+      w.run(0.1);
+      engine::GameObject* notice = w.world().find("ShareNotice");
+      ASSERT_NE(notice, nullptr);
+      engine::Vec2 nmin, nmax;
+      notice->find_child("NoticePanel")->get<engine::Widget>()->world_rect(nmin, nmax);
+      int controls = 0;
+      for (const engine::Button* b : w.world().find_all<engine::Button>()) {
+        if (!b->object().active_in_hierarchy() || !b->interactable ||
+            b->effective_alpha() <= 0.01f || b->object().name() == "ScreenDim") {
+          continue;
+        }
+        engine::Vec2 min, max;
+        b->world_rect(min, max);
+        if (max.x - min.x > 4000) continue;  // a screen's blocker, not a control
+        ++controls;
+        EXPECT_FALSE(min.x < nmax.x && nmin.x < max.x && min.y < nmax.y && nmin.y < max.y)
+            << "over \"" << b->object().name() << "\"";
+      }
+      EXPECT_GT(controls, 3);
+    }
+  }
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "tests/scenarios/play.h"
 
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+#include "tests/support/contrast.h"
 #include "tests/support/missing.h"
 #include "tests/support/shot_png.h"
 #include "tests/window_shots/text_measure.h"
@@ -124,6 +125,45 @@ TEST(ServiceScreens, SpeakThePlayersLanguageOnly) {
 #ifdef NUMBOX_WINDOW_SHOTS_RENDERER
 
 // The achievement cells' words and the ranking's dates are the screens' smallest texts.
+// Each achievement cell holds its stage and its word inside its back, not shrunk below the
+// smallest size, and reads at 4.5 : 1 on it, locked or not, in both languages.
+TEST(ServiceScreens, AchievementWordsStayInsideTheirCellsAndRead) {
+  const window_shots::TextMeasure measure;
+  ASSERT_TRUE(measure.ok());
+  for (const char* language : {"ko", "en"}) {
+    Local g;
+    g.w.device().set_language(language);
+    open_screen(g.w, numbox::kAchievementScreen);
+    engine::GameObject* screen = g.w.world().find(numbox::kAchievementScreen);
+    ASSERT_NE(screen, nullptr);
+    const engine::Color panel = screen->find_child("ScreenPanel")->get<engine::Sprite>()->color();
+    EXPECT_EQ(panel.a, 1) << "the panel is opaque";
+    int cells = 0;
+    for (engine::GameObject* cell : screen->children()) {
+      if (cell->find_child("CellBack") == nullptr) continue;
+      ++cells;
+      const auto* back = cell->find_child("CellBack")->get<engine::Sprite>();
+      const engine::Color b = back->color();
+      const float a = back->effective_alpha();
+      const engine::Color seen{b.r * a + panel.r * (1 - a), b.g * a + panel.g * (1 - a),
+                               b.b * a + panel.b * (1 - a), 1};
+      for (const char* part : {"CellStage", "CellWord"}) {
+        const auto* l = cell->find_child(part)->get<engine::Label>();
+        const gles::TextLayout laid = measure.layout(*l);
+        ASSERT_FALSE(laid.line_widths.empty());
+        EXPECT_EQ(laid.line_widths.size(), 1u) << language << " " << cell->name() << " " << part;
+        EXPECT_LE(laid.line_widths[0], back->size().x - 16)
+            << language << " " << cell->name() << " " << part << " \"" << l->text() << "\"";
+        EXPECT_GE(measure.drawn_size(*l), window_shots::kSmallestText) << language << " " << part;
+        EXPECT_GE(l->effective_alpha(), 0.99f) << language << " " << cell->name() << " " << part;
+        EXPECT_GE(testing_support::contrast(l->color(), seen), 4.5f)
+            << language << " " << cell->name() << " " << part;
+      }
+    }
+    EXPECT_EQ(cells, 23) << language;
+  }
+}
+
 TEST(ServiceScreens, NoTextReadsSmall) {
   const window_shots::TextMeasure measure;
   ASSERT_TRUE(measure.ok());
