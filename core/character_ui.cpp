@@ -38,6 +38,17 @@ void CharacterUI::late_update(float) {
   const engine::Camera* board = world().camera_for_layer(anchor.layer());
   const engine::Camera* ui = world().camera_for_layer(Num->object().layer());
   if (board == nullptr || ui == nullptr) return;
+  const Projected now{Num,
+                      board,
+                      ui,
+                      anchor.world_stamp(),
+                      board->object().world_stamp(),
+                      ui->object().world_stamp(),
+                      Num->object().world_stamp(),
+                      board->orthographic_size,
+                      ui->orthographic_size,
+                      world().screen_size()};
+  if (now == projected_) return;
   const engine::Vec3 viewport = board->world_to_viewport(anchor.world_position());
   engine::Vec3 at = ui->viewport_to_world(viewport);
   at.z = Num->object().world_position().z;
@@ -50,6 +61,8 @@ void CharacterUI::late_update(float) {
   // A long number shrinks to its box's face (the door's stands inside its doorway).
   const bool door = attribute->ObjectType == ObjectManagerTypes::ObjectType::Door;
   Num->set_size({std::round(cell * (door ? 0.48f : 0.8f)), std::round(cell * 0.42f)});
+  projected_ = now;
+  projected_.placed = Num->object().world_stamp();
 }
 
 void CharacterUI::AniGet() {

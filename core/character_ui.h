@@ -1,12 +1,15 @@
 #pragma once
 // A box's number label on the UI layer: shows the box's current number, follows the box on
 // screen and pulses on a contact.
+#include <cstdint>
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
 #include "engine/tween.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class Label;
 }  // namespace engine
@@ -38,6 +41,18 @@ class CharacterUI : public engine::Behaviour {
 
  private:
   std::string number_text() const;
+
+  // What the label's place and size were worked out from: while it stays, so do they.
+  struct Projected {
+    const engine::Label* label = nullptr;
+    const engine::Camera* board = nullptr;
+    const engine::Camera* ui = nullptr;
+    std::uint64_t anchor = 0, board_eye = 0, ui_eye = 0, placed = 0;
+    float board_size = 0, ui_size = 0;
+    engine::Vec2 screen{};
+    bool operator==(const Projected&) const = default;
+  };
+  Projected projected_;
 };
 
 }  // namespace numbox

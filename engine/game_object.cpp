@@ -53,8 +53,14 @@ GameObject* resolve(ObjectId id) {
   return s.generation == id.generation ? s.object : nullptr;
 }
 
+static std::uint64_t& world_changes() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
   id_ = claim(this);
+  local_stamp_ = ++world_changes();
 }
 
 GameObject::~GameObject() {
@@ -63,6 +69,25 @@ GameObject::~GameObject() {
 
 void GameObject::mark_dirty() {
   world_->mark_dirty();
+}
+
+void GameObject::world_changed(bool whole) {
+  local_stamp_ = ++world_changes();
+  forget_world(whole);
+}
+
+void GameObject::forget_world(bool whole) {
+  if (!world_known_ && !whole) return;
+  world_known_ = false;
+  for (GameObject* c : children_) c->forget_world(whole);
+}
+
+std::uint64_t GameObject::world_stamp() const {
+  std::uint64_t stamp = local_stamp_;
+  for (const GameObject* o = parent_; o != nullptr; o = o->parent_) {
+    stamp = std::max(stamp, o->local_stamp_);
+  }
+  return stamp;
 }
 
 void GameObject::set_layer(int layer) {
@@ -109,22 +134,28 @@ void GameObject::propagate_activation() {
 void GameObject::set_local_position(Vec3 p) {
   if (p == position_) return;
   position_ = p;
+  world_changed();
   mark_dirty();
 }
 void GameObject::set_local_rotation(Vec3 r) {
   if (r == rotation_) return;
   rotation_ = r;
+  world_changed();
   mark_dirty();
 }
 void GameObject::set_local_scale(Vec3 s) {
   if (s == scale_) return;
   scale_ = s;
+  world_changed();
   mark_dirty();
 }
 
-Mat4 GameObject::world_matrix() const {
-  const Mat4 local = local_matrix();
-  return parent_ != nullptr ? parent_->world_matrix() * local : local;
+const Mat4& GameObject::world_matrix() const {
+  if (!world_known_) {
+    world_matrix_ = parent_ != nullptr ? parent_->world_matrix() * local_matrix() : local_matrix();
+    world_known_ = true;
+  }
+  return world_matrix_;
 }
 
 Vec3 GameObject::world_position() const {
@@ -147,6 +178,7 @@ void GameObject::set_parent(GameObject* parent) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  world_changed(true);
   mark_dirty();
   if (was_live != active_in_hierarchy()) propagate_activation();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An object of the scene: name, tag, layer, active flag, transform, parent and children, and the
 // behaviours it carries. Owned by its World; removed at the end of the frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -46,7 +47,11 @@ class GameObject {
   void set_local_rotation(Vec3 euler_degrees);
   void set_local_scale(Vec3 s);
   Mat4 local_matrix() const { return Mat4::trs(position_, rotation_, scale_); }
-  Mat4 world_matrix() const;
+  // Kept, and made again only after this object's transform or a parent's changed.
+  const Mat4& world_matrix() const;
+  // Rises whenever the world matrix changes: what a reader worked out from it holds while the
+  // stamp it saw stays. The latest change on the way to the root.
+  std::uint64_t world_stamp() const;
   Vec3 world_position() const;
   void set_world_position(Vec3 p);
   Vec3 world_scale() const;
@@ -93,6 +98,12 @@ class GameObject {
   void attach(std::unique_ptr<Behaviour> behaviour);
   void propagate_activation();  // delivers awake / on_enable / on_disable after a change
   void mark_dirty();
+  // The local transform or the parent changed: a new stamp, and this object's world matrix and
+  // those under it are to be made again.
+  void world_changed(bool whole = false);
+  // `whole` goes down the tree even from an object already out of date (one moved to a new
+  // parent, under which the rule below no longer holds).
+  void forget_world(bool whole);
 
   World* world_;
   ObjectId id_;
@@ -102,6 +113,10 @@ class GameObject {
   bool persistent_ = false;
   bool removal_pending_ = false;
   Vec3 position_{}, rotation_{}, scale_{1, 1, 1};
+  // Out of date implies out of date below: a matrix is made only after its parent's.
+  mutable Mat4 world_matrix_{};
+  mutable bool world_known_ = false;
+  std::uint64_t local_stamp_ = 0;  // of the last change of the local transform or the parent
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/character_ui.h"
 #include "core/swipe_simple_cst.h"
@@ -55,6 +56,53 @@ TEST(NumberLabel, FollowsItsBoxInEveryFrameOfAStep) {
       EXPECT_NEAR(other->Num->object().world_position().x, want.x, 0.5f);
       EXPECT_NEAR(other->Num->object().world_position().y, want.y, 0.5f);
     }
+  }
+}
+
+// A label is placed again only when its box, a camera or the screen changed; each of those moves
+// every label that shows to its box's new place.
+TEST(NumberLabel, FollowsTheCamerasAndTheScreen) {
+  const std::string r = StageWorld::record(3, 2, 0, 5, 9, "0,2,3,4,5,5", "1,2,4");
+  StageWorld s({r, r}, {.stage = 1});
+  ASSERT_TRUE(s.ready());
+  engine::World& w = s.world();
+  const engine::GameObject& head = *s.mover().object().get<numbox::CharacterUI>()->HeadUpPosition;
+  engine::Camera* board = w.camera_for_layer(head.layer());
+  ASSERT_NE(board, nullptr);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"the board's camera moves",
+       [&] {
+         engine::Vec3 p = board->object().local_position();
+         board->object().set_local_position({p.x + 0.7f, p.y, p.z});
+       }},
+      {"the board's camera zooms", [&] { board->orthographic_size *= 1.3f; }},
+      {"the screen turns",
+       [&] {
+         w.set_screen_size({w.screen_size().y, w.screen_size().x});
+       }},
+      {"the board moves under the camera",
+       [&] {
+         engine::GameObject* box = &s.mover().object();
+         while (box->parent() != nullptr) box = box->parent();
+         engine::Vec3 p = box->local_position();
+         box->set_local_position({p.x, p.y - 0.4f, p.z});
+       }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    s.host().frame(1 / 60.0f);
+    int shown = 0;
+    for (auto* ui : w.find_all<numbox::CharacterUI>()) {
+      if (ui->Num == nullptr || !ui->Num->object().active_in_hierarchy()) continue;
+      ++shown;
+      const engine::Vec3 want = spot_of(w, *ui);
+      EXPECT_NEAR(ui->Num->object().world_position().x, want.x, 0.5f) << c.what;
+      EXPECT_NEAR(ui->Num->object().world_position().y, want.y, 0.5f) << c.what;
+    }
+    EXPECT_GT(shown, 2) << c.what;
   }
 }
 
