@@ -38,15 +38,16 @@ json::Document state_report(engine::World& world) {
   json::Allocator& a = r.GetAllocator();
   r.AddMember("scene", json::text(world.scene_name(), a), a);
   const GameManager* gm = GameManager::instance(world);
-  const std::pair<const char*, int> counts[] = {{"GameStep", gm ? gm->GameStep : 0},
-                                                {"PlayerNumber", gm ? gm->PlayerNumber.get() : 0},
-                                                {"ClearNumber", gm ? gm->ClearNumber : 0},
-                                                {"StageStarNum", gm ? gm->StageStarNum : 0},
-                                                {"currentMoveCount", gm ? gm->currentMoveCount : 0},
-                                                {"LimtMoveCount", gm ? gm->LimtMoveCount : 0},
-                                                {"BonusMoveCount", gm ? gm->BonusMoveCount : 0},
-                                                {"currentStage", gm ? gm->currentStage : 0},
-                                                {"SetStageNum", gm ? gm->SetStageNum : 0}};
+  const std::pair<const char*, int> counts[] = {
+      {"GameStep", gm ? static_cast<int>(gm->GameStep.get()) : 0},
+      {"PlayerNumber", gm ? gm->PlayerNumber.get() : 0},
+      {"ClearNumber", gm ? gm->ClearNumber.get() : 0},
+      {"StageStarNum", gm ? gm->StageStarNum.get() : 0},
+      {"currentMoveCount", gm ? gm->currentMoveCount.get() : 0},
+      {"LimtMoveCount", gm ? gm->LimtMoveCount.get() : 0},
+      {"BonusMoveCount", gm ? gm->BonusMoveCount.get() : 0},
+      {"currentStage", gm ? gm->currentStage : 0},
+      {"SetStageNum", gm ? gm->SetStageNum : 0}};
   // Outside a stage there is no controller: its fields are there, as null.
   for (const auto& [key, value] : counts) {
     r.AddMember(rapidjson::StringRef(key), gm ? json::Value(value) : json::Value(), a);

@@ -3,6 +3,7 @@
 #include "context/game_context.h"
 #include "core/game_settings.h"
 #include "core/read_json.h"
+#include "core/rules/walk.h"
 #include "core/scene_names.h"
 #include "core/sound_cue.h"
 #include "engine/game_object.h"
@@ -90,36 +91,54 @@ void GameManager::CheckSelectTileId() {
 void GameManager::CheckStageSetting() {
   show(WinObj, false);
   CheckSelectTileId();
-  StageStarNum = 0;
   if (currentStageLabel != nullptr) currentStageLabel->set_text(std::to_string(currentStage));
-  BonusMoveCount = 0;
   if (TotalStageNum >= currentStage) {
     SetStageNum = currentStage;
   } else {
     // Past the last stage any earlier one comes back; the last itself is never drawn.
     SetStageNum = world().random().range(1, TotalStageNum - 1);
   }
-  const Result<int> moves = ReadJson::INSTANCE(world())->GetInt("map", SetStageNum, "movechance");
-  if (!moves) return world().fail(moves.error());
-  LimtMoveCount = *moves;
-  checkMoveCountLabel();
+  Result<rules::Stage> record = GivenStage ? Result<rules::Stage>(*GivenStage)
+                                           : ReadJson::INSTANCE(world())->GetStage(SetStageNum);
+  if (!record) return world().fail(record.error());
+  PlayStage(std::move(*record));
   show(MapManager, true);
   if (currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) ViewTutorial();
   show(MenuSet, true);
   setup_done_ = true;
 }
 
+void GameManager::PlayStage(rules::Stage stage, std::optional<rules::WalkState> at) {
+  play_.start(std::move(stage), at);
+  ShowState();
+  checkMoveCountLabel();
+}
+
+void GameManager::ShowState() {
+  const rules::WalkState& now = play_.now();
+  const rules::Stage& stage = play_.stage();
+  const bool walkable = rules::walkable(stage);
+  PlayerNumber = now.number;
+  ClearNumber = walkable ? stage.numbers[static_cast<std::size_t>(stage.end)] : 0;
+  LimtMoveCount = stage.move_chance;
+  BonusMoveCount = play_.bonus();
+  currentMoveCount = now.moves;
+  GameStep = now.result;
+  if (StageStarNum != now.stars) {
+    StageStarNum = now.stars;
+    ShowStars();
+  }
+}
+
 void GameManager::checkMoveCountLabel() {
   const int total = LimtMoveCount + BonusMoveCount;
   const std::string count = std::to_string(currentMoveCount);
   const std::string rest = " / " + std::to_string(total);
-  if (MoveCounter != nullptr) MoveCounter->set_text(count + rest);
-  if (rules::out_of_moves(currentMoveCount, LimtMoveCount, BonusMoveCount)) {
-    if (MoveCounter != nullptr) MoveCounter->set_text("[EB3232]" + count + "[-]" + rest);
-    GameStep = static_cast<int>(rules::GameStep::OutOfMoves);
-    WinOpen();
-  } else if (rules::at_last_move(currentMoveCount, LimtMoveCount, BonusMoveCount)) {
-    if (MoveCounter != nullptr) MoveCounter->set_text("[EB3232]" + count + "[-]" + rest);
+  // The count turns red on the last allowed step.
+  const bool last = rules::at_last_move(currentMoveCount, LimtMoveCount, BonusMoveCount) ||
+                    rules::out_of_moves(currentMoveCount, LimtMoveCount, BonusMoveCount);
+  if (MoveCounter != nullptr) {
+    MoveCounter->set_text(last ? "[EB3232]" + count + "[-]" + rest : count + rest);
   }
   ViewAdSkipBtn();
 }
@@ -131,46 +150,46 @@ void GameManager::ViewAdSkipBtn() {
   }
 }
 
+const rules::Step* GameManager::BeginStep(rules::Dir dir) {
+  return play_.begin(dir);
+}
+
+void GameManager::EnterStep() {
+  if (play_.enter()) ShowState();
+}
+
 void GameManager::AddMoveCounet() {
-  currentMoveCount = rules::count_step(currentMoveCount, LimtMoveCount, BonusMoveCount,
-                                       static_cast<rules::GameStep>(GameStep))
-                         .moves;
+  EnterStep();
+  const rules::GameStep before = GameStep;
+  if (!play_.complete()) return;
+  ShowState();
   checkMoveCountLabel();
+  // Out of moves: the count's verdict.
+  if (GameStep != before) WinOpen();
 }
 
 void GameManager::AddBonusMoveCount() {
-  ++BonusMoveCount;
+  play_.add_bonus();
+  ShowState();
   checkMoveCountLabel();
 }
 
-void GameManager::AddStar() {
-  ++StageStarNum;
+void GameManager::ShowStars() {
   if (StageStarLabel != nullptr) StageStarLabel->set_text(std::to_string(StageStarNum));
-  switch (StageStarNum) {
-    case 1:
-      show(SpritStar1, true);
-      break;
-    case 2:
-      show(SpritStar2, true);
-      break;
-    case 3:
-      show(SpritStar3, true);
-      break;
-    default:
-      break;
-  }
+  // Earlier indicators stay on; a count past three lights none more.
+  engine::GameObject* const indicators[] = {SpritStar1, SpritStar2, SpritStar3};
+  for (int i = 0; i < 3 && i < StageStarNum; ++i) show(indicators[i], true);
 }
 
 void GameManager::SaveStar() {
   TotalStarNum = saves(world()).get(keys::kTotalStar);
-  saves(world()).set(keys::kTotalStar, engine::add_saturating(TotalStarNum, StageStarNum));
+  saves(world()).set(keys::kTotalStar, engine::add_saturating(TotalStarNum, StageStarNum.get()));
 }
 
 void GameManager::ClearCheck() {
   // The door is met while the step that reaches it is still under way, before it is counted.
-  GameStep = static_cast<int>(rules::door_reached(PlayerNumber, ClearNumber, currentMoveCount,
-                                                  LimtMoveCount, BonusMoveCount));
-  WinOpen();
+  EnterStep();
+  if (GameStep != rules::GameStep::None) WinOpen();
 }
 
 void GameManager::VibrateCheck() {
@@ -220,7 +239,7 @@ void GameManager::NextScene() {
 void GameManager::SaveAdvance() {
   // A skip is one event in the save; a clear has saved this already, as one with its reward.
   const SaveBatch advance(world());
-  saves(world()).set(keys::kStar(currentStage), StageStarNum);
+  saves(world()).set(keys::kStar(currentStage), StageStarNum.get());
   StagePlus();
   saves(world()).set(keys::kReloadCount, 0);
 }
@@ -229,8 +248,7 @@ void GameManager::ReloadScene() {
   const SaveBatch retry(world());
   // A clear moved the saved stage on; a retry plays this one again (after a data reset, the
   // first one).
-  if (GameStep == static_cast<int>(rules::GameStep::Cleared) &&
-      saves(world()).has(keys::kCurStage)) {
+  if (GameStep == rules::GameStep::Cleared && saves(world()).has(keys::kCurStage)) {
     saves(world()).set(keys::kCurStage, currentStage);
   }
   const int rest = rules::stage_score(LimtMoveCount, StageStarNum, currentMoveCount);

@@ -2,10 +2,12 @@
 // Runs one stage in "ProtoType": restores progress, chooses the record, sets the allowance and
 // the counter, switches on the board, counts steps and stars, decides the result, and leaves the
 // stage by next stage, retry, data reset, shop or first scene with progress saved.
+#include <optional>
 #include <string>
 
 #include "base/callback.h"
 #include "core/rules/contact_rule.h"
+#include "core/stage_play.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 #include "engine/math.h"
@@ -30,13 +32,24 @@ class GameManager : public engine::Behaviour {
   void awake() override;
   void start() override;
 
-  // Called by the step mover, the contact rules, the ads and the services.
+  // The stage now, as the rule has it, and what one swipe would do to it (Play().next(dir)).
+  const StagePlay& Play() const { return play_; }
+  // A stage to play instead of the catalogue's record (one made elsewhere); read at the setup.
+  std::optional<rules::Stage> GivenStage;
+  // Plays `stage` from `at` (its start when none): the state and what shows it, at once. The
+  // setup plays the record with it; the board is built from it when the setup switches it on.
+  void PlayStage(rules::Stage stage, std::optional<rules::WalkState> at = {});
+
+  // The three moments of a step, each asked of the rule once: the step mover's swipe (null when
+  // refused), the contact as the step meets its cell, the step complete (counted). The fields
+  // below show what they leave.
+  const rules::Step* BeginStep(rules::Dir dir);
+  void EnterStep();
   void AddMoveCounet();
-  void AddStar();
+  // The door met: the rule's verdict shown and the result window opened.
   void ClearCheck();
   void VibrateCheck();
   void NextScene();
-  void GetTotalData() {}
 
   // Bound to controls of the stage screen and its windows.
   void WinOpen();
@@ -61,9 +74,6 @@ class GameManager : public engine::Behaviour {
 
   // The steps of the stage's start, public for the delayed call and for tests.
   void CheckCurStage();
-  // The one way other components change the player's number (a box taken).
-  void SetPlayerNumber(int number) { PlayerNumber = number; }
-
   // What may cover the board. Each says for itself whether it stands; `WindowOn` is true while
   // any does, and this is the one place it is set.
   enum class Cover : unsigned {
@@ -91,9 +101,9 @@ class GameManager : public engine::Behaviour {
   void FadeOut();
   bool setup_done() const { return setup_done_; }
 
-  // Written by this class alone; other components go through SetPlayerNumber and SetCover.
+  // Views of the stage state, set from it in ShowState alone; WindowOn through SetCover.
   engine::OwnedField<int, GameManager> PlayerNumber = 0;
-  int ClearNumber = 0;
+  engine::OwnedField<int, GameManager> ClearNumber = 0;
   engine::OwnedField<bool, GameManager> WindowOn = false;
   engine::Sprite* m_Fade = nullptr;
   float m_fDuration = 1.0f;
@@ -101,7 +111,7 @@ class GameManager : public engine::Behaviour {
   engine::GameObject* WinObj = nullptr;
   engine::GameObject* AdSkipBtn = nullptr;
   bool AdSkipBtnView = false;
-  int GameStep = 0;
+  engine::OwnedField<rules::GameStep, GameManager> GameStep = rules::GameStep::None;
   int TotalStageNum = 0;
   int StageCount = 0;
   int currentStage = 0;
@@ -110,7 +120,7 @@ class GameManager : public engine::Behaviour {
   int SetStageNum = 0;
   engine::Label* StageStarLabel = nullptr;
   int TotalStarNum = 0;
-  int StageStarNum = 0;
+  engine::OwnedField<int, GameManager> StageStarNum = 0;
   engine::GameObject* SpritStar1 = nullptr;
   engine::GameObject* SpritStar2 = nullptr;
   engine::GameObject* SpritStar3 = nullptr;
@@ -118,19 +128,23 @@ class GameManager : public engine::Behaviour {
   engine::GameObject* TutoWinPos = nullptr;
   engine::GameObject* Wins = nullptr;
   engine::Label* MoveCounter = nullptr;
-  int LimtMoveCount = 0;
-  int currentMoveCount = 0;
-  int BonusMoveCount = 0;
+  engine::OwnedField<int, GameManager> LimtMoveCount = 0;
+  engine::OwnedField<int, GameManager> currentMoveCount = 0;
+  engine::OwnedField<int, GameManager> BonusMoveCount = 0;
   int SelectTileId = 0;
 
   engine::Color ColorPlayer, TextColorPlayer, ColorDoor, TextColorDoor, ColorPlus, TextColorPlus,
       ColorMinus, TextColorMinus, ColorStar, ColorWall, ColorFloor;
 
  private:
+  // The one place the views above are set from the stage state.
+  void ShowState();
+  void ShowStars();
   engine::Sequence FadeInSequence();
   engine::Sequence FadeOutSequence();
   bool setup_done_ = false;
   unsigned covers_ = 0;
+  StagePlay play_;
 };
 
 // The stage screen's controller covering or uncovering its board; nothing without one.

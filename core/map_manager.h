@@ -7,6 +7,7 @@
 
 #include "core/character_attribute.h"
 #include "core/data_error.h"
+#include "core/rules/stage.h"
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -14,8 +15,6 @@ class GameObject;
 }
 
 namespace numbox {
-
-class ReadJson;
 
 class MapManager : public engine::Behaviour {
  public:
@@ -33,7 +32,7 @@ class MapManager : public engine::Behaviour {
   int Pos_Start = 0, Pos_End = 0;
   std::array<int, 3> Pos_Star{-1, -1, -1};
   std::vector<std::string> Numbox;   // the template chosen for each cell
-  std::vector<std::string> boxnums;  // the record's "boxnums", split once
+  std::vector<std::string> boxnums;  // the record's "boxnums", one per cell
   std::string sendtag;
   CharacterAttribute* attribute = nullptr;
 
@@ -41,11 +40,10 @@ class MapManager : public engine::Behaviour {
   static constexpr std::size_t kNumboxCapacity = 64;
 
  private:
-  // The whole board, or the first bad value met; the boxes made before it stand.
+  // The whole board of the stage controller's record, or why it cannot be built; the boxes made
+  // before a template that cannot be loaded stand.
   Result<void> Build();
-  // Why the record fails the shape check, if it does.
-  // The tool's shape faults that stop the build; in `played_as_is`, those that do not.
-  Result<void> RefuseMisshapen(const ReadJson& catalogue, std::string& played_as_is) const;
+  const rules::Stage* stage_ = nullptr;
 };
 
 }  // namespace numbox

@@ -60,7 +60,7 @@ namespace {
 
 // A perfect clear sounds brighter; the step that reaches the door is not counted yet.
 platform::Sound door_sound(const GameManager& gm) {
-  if (gm.GameStep != static_cast<int>(rules::GameStep::Cleared)) return platform::Sound::DoorFailed;
+  if (gm.GameStep != rules::GameStep::Cleared) return platform::Sound::DoorFailed;
   const int score = rules::stage_score(gm.LimtMoveCount, gm.StageStarNum, gm.currentMoveCount + 1);
   return rules::is_perfect_score(score) ? platform::Sound::PerfectClear
                                         : platform::Sound::DoorCleared;
@@ -68,20 +68,18 @@ platform::Sound door_sound(const GameManager& gm) {
 
 }  // namespace
 
+// The rule has decided the step when it began; a contact shows its half of it as the box is met.
 void PlayerController::on_overlap_begin(engine::GameObject& other) {
   GameManager* gm = GameManager::instance(world());
   const std::optional<rules::BoxKind> kind = rules::kind_of_tag(other.tag());
   if (kind && rules::taken_on_entry(*kind)) {
-    auto* theirs = other.get<CharacterAttribute>();
-    if (!dead && attribute != nullptr && theirs != nullptr) {
-      const int stars = gm != nullptr ? gm->StageStarNum : 0;
-      const rules::Taken taken = rules::take(attribute->Num, stars, theirs->Num, theirs->havestar);
-      attribute->Num = taken.number;
-      if (gm != nullptr) {
-        gm->SetPlayerNumber(taken.number);
-        if (taken.stars != stars) gm->AddStar();
-      }
+    const auto* theirs = other.get<CharacterAttribute>();
+    if (!dead && attribute != nullptr) {
       dead = true;
+      if (gm != nullptr) {
+        gm->EnterStep();
+        attribute->Num = gm->PlayerNumber;
+      }
     }
     if (auto* label = other.get<CharacterUI>()) label->Die();
     AniGet();

@@ -26,8 +26,6 @@ class PlayerController : public engine::Behaviour {
   void DeletObject();
   void Destory();
   void ShowEffect();
-  void OpenShowScreen() {}
-  void DelayLoadNextLevel() {}
 
   bool dead = false;
   engine::GameObject* StarObject = nullptr;

@@ -3,6 +3,7 @@
 // lookups by sheet and stage number.
 #include "context/game_context.h"
 #include "core/json_catalogue.h"
+#include "core/rules/stage.h"
 
 namespace numbox {
 
@@ -16,31 +17,11 @@ class ReadJson : public JsonCatalogue {
     return find_or_make(world, game(world).readJson, "ReadJson");
   }
 
-  // Raw values of a record, or why a sheet, record or member is missing.
-  Result<const json::Value*> GetName(const std::string& sheet, int id) const {
-    return Get(sheet, id, "name");
-  }
-  Result<const json::Value*> GetMapSizeX(const std::string& sheet, int id) const {
-    return Get(sheet, id, "mapsizex");
-  }
-  Result<const json::Value*> GetMapSizeY(const std::string& sheet, int id) const {
-    return Get(sheet, id, "mapsizey");
-  }
-  Result<const json::Value*> GetStartPos(const std::string& sheet, int id) const {
-    return Get(sheet, id, "start");
-  }
-  Result<const json::Value*> GetEndPos(const std::string& sheet, int id) const {
-    return Get(sheet, id, "end");
-  }
-  Result<const json::Value*> GetMoveChance(const std::string& sheet, int id) const {
-    return Get(sheet, id, "movechance");
-  }
-  Result<const json::Value*> GetBoxnums(const std::string& sheet, int id) const {
-    return Get(sheet, id, "boxnums");
-  }
-  Result<const json::Value*> GetStarpos(const std::string& sheet, int id) const {
-    return Get(sheet, id, "star");
-  }
+  // Record `number` of the sheet "map", read whole, or the first value that does not read.
+  Result<rules::Stage> GetStage(int number) const;
+  // Why the record's "name", which only labels it, does not read as a text; empty when it does
+  // or is absent.
+  std::string NameFault(int number) const;
 };
 
 }  // namespace numbox

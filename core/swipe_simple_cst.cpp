@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/game_manager.h"
-#include "core/read_json.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/tweens.h"
@@ -14,16 +13,11 @@ namespace numbox {
 
 void SwipeSimpleCST::start() {
   const GameManager* gm = GameManager::instance(world());
-  const int stage = gm != nullptr ? gm->SetStageNum : 0;
-  ReadJson& catalogue = *ReadJson::INSTANCE(world());
-  const Result<int> cols = catalogue.GetInt("map", stage, "mapsizex");
-  if (!cols) return world().fail(cols.error());
-  const Result<int> rows = catalogue.GetInt("map", stage, "mapsizey");
-  if (!rows) return world().fail(rows.error());
+  const rules::Stage* stage = gm != nullptr ? &gm->Play().stage() : nullptr;
   LimitMinX = 0;
-  LimitMaxX = engine::add_saturating(*cols, -1);
+  LimitMaxX = stage != nullptr ? engine::add_saturating(stage->cols, -1) : -1;
   LimitMinY = 0;
-  LimitMaxY = engine::add_saturating(*rows, -1);
+  LimitMaxY = stage != nullptr ? engine::add_saturating(stage->rows, -1) : -1;
   isMoving = false;
 }
 
@@ -37,6 +31,7 @@ void SwipeSimpleCST::update(float) {
     startPos = touch.position;
     dragFinger_ = touch.finger;
     dragSpent_ = false;
+    dragKey_ = touch.key;
     return;
   }
   if (touch.phase != engine::TouchPhase::Moved) return;
@@ -46,6 +41,7 @@ void SwipeSimpleCST::update(float) {
     startPos = touch.position - touch.delta;
     dragFinger_ = touch.finger;
     dragSpent_ = false;
+    dragKey_ = touch.key;
   }
   if (dragSpent_) return;
   swipeDelta = touch.position - startPos;
@@ -61,38 +57,57 @@ void SwipeSimpleCST::update(float) {
 }
 
 void SwipeSimpleCST::MoveUp() {
-  Step(rules::Dir::Up, "Swipe Up");
+  Step(rules::Dir::Up);
 }
 void SwipeSimpleCST::MoveDown() {
-  Step(rules::Dir::Down, "Swipe Down");
+  Step(rules::Dir::Down);
 }
 void SwipeSimpleCST::MoveRight() {
-  Step(rules::Dir::Right, "Swipe Right");
+  Step(rules::Dir::Right);
 }
 void SwipeSimpleCST::MoveLeft() {
-  // The line's spelling is what the log readers have always matched.
-  Step(rules::Dir::Left, "Swipe Lefth");
+  Step(rules::Dir::Left);
 }
 
-void SwipeSimpleCST::Step(rules::Dir dir, const char* line) {
-  if (isMoving) return;
-  const engine::Vec3 p = object().world_position();
-  // Between steps the box stands on a whole cell of the board that the limits bound.
-  const rules::Cell here{static_cast<int>(std::lround(p.x)) - LimitMinX,
-                         static_cast<int>(std::lround(p.z)) - LimitMinY};
-  const rules::Cell last{LimitMaxX - LimitMinX, LimitMaxY - LimitMinY};
-  if (const auto to = rules::neighbour(last, here, dir)) {
-    isMoving = true;
-    engine::Tween step(object());
-    if (to->col != here.col) {
-      step.move_x(static_cast<float>(to->col + LimitMinX), PMS);
-    } else {
-      step.move_z(static_cast<float>(to->row + LimitMinY), PMS);
-    }
-    step.on_complete([this] { MoveEnd(); });
-    mySequence = world().tweens().play(std::move(step));
+namespace {
+const char* log_line(rules::Dir dir) {
+  switch (dir) {
+    case rules::Dir::Up:
+      return "Swipe Up";
+    case rules::Dir::Down:
+      return "Swipe Down";
+    case rules::Dir::Right:
+      return "Swipe Right";
+    case rules::Dir::Left:
+      // The line's spelling is what the log readers have always matched.
+      return "Swipe Lefth";
   }
-  world().log().plain(line);
+  return "";
+}
+}  // namespace
+
+void SwipeSimpleCST::Step(rules::Dir dir) {
+  if (isMoving) {
+    // A key is kept for the step's end; a finger's swipe during a step is let go.
+    if (dragKey_) keptKey_ = dir;
+    return;
+  }
+  GameManager* gm = GameManager::instance(world());
+  const rules::Step* step = gm != nullptr ? gm->BeginStep(dir) : nullptr;
+  if (step != nullptr) {
+    isMoving = true;
+    const rules::Stage& stage = gm->Play().stage();
+    const int col = stage.column_of(step->cell), row = stage.row_of(step->cell);
+    engine::Tween tween(object());
+    if (dir == rules::Dir::Left || dir == rules::Dir::Right) {
+      tween.move_x(static_cast<float>(col + LimitMinX), PMS);
+    } else {
+      tween.move_z(static_cast<float>(row + LimitMinY), PMS);
+    }
+    tween.on_complete([this] { MoveEnd(); });
+    mySequence = world().tweens().play(std::move(tween));
+  }
+  world().log().plain(log_line(dir));
 }
 
 void SwipeSimpleCST::MoveEnd() {
@@ -101,6 +116,10 @@ void SwipeSimpleCST::MoveEnd() {
   startPos = {0, 0};
   if (GameManager* gm = GameManager::instance(world())) gm->AddMoveCounet();
   isMoving = false;
+  const std::optional<rules::Dir> kept = keptKey_;
+  keptKey_.reset();
+  const GameManager* gm = GameManager::instance(world());
+  if (kept && gm != nullptr && !gm->WindowOn) Step(*kept);
 }
 
 }  // namespace numbox

@@ -1,6 +1,10 @@
 #pragma once
 // The step mover on the player's box: turns a drag of the first touch into one step of one cell,
-// refused at the board's edge, during a step and while a window is open.
+// refused at the board's edge, during a step and while a window is open. The stage controller
+// asks the rule where a swipe leads; the mover only walks the box there. A key pressed during a
+// step is kept (the newest one) and played when the step ends.
+#include <optional>
+
 #include "core/rules/walk.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
@@ -33,9 +37,11 @@ class SwipeSimpleCST : public engine::Behaviour {
   static constexpr float kSwipeThreshold = 15.0f;
 
  private:
-  void Step(rules::Dir dir, const char* line);
+  void Step(rules::Dir dir);
   bool dragSpent_ = false;  // the current drag has made its step
-  int dragFinger_ = -1;     // the finger of the current drag
+  bool dragKey_ = false;    // the current drag is a key's
+  std::optional<rules::Dir> keptKey_;
+  int dragFinger_ = -1;  // the finger of the current drag
 };
 
 }  // namespace numbox

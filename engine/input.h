@@ -17,7 +17,8 @@ struct Touch {
   int finger = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position;
-  Vec2 delta;  // movement since the previous frame
+  Vec2 delta;        // movement since the previous frame
+  bool key = false;  // the drag a key press plays (InputQueue::key_swipe)
 };
 
 struct Input {

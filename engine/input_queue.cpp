@@ -170,6 +170,7 @@ void InputQueue::fill(Input& input) {
   for (Pointer& p : pointers_) {
     Touch t;
     t.finger = p.finger;
+    t.key = p.source == kKeys;
     if (p.canceled) {
       // A pointer the game never saw needs no farewell.
       if (p.began_delivered)

@@ -139,11 +139,11 @@ void AutoMove::update(float dt) {
     }
     return;
   }
-  if (gm->GameStep != 0) {
+  if (gm->GameStep != rules::GameStep::None) {
     world().want_next_frame();
     wait_ -= dt;
     if (wait_ > -kPauseAfterStage) return;
-    if (gm->GameStep == 1) ++run_.cleared;
+    if (gm->GameStep == rules::GameStep::Cleared) ++run_.cleared;
     next_stage();
     return;
   }

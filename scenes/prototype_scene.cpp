@@ -104,11 +104,11 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
 
 void toggle_pause(GameManager& gm) {
   // Only the paused window answers the back key; a result, the tutorial or the menu stay.
-  const bool paused =
-      gm.WindowOn && gm.GameStep == 0 && gm.WinObj != nullptr && gm.WinObj->active_self();
+  const bool paused = gm.WindowOn && gm.GameStep == rules::GameStep::None && gm.WinObj != nullptr &&
+                      gm.WinObj->active_self();
   if (paused) {
     gm.WinClose();
-  } else if (!gm.WindowOn && gm.GameStep == 0) {
+  } else if (!gm.WindowOn && gm.GameStep == rules::GameStep::None) {
     gm.WinOpen();
   }
 }

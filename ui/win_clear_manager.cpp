@@ -41,7 +41,7 @@ void WinClearManager::on_enable() {
   show(PlayRewardSet, false);
   const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr) return;
-  const auto step = static_cast<rules::GameStep>(gm->GameStep);
+  const rules::GameStep step = gm->GameStep;
   if (step == rules::GameStep::None) return PauseWin();
   if (step != rules::GameStep::Cleared && step != rules::GameStep::OutOfMoves &&
       step != rules::GameStep::Mismatch) {

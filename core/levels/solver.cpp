@@ -94,7 +94,9 @@ Solution solve(const Stage& stage, SolveBudget budget) {
           }
           continue;
         }
-        if (to.result != GameStep::None) continue;
+        // A walk that spends the allowance off the door ends there, still one of the states
+        // within the allowance; a wrong door ends it outside them.
+        if (to.result == GameStep::Mismatch) continue;
         const std::int32_t id =
             index.insert(to.taken, to.cell, static_cast<std::int32_t>(nodes.size()), fresh);
         if (fresh) {

@@ -22,7 +22,7 @@ constexpr GameStep door_result(int player, int door) {
   return player == door ? GameStep::Cleared : GameStep::Mismatch;
 }
 
-// The player may take exactly limit + bonus steps; the one after that fails the stage.
+// The player may take exactly limit + bonus steps.
 constexpr bool out_of_moves(int moves, int limit, int bonus) {
   return std::int64_t{moves} > std::int64_t{limit} + bonus;
 }
@@ -38,14 +38,17 @@ constexpr GameStep door_reached(int player, int door, int moves, int limit, int 
 }
 
 // A completed step counted: the steps so far and the result it leaves. The step past the
-// allowance fails the stage, whatever it met on the way.
+// allowance fails the stage, whatever it met on the way; so does the last allowed step when it
+// ends off the door, since no step after it could still clear (a bonus step is granted before).
 struct Counted {
   int moves;
   GameStep result;
 };
 constexpr Counted count_step(int moves, int limit, int bonus, GameStep result) {
   const int counted = moves + 1;
-  return {counted, out_of_moves(counted, limit, bonus) ? GameStep::OutOfMoves : result};
+  const bool spent = out_of_moves(counted, limit, bonus) ||
+                     (at_last_move(counted, limit, bonus) && result == GameStep::None);
+  return {counted, spent ? GameStep::OutOfMoves : result};
 }
 
 // The skip control appears once more than half the allowance is used (bonus steps aside).

@@ -40,37 +40,43 @@ std::optional<int> neighbour(const Stage& stage, int cell, Dir dir) {
   return to->row * stage.cols + to->col;
 }
 
-StepOutcome enter(const Stage& stage, WalkState& state, int cell) {
-  const std::uint64_t bit = std::uint64_t{1} << cell;
-  state.cell = cell;
+Step next_step(const Stage& stage, const WalkState& state, Dir dir, int bonus) {
+  Step step;
+  if (state.result != GameStep::None || !walkable(stage)) return step;
+  const auto to = neighbour(stage, state.cell, dir);
+  if (!to) return step;
+  const std::uint64_t bit = std::uint64_t{1} << *to;
+  WalkState& s = step.entered;
+  s = state;
+  s.cell = *to;
+  step.cell = *to;
+  step.outcome = StepOutcome::Moved;
   // The player's own box started here and a taken box is gone: there is nothing to touch.
-  if (cell == stage.start || (state.taken & bit) != 0) return StepOutcome::Moved;
-  const int number = stage.numbers[static_cast<std::size_t>(cell)];
-  const BoxKind kind = kind_of_cell(cell, stage.start, stage.end, number);
-  if (kind == BoxKind::Door) {
-    state.result = door_reached(state.number, number, state.moves, stage.move_chance, 0);
-    return StepOutcome::Door;
+  if (*to != stage.start && (state.taken & bit) == 0) {
+    step.box = stage.numbers[static_cast<std::size_t>(*to)];
+    if (kind_of_cell(*to, stage.start, stage.end, step.box) == BoxKind::Door) {
+      step.outcome = StepOutcome::Door;
+      s.result = door_reached(s.number, step.box, s.moves, stage.move_chance, bonus);
+    } else {
+      step.outcome = StepOutcome::Took;
+      step.star = gives_star(stage, *to);
+      const Taken taken = take(s.number, s.stars, step.box, step.star);
+      s.number = taken.number;
+      s.stars = taken.stars;
+      s.taken |= bit;
+    }
   }
-  const Taken taken = take(state.number, state.stars, number, gives_star(stage, cell));
-  state.number = taken.number;
-  state.stars = taken.stars;
-  state.taken |= bit;
-  return StepOutcome::Took;
-}
-
-void count(const Stage& stage, WalkState& state) {
-  const Counted counted = count_step(state.moves, stage.move_chance, 0, state.result);
-  state.moves = counted.moves;
-  state.result = counted.result;
+  step.counted = s;
+  const Counted counted = count_step(s.moves, stage.move_chance, bonus, s.result);
+  step.counted.moves = counted.moves;
+  step.counted.result = counted.result;
+  return step;
 }
 
 StepOutcome step(const Stage& stage, WalkState& state, Dir dir) {
-  if (state.result != GameStep::None || !walkable(stage)) return StepOutcome::Refused;
-  const auto to = neighbour(stage, state.cell, dir);
-  if (!to) return StepOutcome::Refused;
-  const StepOutcome outcome = enter(stage, state, *to);
-  count(stage, state);
-  return outcome;
+  const Step next = next_step(stage, state, dir);
+  if (next.outcome != StepOutcome::Refused) state = next.counted;
+  return next.outcome;
 }
 
 }  // namespace numbox::rules

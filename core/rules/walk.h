@@ -49,9 +49,6 @@ bool walkable(const Stage& stage);
 // The player on the start cell with its number; nothing taken.
 WalkState start_walk(const Stage& stage);
 
-// --- One step, in the halves the game lives through: the swipe finds the neighbour (or is
-// refused), the step enters its cell while under way, and the completed step is counted. ---
-
 struct Cell {
   int col = 0;
   int row = 0;
@@ -96,14 +93,24 @@ enum class StepOutcome {
   Door,     // the door reached; the result says how it ended
 };
 
-// The halves on a walk: the neighbour of the player's cell; entering a cell (the box on it, or
-// nothing where the player started or a box was taken); counting the completed step.
-std::optional<int> neighbour(const Stage& stage, int cell, Dir dir);
-StepOutcome enter(const Stage& stage, WalkState& state, int cell);
-void count(const Stage& stage, WalkState& state);
+// What one swipe does to a state, asked in one call: refused, or the cell it enters, what it
+// meets there, and the state as it meets it (the step under way) and once the step is counted.
+// `bonus` steps are granted on top of the stage's allowance.
+struct Step {
+  StepOutcome outcome = StepOutcome::Refused;
+  int cell = -1;        // the cell entered
+  int box = 0;          // the number taken (Took) or the door's (Door)
+  bool star = false;    // the box taken hands over a star
+  WalkState entered{};  // as the step meets its cell
+  WalkState counted{};  // the step complete and counted against the allowance
+};
+Step next_step(const Stage& stage, const WalkState& state, Dir dir, int bonus = 0);
 
-// One swipe: the three halves in turn. A stage already over, or one the walk cannot play,
-// refuses every swipe.
+// The neighbour of the player's cell, or none past the board's edge.
+std::optional<int> neighbour(const Stage& stage, int cell, Dir dir);
+
+// One swipe taken whole: the state becomes the counted one. A stage already over, or one the
+// walk cannot play, refuses every swipe.
 StepOutcome step(const Stage& stage, WalkState& state, Dir dir);
 
 // A cell of the stage whose box hands a star to the player when taken.

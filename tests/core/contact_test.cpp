@@ -88,9 +88,10 @@ TEST(Contact, SteppingBackOntoAnEmptiedCellChangesNothing) {
 TEST(Contact, TheDoorDecidesOnTheNumbersAlone) {
   struct Case {
     const char* nums;
-    int game_step;
+    numbox::rules::GameStep game_step;
   };
-  const Case cases[] = {{"3,2,2,7", 1}, {"3,2,3,7", 3}};
+  const Case cases[] = {{"3,2,2,7", numbox::rules::GameStep::Cleared},
+                        {"3,2,3,7", numbox::rules::GameStep::Mismatch}};
   for (const Case& c : cases) {
     StageWorld s(row(c.nums));
     s.steps("RRR");
@@ -143,30 +144,15 @@ TEST(NumberLabels, OneLabelPerBoxShowingItsNumberOverIt) {
 
 namespace {
 
-// Reached on the step after the allowance, the door opens the window as out of moves straight
-// away: the window never shows, or pays for, a clear the counter then takes back.
-TEST(Contact, TheDoorOneStepPastTheAllowanceOpensAsOutOfMoves) {
-  const std::string r = testing_support::StageWorld::record(4, 1, 0, 3, 2, "3,2,2,7", "1,2,0");
+// The door met on the last allowed step decides the stage on the numbers, not the count.
+TEST(Contact, TheDoorOnTheLastAllowedStepDecidesOnTheNumbers) {
+  const std::string r = testing_support::StageWorld::record(4, 1, 0, 3, 3, "3,2,2,7", "1,2,0");
   testing_support::StageWorld s({r, r});
   ASSERT_TRUE(s.ready());
-  int step_when_opened = -1;
-  s.steps("RR");
-  ASSERT_FALSE(s.gm().WindowOn);
-  // Watch the window open during the third step.
-  engine::GameObject* win = s.gm().WinObj;
-  auto& finger = s.host().finger();
-  const engine::Vec2 from{s.world().screen_size().x * 0.5f, s.world().screen_size().y * 0.2f};
-  finger.begin(from);
-  finger.move_to(from + engine::Vec2{40, 0});
-  finger.end();
-  for (int frame = 0; frame < 60 && step_when_opened < 0; ++frame) {
-    s.host().frame(1 / 60.0f);
-    if (win->active_self()) step_when_opened = s.gm().GameStep;
-  }
-  EXPECT_EQ(step_when_opened, 2);
-  s.run(0.5);
-  EXPECT_EQ(s.gm().GameStep, 2);
-  EXPECT_EQ(s.gm().PlayerNumber, 7) << "the numbers were right; the moves ran out";
+  s.steps("RRR");
+  EXPECT_EQ(s.gm().GameStep, numbox::rules::GameStep::Cleared);
+  EXPECT_EQ(s.gm().currentMoveCount, 3);
+  EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]3[-] / 3");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Random walks on random stages, played through the game's scenes and through the pure rule side
-// by side: after every swipe the two agree on the player's cell and number, the stars, the steps
-// counted, the boxes still standing and the result. The allowance of a stage is chosen from where
-// its walk first meets the door, so the door is reached at the allowance and past it.
+// by side: after every swipe the screen shows the rule's state, the player's box on its cell
+// with its number, the boxes still standing and the result's window. The allowance of a stage is
+// chosen from where its walk first meets the door, so the door is reached at the allowance and
+// past it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,13 +166,10 @@ TEST_P(RuleAgreement, TheGameStepsAsThePureRuleOnRandomWalks) {
         numbox::rules::step(stage, state, t.walk[i]);
         game.step(t.walk[i]);
         const numbox::GameManager& gm = game.gm();
+        ASSERT_EQ(gm.Play().now(), state);
         const Board board = board_of(game, stage);
         ASSERT_EQ(board.cell, state.cell);
-        ASSERT_EQ(gm.PlayerNumber, state.number);
         ASSERT_EQ(game.mover().object().get<numbox::CharacterAttribute>()->Num, state.number);
-        ASSERT_EQ(gm.StageStarNum, state.stars);
-        ASSERT_EQ(gm.currentMoveCount, state.moves);
-        ASSERT_EQ(gm.GameStep, static_cast<int>(state.result));
         ASSERT_EQ(board.standing, standing_of(stage, state));
         ASSERT_EQ(gm.WindowOn, state.result != GameStep::None);
         if (state.result != GameStep::None) {
@@ -191,7 +189,7 @@ TEST_P(RuleAgreement, TheGameStepsAsThePureRuleOnRandomWalks) {
           }
           break;
         case Allowance::DoorOnePast:
-          EXPECT_EQ(state.result, GameStep::OutOfMoves) << "a door past the allowance fails";
+          EXPECT_EQ(state.result, GameStep::OutOfMoves) << "the allowance spent before the door";
           break;
         case Allowance::Loose:
           break;

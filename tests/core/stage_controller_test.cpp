@@ -25,7 +25,9 @@ std::vector<std::string> corridor(int stages = 2) {
   return r;
 }
 
-TEST(StageController, TheCounterTurnsRedOnTheLastMoveAndFailsAfterIt) {
+// The last allowed step ends off the door and nothing can change the outcome: the stage fails
+// there, with the counter at the allowance, and no further step is taken.
+TEST(StageController, TheLastAllowedStepOffTheDoorFailsTheStageThere) {
   StageWorld s(corridor());
   ASSERT_TRUE(s.ready());
   EXPECT_EQ(s.gm().MoveCounter->text(), "0 / 2");
@@ -33,16 +35,16 @@ TEST(StageController, TheCounterTurnsRedOnTheLastMoveAndFailsAfterIt) {
   s.steps("R");
   EXPECT_EQ(s.gm().MoveCounter->text(), "1 / 2");
   EXPECT_FALSE(s.gm().AdSkipBtn->active_self()) << "half the allowance is not more than half";
+  EXPECT_FALSE(s.gm().WindowOn);
   s.steps("R");
   EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]2[-] / 2");
   EXPECT_TRUE(s.gm().AdSkipBtn->active_self());
-  EXPECT_FALSE(s.gm().WindowOn);
-  s.steps("U");
-  EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]3[-] / 2");
-  EXPECT_EQ(s.gm().GameStep, 2);
+  EXPECT_EQ(s.gm().GameStep, numbox::rules::GameStep::OutOfMoves);
   EXPECT_TRUE(s.gm().WindowOn);
-  s.steps("R");
-  EXPECT_EQ(s.gm().currentMoveCount, 3) << "no step once the window is open";
+  EXPECT_TRUE(s.gm().WinObj->active_self());
+  s.steps("U");
+  EXPECT_EQ(s.gm().currentMoveCount, 2) << "no step once the window is open";
+  EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]2[-] / 2");
 }
 
 TEST(StageController, TheFirstStageShowsTheTutorialUntilItIsClosed) {
@@ -65,8 +67,11 @@ TEST(StageController, TheFirstStageShowsTheTutorialUntilItIsClosed) {
 
 TEST(StageController, NextStageSavesProgressAndRetryReplaysTheStage) {
   StageWorld s(corridor());
-  s.gm().AddStar();
-  s.gm().GameStep = 1;  // the window of a cleared stage carries the next-stage control
+  // A cleared stage with one star: its window carries the next-stage control.
+  numbox::rules::WalkState cleared = s.gm().Play().now();
+  cleared.stars = 1;
+  cleared.result = numbox::rules::GameStep::Cleared;
+  s.gm().PlayStage(s.gm().Play().stage(), cleared);
   s.gm().WinOpen();
   ASSERT_TRUE(s.gm().WindowOn);
   ASSERT_TRUE(s.host().tap("NextBtn"));

@@ -108,6 +108,34 @@ TEST(StepMover, OneStepAtATime) {
   EXPECT_EQ(s.gm().currentMoveCount, 1);
 }
 
+// Keys pressed while a step runs are kept, the newest one, and played as it ends: two keys a few
+// frames apart make two steps. A finger's swipe during a step is still let go (OneStepAtATime).
+TEST(StepMover, AKeyPressedDuringAStepIsPlayedWhenItEnds) {
+  for (const double fps : {60.0, 20.0}) {
+    SCOPED_TRACE(fps);
+    testing_support::StageWorldOptions o;
+    o.fps = fps;
+    StageWorld s(open_board(), o);
+    ASSERT_TRUE(s.ready());
+    engine::InputQueue& q = s.host().input();
+    q.key_swipe(engine::Direction::Right);
+    for (int i = 0; i < 10 && !s.mover().isMoving; ++i) s.host().frame(1 / 60.0f);
+    ASSERT_TRUE(s.mover().isMoving);
+    q.key_swipe(engine::Direction::Down);  // replaced by the newer key before the step ends
+    s.host().frame(1 / 60.0f);
+    s.host().frame(1 / 60.0f);
+    q.key_swipe(engine::Direction::Up);
+    s.host().frame(1 / 60.0f);
+    s.host().frame(1 / 60.0f);
+    ASSERT_TRUE(s.mover().isMoving) << "both keys came during the first step";
+    s.run(1.0);
+    EXPECT_EQ(player_cell(s), (engine::Vec3{2, 0, 2}));
+    EXPECT_EQ(s.gm().currentMoveCount, 2);
+    EXPECT_EQ(lines(s, "Swipe Down"), 0) << "a key replaced is never tried";
+    EXPECT_EQ(lines(s, "Swipe Up"), 1);
+  }
+}
+
 TEST(StepMover, AnOpenWindowIgnoresTouchesEntirely) {
   StageWorld s(open_board());
   s.gm().WinOpen();

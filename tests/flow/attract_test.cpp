@@ -30,13 +30,14 @@ TEST(AttractMode, ClearsThreeShippedStagesInARowAndWritesNothingOfThePlayers) {
   for (double t = 0; t < 120 && clears < 3; t += 1.0 / w.fps) {
     w.run(1.0 / w.fps);
     const numbox::GameManager* gm = numbox::GameManager::instance(w.world());
-    if (gm != nullptr && gm->GameStep == 1 &&
+    if (gm != nullptr && gm->GameStep == numbox::rules::GameStep::Cleared &&
         (stages.empty() || stages.back() != gm->SetStageNum)) {
       stages.push_back(gm->SetStageNum);
       ++clears;
     }
-    ASSERT_NE(gm == nullptr ? 0 : gm->GameStep, 2) << "out of moves";
-    ASSERT_NE(gm == nullptr ? 0 : gm->GameStep, 3) << "a wrong number at the door";
+    const auto result = gm == nullptr ? numbox::rules::GameStep::None : gm->GameStep.get();
+    ASSERT_NE(result, numbox::rules::GameStep::OutOfMoves) << "out of moves";
+    ASSERT_NE(result, numbox::rules::GameStep::Mismatch) << "a wrong number at the door";
   }
   ASSERT_EQ(clears, 3);
   EXPECT_EQ(stages, (std::vector<int>{1, 2, 3}));
@@ -73,7 +74,7 @@ TEST(AttractMode, TheBannerKeepsClearOfTheWindows) {
       w.run(1.0 / w.fps);
       const numbox::GameManager* gm = numbox::GameManager::instance(w.world());
       if (gm == nullptr || !gm->setup_done()) continue;
-      next_stage = gm->SetStageNum == 2 && gm->GameStep == 0;
+      next_stage = gm->SetStageNum == 2 && gm->GameStep == numbox::rules::GameStep::None;
       const engine::GameObject* banner = w.world().find("DemoText");
       if (banner != nullptr) ++frames_with_banner;
       const engine::GameObject* panel =

@@ -33,10 +33,10 @@ TEST(BackKey, OnTheStageItOpensAndClosesThePausedWindowOnly) {
 
   // A result stays put: the back key neither closes it nor turns it into a pause.
   s.steps("R R R");
-  ASSERT_EQ(gm.GameStep, 1);
+  ASSERT_EQ(gm.GameStep, numbox::rules::GameStep::Cleared);
   press_back(s.host());
   EXPECT_TRUE(gm.WindowOn);
-  EXPECT_EQ(gm.GameStep, 1);
+  EXPECT_EQ(gm.GameStep, numbox::rules::GameStep::Cleared);
   EXPECT_FALSE(s.host().device().quit_requested());
 }
 

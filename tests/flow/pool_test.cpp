@@ -252,7 +252,7 @@ TEST(ContactBurst, ATakenBoxAndTheDoorBurstInTheirColoursAndTheBurstIsGoneInHalf
   EXPECT_TRUE(lit().empty());
 
   s.steps("R R");
-  EXPECT_EQ(s.gm().GameStep, 1);
+  EXPECT_EQ(s.gm().GameStep, numbox::rules::GameStep::Cleared);
   EXPECT_GE(lit().size(), 1u) << "the door bursts too";
   s.run(0.6);
   EXPECT_TRUE(lit().empty());

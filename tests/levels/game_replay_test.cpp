@@ -48,7 +48,7 @@ TEST_P(GameReplay, ShippedStagesClearWithTheSolverBestWalk) {
     EXPECT_EQ(game.gm().SetStageNum, number);
     EXPECT_EQ(game.gm().LimtMoveCount, stage->move_chance);
     game.steps(numbox::levels::walk_letters(solution.best));
-    EXPECT_EQ(game.gm().GameStep, 1);
+    EXPECT_EQ(game.gm().GameStep, numbox::rules::GameStep::Cleared);
     EXPECT_EQ(game.gm().StageStarNum, solution.best_stars);
     EXPECT_EQ(game.gm().currentMoveCount, static_cast<int>(solution.best.size()));
     EXPECT_EQ(game.gm().PlayerNumber, game.gm().ClearNumber);

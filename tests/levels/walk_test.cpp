@@ -55,7 +55,7 @@ TEST(Walk, DoorDecidesOnTheNumbersAndEndsTheStage) {
   };
   const Case cases[] = {
       {"LLRRR", 5, GameStep::Cleared, 5},     // door on the last allowed step
-      {"LLRRR", 4, GameStep::OutOfMoves, 5},  // door one step after the allowance
+      {"LLRRR", 4, GameStep::OutOfMoves, 4},  // the allowance spent off the door
       {"LRRR", 9, GameStep::Mismatch, 3},     // door with 2 instead of 3
       {"R", 9, GameStep::Mismatch, 1},
       {"LLRRRL", 9, GameStep::Cleared, 5},  // no step after the door
@@ -70,15 +70,46 @@ TEST(Walk, DoorDecidesOnTheNumbersAndEndsTheStage) {
   }
 }
 
-TEST(Walk, StepAfterTheAllowanceFailsEvenWithoutTheDoor) {
+TEST(Walk, TheLastAllowedStepOffTheDoorFailsTheStage) {
   auto stage = kRow;
   stage.move_chance = 2;
-  WalkState state = play(stage, "LL");
+  WalkState state = play(stage, "L");
   EXPECT_EQ(state.result, GameStep::None);
-  EXPECT_EQ(numbox::rules::step(stage, state, Dir::Right), StepOutcome::Moved);
+  EXPECT_EQ(numbox::rules::step(stage, state, Dir::Left), StepOutcome::Took);
   EXPECT_EQ(state.result, GameStep::OutOfMoves);
+  EXPECT_EQ(state.moves, 2);
   EXPECT_EQ(numbox::rules::step(stage, state, Dir::Right), StepOutcome::Refused);
-  EXPECT_EQ(state.moves, 3);
+  // With a bonus step granted the same step leaves the stage open.
+  state = play(stage, "L");
+  const numbox::rules::Step next = numbox::rules::next_step(stage, state, Dir::Left, 1);
+  EXPECT_EQ(next.entered.moves, 1) << "entered, not yet counted";
+  EXPECT_EQ(next.counted.moves, 2);
+  EXPECT_EQ(next.counted.result, GameStep::None);
+}
+
+// The one call tells the whole step: where it goes, what it meets and the state at both moments.
+TEST(Walk, TheNextStepSaysWhatASwipeDoesWithoutChangingTheState) {
+  const WalkState state = play(kRow, "L");  // on the first +1, 2 in hand
+  const numbox::rules::Step took = numbox::rules::next_step(kRow, state, Dir::Left);
+  EXPECT_EQ(took.outcome, StepOutcome::Took);
+  EXPECT_EQ(took.cell, 0);
+  EXPECT_EQ(took.box, 1);
+  EXPECT_TRUE(took.star);
+  EXPECT_EQ(took.entered.number, 3);
+  EXPECT_EQ(took.entered.stars, 2);
+  EXPECT_EQ(took.counted.moves, 2);
+  const numbox::rules::Step back = numbox::rules::next_step(kRow, state, Dir::Right);
+  EXPECT_EQ(back.outcome, StepOutcome::Moved) << "onto the start: nothing to touch";
+  EXPECT_EQ(back.counted.number, 2);
+  const numbox::rules::Step door = numbox::rules::next_step(kRow, play(kRow, "LLRR"), Dir::Right);
+  EXPECT_EQ(door.outcome, StepOutcome::Door);
+  EXPECT_EQ(door.box, 3);
+  EXPECT_EQ(door.entered.result, GameStep::Cleared) << "decided as the door is met";
+  EXPECT_EQ(door.entered.moves, 4);
+  EXPECT_EQ(door.counted.moves, 5);
+  const numbox::rules::Step over = numbox::rules::next_step(kRow, door.counted, Dir::Left);
+  EXPECT_EQ(over.outcome, StepOutcome::Refused) << "the stage is over";
+  EXPECT_EQ(state, play(kRow, "L")) << "asking changes nothing";
 }
 
 TEST(Walk, OnlyPlusAndMinusBoxesHandOutStars) {

@@ -33,13 +33,20 @@ numbox::WinClearManager& window(StageWorld& s) {
   return *s.gm().WinObj->get<numbox::WinClearManager>();
 }
 
-// Opens the window as the stage controller does at the end of a stage.
-void finish(StageWorld& s, int game_step, int stars, int limit, int moves) {
+// Opens the window as the stage controller does at the end of a stage, the walk standing as
+// given; `player` and `door` are the numbers a wrong door shows.
+void finish(StageWorld& s, int game_step, int stars, int limit, int moves, int player = 1,
+            int door = 9) {
   numbox::GameManager& gm = s.gm();
-  gm.GameStep = game_step;
-  gm.StageStarNum = stars;
-  gm.LimtMoveCount = limit;
-  gm.currentMoveCount = moves;
+  numbox::rules::Stage stage = gm.Play().stage();
+  stage.move_chance = limit;
+  stage.numbers[static_cast<std::size_t>(stage.end)] = door;
+  numbox::rules::WalkState at = gm.Play().now();
+  at.result = static_cast<numbox::rules::GameStep>(game_step);
+  at.stars = stars;
+  at.moves = moves;
+  at.number = player;
+  gm.PlayStage(stage, at);
   gm.WinOpen();
 }
 
@@ -145,9 +152,7 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
     s.saved().set(keys::kPerfectNum, 5);
     const int gems = s.saved().get(keys::kGemNumSave);
     numbox::WinClearManager& w = window(s);
-    s.gm().SetPlayerNumber(-4);
-    s.gm().ClearNumber = 9;
-    finish(s, c.game_step, 0, 10, 11);
+    finish(s, c.game_step, 0, 10, 11, -4, 9);
     s.run(0.5);
     EXPECT_EQ(w.WinTitle->text(), "Not quite!");
     EXPECT_EQ(w.FailWhyLabel->text(), c.reason);

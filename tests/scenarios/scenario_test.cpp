@@ -50,7 +50,7 @@ TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
   EXPECT_EQ(numbox::GemSetController::instance(w.world())->GemNumlbl->text(), "1");
 
   swipes(w, kPerfectStage1);
-  ASSERT_EQ(gm(w)->GameStep, 1);
+  ASSERT_EQ(gm(w)->GameStep, numbox::rules::GameStep::Cleared);
   w.run(0.05);  // the credit lands as the window opens, before any star
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 4);
   EXPECT_EQ(numbox::GemSetController::instance(w.world())->GemNumlbl->text(), "4");
@@ -74,7 +74,7 @@ TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
   TestWorld& w = g.w;
   past_the_tutorial(w);
   play_out(w, kMismatchStage1);
-  ASSERT_EQ(gm(w)->GameStep, 3);
+  ASSERT_EQ(gm(w)->GameStep, numbox::rules::GameStep::Mismatch);
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 2);
   EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
   EXPECT_EQ(w.saved().get(keys::kReloadCount, -1), 1);
@@ -98,7 +98,7 @@ TEST(Scenario, TwoPerfectClearsInARowGiveStreakTwoAndBestTwo) {
   w.run(0.5);
   ASSERT_FALSE(gm(w)->WindowOn) << "past stage 1 the menu starts folded";
   play_out(w, kPerfectStage2);
-  ASSERT_EQ(gm(w)->GameStep, 1);
+  ASSERT_EQ(gm(w)->GameStep, numbox::rules::GameStep::Cleared);
   EXPECT_EQ(w.saved().get(keys::kPerfectNum), 2);
   EXPECT_EQ(w.saved().get(keys::kBestPerfectNum), 2);
   EXPECT_EQ(window(w).Num_Perfect->text(), "2");

@@ -83,7 +83,9 @@ TEST(SoundMoments, RunningOutOfMovesSoundsAndBuzzesTheFailButNotWithVibrationOff
     s.saved().set(numbox::keys::kVibrateOn, vibration_on ? 0 : 1);
     s.host().audio().clear();
     numbox::GameManager& gm = s.gm();
-    gm.GameStep = static_cast<int>(numbox::rules::GameStep::OutOfMoves);
+    numbox::rules::WalkState out = gm.Play().now();
+    out.result = numbox::rules::GameStep::OutOfMoves;
+    gm.PlayStage(gm.Play().stage(), out);
     gm.WinOpen();
     s.run(1);
     EXPECT_EQ(heard(s, Sound::OutOfMoves).size(), 1u);

@@ -127,7 +127,9 @@ TEST(StageSkip, OnlyAFinishedVideoSkipsAndItSkipsOnceAtNormalSpeed) {
 TEST(StageSkip, AVideoEndingOverTheResultWindowKeepsTheBoardHeld) {
   StageWorld s(line_stages(4), at(2, AdsScript::Skipped));
   ASSERT_TRUE(s.ready());
-  gm(s)->GameStep = 2;
+  numbox::rules::WalkState out = gm(s)->Play().now();
+  out.result = numbox::rules::GameStep::OutOfMoves;
+  gm(s)->PlayStage(gm(s)->Play().stage(), out);
   gm(s)->WinOpen();
   AdsOrvoController::instance(s.world())->ShowRewardedAd_Sikp();
   s.run(0.5);

@@ -51,7 +51,7 @@ TEST(Achievements, AClearOpeningItsWindowKeepsTheStageAndReportsItsAchievement) 
   ASSERT_TRUE(s.ready());
   s.steps(kClear);
   s.run(1.0);
-  ASSERT_EQ(gm(s)->GameStep, 1);
+  ASSERT_EQ(gm(s)->GameStep, numbox::rules::GameStep::Cleared);
   const auto& p = s.host().game_services().progress();
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].achievement, "placeholder_ach010");
