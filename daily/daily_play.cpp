@@ -4,10 +4,12 @@
 
 #include "context/game_context.h"
 #include "daily/civil_date.h"
+#include "daily/daily_board.h"
 #include "daily/daily_record.h"
 #include "daily/daily_stage.h"
 #include "daily/daily_store.h"
 #include "platform/device.h"
+#include "platform/game_services.h"
 #include "platform/log.h"
 
 namespace numbox::daily {
@@ -50,7 +52,12 @@ bool finish_daily(engine::World& world, bool cleared, int stars, int moves, int 
   play.cleared = cleared;
   play.counted = counts(record, play.day);
   if (play.counted) {
-    store_record(world, with_result(record, play.day, cleared, stars, moves, limit));
+    const DailyRecord next = with_result(record, play.day, cleared, stars, moves, limit);
+    store_record(world, next);
+    platform::GameServices* services = world.platform().game_services;
+    if (services != nullptr && services->signed_in()) {
+      services->report_score(kDailyStreakBoard, next.streak, [](bool) {});
+    }
   }
   play.practice = true;  // whatever follows today is practice
   return play.counted;

@@ -8,7 +8,7 @@
 
 namespace numbox {
 
-enum class Board { Stage, PerfectStreak };
+enum class Board { Stage, PerfectStreak, DailyStreak };
 
 struct BoardRow {
   Board board = Board::Stage;

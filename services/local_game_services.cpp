@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game_settings.h"
+#include "daily/daily_board.h"
 #include "engine/game_object.h"
 #include "engine/number_text.h"
 #include "engine/world.h"
@@ -60,6 +61,7 @@ std::string date_text(long long seconds) {
 }
 
 LocalGameServices::Record LocalGameServices::board_key(const std::string& board) const {
+  if (board == daily::kDailyStreakBoard) return keys::kLocalBoard(2);
   return keys::kLocalBoard(board == GPGSIds::leaderboard_level(world_) ? 0 : 1);
 }
 
@@ -113,7 +115,8 @@ void LocalGameServices::Unreadable(const std::string& key, const std::string& te
 
 void LocalGameServices::report_score(const std::string& board, long long score, Done done) {
   const bool known = board == GPGSIds::leaderboard_level(world_) ||
-                     board == GPGSIds::leaderboard_continuous_perfect(world_);
+                     board == GPGSIds::leaderboard_continuous_perfect(world_) ||
+                     board == daily::kDailyStreakBoard;
   if (known) {
     last_scores_[board] = score;
     const Best old = best(board);
@@ -147,9 +150,11 @@ std::vector<std::string> LocalGameServices::unlocked() const {
 
 void LocalGameServices::show_leaderboards() {
   std::vector<BoardRow> rows;
-  const std::pair<const std::string*, Board> boards[2] = {
+  const std::string daily = daily::kDailyStreakBoard;
+  const std::pair<const std::string*, Board> boards[] = {
       {&GPGSIds::leaderboard_level(world_), Board::Stage},
-      {&GPGSIds::leaderboard_continuous_perfect(world_), Board::PerfectStreak}};
+      {&GPGSIds::leaderboard_continuous_perfect(world_), Board::PerfectStreak},
+      {&daily, Board::DailyStreak}};
   for (const auto& [id, board] : boards) {
     const Best b = best(*id);
     rows.push_back({board, b.has, b.score, b.has ? date_text(b.seconds) : std::string()});

@@ -94,20 +94,24 @@ void close_control(engine::World& w, engine::GameObject& root, ServiceScreen& sc
 
 void open_ranking_screen(engine::World& world, const std::string& player,
                          const std::vector<BoardRow>& rows) {
-  const engine::Vec2 panel{920, 1100};
+  // The panel grows by a row a board, the player's name over them and the close control under.
+  const engine::Vec2 panel{920, 560 + 270 * static_cast<float>(rows.size())};
   ServiceScreen* screen = nullptr;
   engine::GameObject& root = frame(world, kRankingScreen, panel, text::kRanking, screen);
-  engine::Label& name = ui::label(world, &root, "PlayerName", player, 50, {0, 330}, {820, 0});
+  const float top = panel.y * 0.5f;
+  engine::Label& name = ui::label(world, &root, "PlayerName", player, 50, {0, top - 220}, {820, 0});
   name.set_color(kMuted);
   // The placeholder account's name is a word of the texts, in the player's language.
   if (player == ServiceSettings{}.localPlayerName) localize(name, text::kPlayerWord);
-  float y = 170;
+  float y = top - 380;
   int i = 0;
   for (const BoardRow& row : rows) {
     engine::GameObject& r = ui::node(world, &root, "BoardRow" + std::to_string(i++), {0, y});
     ui::picture(world, &r, "RowBack", pictures::kButton, {820, 230}, {0, 0},
                 {0.992f, 0.890f, 0.784f, 1});
-    const char* caption = row.board == Board::Stage ? text::kBoardStage : text::kBoardPerfect;
+    const char* caption = row.board == Board::Stage           ? text::kBoardStage
+                          : row.board == Board::PerfectStreak ? text::kBoardPerfect
+                                                              : text::kBoardDaily;
     // The board's name over its date, both from one left edge; the best at the right.
     engine::Label& board = ui::label(world, &r, "BoardName", caption, 46, {-130, 50}, {440, 0});
     board.set_align(engine::TextAlign::Left);

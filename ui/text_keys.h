@@ -51,6 +51,7 @@ inline constexpr const char* kRate = "ui_rate";
 inline constexpr const char* kClose = "ui_close";
 inline constexpr const char* kBoardStage = "ui_board_stage";
 inline constexpr const char* kBoardPerfect = "ui_board_perfect";
+inline constexpr const char* kBoardDaily = "ui_board_daily";
 inline constexpr const char* kNoRecord = "ui_no_record";
 // The device's own player on the game's own ranking, unnamed by any account.
 inline constexpr const char* kPlayerWord = "ui_player";
@@ -147,6 +148,7 @@ inline constexpr std::array kAll{
     kDailyCleared,
     kDailyShare,
     kDailyNotCleared,
+    kBoardDaily,
 };
 
 }  // namespace numbox::text
