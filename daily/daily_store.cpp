@@ -1,5 +1,6 @@
 #include "daily/daily_store.h"
 
+#include "save/save_batch.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 
@@ -20,8 +21,9 @@ DailyRecord load_record(engine::World& world) {
 }
 
 void store_record(engine::World& world, const DailyRecord& r) {
+  // The day's result is one event: a kill leaves all of it or none.
+  const SaveBatch result(world);
   SavedState s = saves(world);
-  // The day first: a kill after it may lose the day's streak step, never count the day twice.
   s.set(keys::kDailyDay, r.day);
   s.set(keys::kDailyCleared, r.cleared ? 1 : 0);
   s.set(keys::kDailyStars, r.stars);
