@@ -11,7 +11,9 @@ namespace numbox::daily {
 
 // Positions a methodical player looks at before a perfect clear, in bits.
 inline constexpr levels::EffortBand kDailyBand{6.0, 8.0};
-inline constexpr levels::BoardLimit kDailyBoard{5, 5};
+// Four across and up to five down: a phone held upright shows it whole, and it is made in a
+// millisecond or so (a 5 x 5 limit takes several times longer for no better puzzles).
+inline constexpr levels::BoardLimit kDailyBoard{4, 5};
 
 // FNV-1a of "YYYY-MM-DD".
 std::uint64_t daily_seed(CivilDate date);
