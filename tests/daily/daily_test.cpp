@@ -89,7 +89,7 @@ TEST(DailyStage, TheSameDateGivesTheSameStageAndDatesGiveFairStagesInTheBandWith
   EXPECT_EQ(daily::daily_stage(first).stage, daily::daily_stage(first).stage);
   std::set<std::string> seen;
   int in_band = 0;
-  constexpr int kDays = 60;  // a year of them: bench/daily_bench
+  constexpr int kDays = 365;
   for (int d = 0; d < kDays; ++d) {
     const CivilDate date = daily::date_of_day(daily::day_number(first) + d);
     const auto made = daily::daily_stage(date);
