@@ -27,7 +27,8 @@ namespace {
 constexpr engine::Vec2 kPanel{ResultLayout::kWidth, 1280};
 constexpr engine::Vec2 kWide = ResultLayout::kMain;
 constexpr engine::Vec2 kSmall = ResultLayout::kSmall;
-constexpr engine::Color kGrade{0.88f, 0.45f, 0.16f, 1};
+// A deep orange: 4.9 : 1 on the panel (the lighter one gave 3.2).
+constexpr engine::Color kGrade{0.72f, 0.33f, 0.08f, 1};
 
 engine::Label& caption(engine::World& w, engine::GameObject* parent, const char* name,
                        const char* key, float size, engine::Vec2 at, engine::Vec2 box = {380, 0}) {

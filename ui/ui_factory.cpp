@@ -92,6 +92,7 @@ engine::Button& button(engine::World& world, engine::GameObject* parent, std::st
     engine::Label& text = label(world, &face.object(), "Caption", std::move(caption),
                                 size.y * 0.42f, {0, 0}, caption_box(size));
     text.set_bold(true);
+    text.set_color(kCaptionInk);
   }
   return b;
 }

@@ -19,6 +19,9 @@ namespace numbox::ui {
 
 // Text on panels and the HUD.
 inline constexpr engine::Color kInk{0.239f, 0.239f, 0.239f, 1};
+// A caption on a button's face: deeper than the panels' ink, so it reads at 4.5 : 1 on the
+// lightest face's lower, shaded edge too (the blue one's, where the ink gave 3.7).
+inline constexpr engine::Color kCaptionInk{0.165f, 0.165f, 0.165f, 1};
 // Over the board under a window or the open menu: dark enough that no number reads through.
 inline constexpr engine::Color kDim{0.18f, 0.16f, 0.15f, 0.62f};
 // A setting's icon on its white disc: ink while it is on, red while it is off.
