@@ -1,5 +1,6 @@
 #pragma once
 // The persistent key-value preference store: int, float and text values under text keys.
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ class PreferenceStore {
   virtual std::vector<PrefEntry> entries() const = 0;
 
   bool has_key(std::string_view key) const { return find(key) != nullptr; }
+  // Before a wipe that the player did not ask for (a first run on a store that is not empty): a
+  // copy of everything stored, kept where a person can find it. Where it is (a path, a slot's
+  // name); "" when there is nothing to keep; nothing when no copy could be made.
+  virtual std::optional<std::string> keep_copy() { return std::nullopt; }
+
   // Whether the key is stored but its value could not be read back (it then reads as absent).
   // Writing or removing the key ends that.
   virtual bool damaged(std::string_view) const { return false; }

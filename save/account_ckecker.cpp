@@ -42,10 +42,22 @@ void AccountCkecker::checkOpenApp() {
         "\": the stored start count cannot be read; the save is kept and the count starts "
         "again at 1";
     world().log().error(line);
-  } else {
+  } else if (const std::optional<std::string> kept = prefs.keep_copy()) {
     // A fresh install (or a data reset): nothing earlier may survive, check records included.
+    // A store that still holds something is wiped only once a copy of it is kept.
+    if (!kept->empty()) {
+      world().log().warning(std::string("\"") + std::string(keys::kOpenNum.name) +
+                            "\" is missing but the save holds other entries; they are wiped "
+                            "as on a first run, and a copy is kept at " +
+                            *kept);
+    }
     prefs.delete_all();
     openNum = 1;
+  } else {
+    openNum = 1;
+    world().log().error(std::string("\"") + std::string(keys::kOpenNum.name) +
+                        "\" is missing but the save holds other entries, and no copy of them "
+                        "could be kept; the save is kept and the count starts again at 1");
   }
   saves(world()).set(keys::kOpenNum, openNum);
   world().log().plain("OpenNum : " + std::to_string(openNum));

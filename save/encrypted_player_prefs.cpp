@@ -90,6 +90,11 @@ void EncryptedPlayerPrefs::WriteProtected(std::string_view key, platform::PrefVa
   batch.push_back({check_key(key), digest});
   batch.push_back({index_key(key), index});
   store()->write_batch(batch);
+  Rewritten(key);
+}
+
+void EncryptedPlayerPrefs::Rewritten(std::string_view key) {
+  if (const auto it = said_.find(key); it != said_.end()) said_.erase(it);
 }
 
 void EncryptedPlayerPrefs::SetPrivateKey(std::string key) {
@@ -120,6 +125,7 @@ void EncryptedPlayerPrefs::SaveEncryption(std::string_view key, std::string_view
   batch.push_back({check_key(key), Md5(CheckText(type, index, value))});
   batch.push_back({index_key(key), index});
   store()->write_batch(batch);
+  Rewritten(key);
 }
 
 bool EncryptedPlayerPrefs::CheckEncryption(std::string_view key, std::string_view type,
@@ -146,23 +152,39 @@ void EncryptedPlayerPrefs::SetString(std::string_view key, std::string_view valu
   WriteProtected(key, std::string(value), "string", value);
 }
 
+bool EncryptedPlayerPrefs::Verified(std::string_view key, std::string_view type,
+                                    std::string_view value, std::string_view fallback) const {
+  if (CheckEncryption(key, type, value)) return true;
+  // A value written plainly has no check record (the ads counter is, by design); one whose
+  // record no longer matches was changed or damaged, and the player is told once what stands.
+  if (log_ != nullptr && store()->has_key(key) && store()->has_key(check_key(key)) &&
+      HasSecrets() && said_.emplace(key).second) {
+    log_->warning("\"" + std::string(key) + "\": the saved value fails its check; it reads as " +
+                  (type == "string" ? "\"" + std::string(fallback) + "\"" : std::string(fallback)));
+  }
+  return false;
+}
+
 int EncryptedPlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
   if (store() == nullptr) return defaultValue;
   const int value = store()->get_int(key, 0);
-  return CheckEncryption(key, "int", IntText(value)) ? value : defaultValue;
+  return Verified(key, "int", IntText(value), IntText(defaultValue)) ? value : defaultValue;
 }
 
 float EncryptedPlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
   if (store() == nullptr) return defaultValue;
   const float value = store()->get_float(key, 0.0f);
-  return CheckEncryption(key, "float", FloatText(value)) ? value : defaultValue;
+  return Verified(key, "float", FloatText(value),
+                  engine::general_text(static_cast<double>(defaultValue), 7, true))
+             ? value
+             : defaultValue;
 }
 
 std::string EncryptedPlayerPrefs::GetString(std::string_view key,
                                             std::string_view defaultValue) const {
   if (store() == nullptr) return std::string(defaultValue);
   std::string value = store()->get_string(key, "");
-  return CheckEncryption(key, "string", value) ? value : std::string(defaultValue);
+  return Verified(key, "string", value, defaultValue) ? value : std::string(defaultValue);
 }
 
 bool EncryptedPlayerPrefs::HasKey(std::string_view key) const {
@@ -175,6 +197,7 @@ void EncryptedPlayerPrefs::DeleteKey(std::string_view key) {
   s->delete_key(key);
   s->delete_key(check_key(key));
   s->delete_key(index_key(key));
+  Rewritten(key);
 }
 
 }  // namespace numbox

@@ -1,9 +1,11 @@
 #pragma once
 // The protected store: values in the clear under their own keys, each beside a check record that
-// ties it to the build's secrets. A value that fails its check reads as the caller's default.
+// ties it to the build's secrets. A value that fails its check reads as the caller's default, and
+// the log says so once per key.
 // It is a tamper check, not encryption. One per world (protected_prefs(world)), over whatever
 // preference store the world's platform holds at the moment of each call.
 #include <array>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -58,6 +60,10 @@ class EncryptedPlayerPrefs {
   bool ReadyToWrite();
   std::string CheckText(std::string_view type, int index, std::string_view value) const;
   int DrawIndex() const;
+  // The check, and one line the first time a kept value fails it.
+  bool Verified(std::string_view key, std::string_view type, std::string_view value,
+                std::string_view fallback) const;
+  void Rewritten(std::string_view key);
   void WriteProtected(std::string_view key, platform::PrefValue value, std::string_view type,
                       std::string_view value_text);
 
@@ -68,6 +74,7 @@ class EncryptedPlayerPrefs {
   std::string privateKey_;
   std::array<std::string, 5> keys_;
   bool warned_ = false;
+  mutable std::set<std::string, std::less<>> said_;  // keys whose failed check was told
 };
 
 // The protected store of `world`, made on first use; its secrets come from the settings once

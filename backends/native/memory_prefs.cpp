@@ -27,4 +27,10 @@ std::vector<platform::PrefEntry> MemoryPreferenceStore::entries() const {
   return result;
 }
 
+std::optional<std::string> MemoryPreferenceStore::keep_copy() {
+  if (values_.empty()) return std::string();
+  kept_ = entries();
+  return std::string("a copy in memory");
+}
+
 }  // namespace headless

@@ -16,8 +16,12 @@ class MemoryPreferenceStore : public platform::PreferenceStore {
   void delete_key(std::string_view key) override;
   void delete_all() override;
   std::vector<platform::PrefEntry> entries() const override;
+  // Kept beside the entries, for the run.
+  std::optional<std::string> keep_copy() override;
+  const std::vector<platform::PrefEntry>& kept() const { return kept_; }
 
  private:
+  std::vector<platform::PrefEntry> kept_;
   std::map<std::string, platform::PrefValue, std::less<>> values_;
 };
 

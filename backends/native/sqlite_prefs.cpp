@@ -126,22 +126,27 @@ bool SqlitePreferenceStore::load() {
     return false;
   }
   std::vector<platform::PrefEntry> loaded;
-  int skipped = 0;
+  std::vector<std::string> unreadable;  // what each skipped row is
   int rc;
   while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
     // Types are asked before any text is fetched: fetching converts the value.
     platform::PrefValue value;
-    if (sqlite3_column_type(rows, 0) != SQLITE_TEXT ||
-        sqlite3_column_type(rows, 1) != SQLITE_TEXT) {
-      ++skipped;
+    if (sqlite3_column_type(rows, 0) != SQLITE_TEXT) {
+      unreadable.push_back("a row whose key is not a text");
+      continue;
+    }
+    const auto* key_text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    std::string key(key_text, std::size_t(sqlite3_column_bytes(rows, 0)));
+    if (sqlite3_column_type(rows, 1) != SQLITE_TEXT) {
+      unreadable.push_back("\"" + key + "\", whose type is not a text,");
+      damaged_.insert(std::move(key));
       continue;
     }
     const int kind = sqlite3_column_type(rows, 2);
-    const auto* key_text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-    std::string key(key_text, std::size_t(sqlite3_column_bytes(rows, 0)));
     const auto* tag = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
     if (!read_value(rows, kind, tag, value)) {
-      ++skipped;
+      unreadable.push_back("\"" + key + "\", whose value does not fit its type \"" +
+                           std::string(tag) + "\",");
       damaged_.insert(std::move(key));
       continue;
     }
@@ -153,9 +158,15 @@ bool SqlitePreferenceStore::load() {
     return false;
   }
   cache_.write_batch(loaded);
-  if (skipped > 0) {
-    log_.warning("Preferences: skipped " + std::to_string(skipped) + " entries of " + path_ +
-                 " whose value does not match its type");
+  // One line per entry, up to a screenful; the file keeps them all as they are.
+  constexpr std::size_t kNamed = 20;
+  for (std::size_t i = 0; i < unreadable.size() && i < kNamed; ++i) {
+    log_.warning("Preferences: " + unreadable[i] + " in " + path_ +
+                 " cannot be read; it reads as absent and stays in the file until written");
+  }
+  if (unreadable.size() > kNamed) {
+    log_.warning("Preferences: " + std::to_string(unreadable.size() - kNamed) +
+                 " more entries of " + path_ + " cannot be read either");
   }
   return true;
 }
@@ -300,6 +311,34 @@ void SqlitePreferenceStore::delete_all() {
   }
   cache_.delete_all();
   damaged_.clear();
+}
+
+std::optional<std::string> SqlitePreferenceStore::keep_copy() {
+  // A file this run does not use is never wiped: nothing of it needs keeping.
+  if (db_ == nullptr) return std::string();
+  sqlite3_stmt* count = nullptr;
+  sqlite3_int64 rows = -1;
+  if (sqlite3_prepare_v2(db_, "SELECT count(*) FROM prefs", -1, &count, nullptr) == SQLITE_OK &&
+      sqlite3_step(count) == SQLITE_ROW) {
+    rows = sqlite3_column_int64(count, 0);
+  }
+  sqlite3_finalize(count);
+  if (rows == 0) return std::string();
+  if (rows < 0) return std::nullopt;
+  std::string copy = path_ + ".kept";
+  std::error_code ignored;
+  for (int n = 2; std::filesystem::exists(copy, ignored); ++n) {
+    copy = path_ + ".kept" + std::to_string(n);
+  }
+  sqlite3_stmt* vacuum = nullptr;
+  bool made = sqlite3_prepare_v2(db_, "VACUUM INTO ?", -1, &vacuum, nullptr) == SQLITE_OK;
+  if (made) {
+    sqlite3_bind_text(vacuum, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+    made = sqlite3_step(vacuum) == SQLITE_DONE;
+  }
+  sqlite3_finalize(vacuum);
+  if (!made) return std::nullopt;
+  return copy;
 }
 
 bool SqlitePreferenceStore::damaged(std::string_view key) const {

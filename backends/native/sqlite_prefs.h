@@ -38,6 +38,8 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
   void delete_all() override;
   std::vector<platform::PrefEntry> entries() const override;
   bool damaged(std::string_view key) const override;
+  // A consistent copy of the file (unreadable rows too) beside it: PATH.kept, PATH.kept2, ...
+  std::optional<std::string> keep_copy() override;
 
   // False when the file could not be used and the entries live in memory only.
   bool on_disk() const { return db_ != nullptr; }

@@ -96,6 +96,13 @@ TextSlotPreferenceStore::TextSlotPreferenceStore(TextSlot& slot, platform::Log& 
   if (!slot_.read(kDamagedSlot)) slot_.write(kDamagedSlot, *text);
   log_.error("preferences: " + error + "; the original text is kept under \"" +
              std::string(kDamagedSlot) + "\"");
+  // Each entry left out by name, up to a screenful.
+  constexpr std::size_t kNamed = 20;
+  std::size_t named = 0;
+  for (const std::string& key : damaged_) {
+    if (named++ == kNamed) break;
+    log_.warning("preferences: \"" + key + "\" cannot be read; it reads as absent");
+  }
 }
 
 const platform::PrefValue* TextSlotPreferenceStore::find(std::string_view key) const {
@@ -105,6 +112,15 @@ const platform::PrefValue* TextSlotPreferenceStore::find(std::string_view key) c
 
 bool TextSlotPreferenceStore::damaged(std::string_view key) const {
   return unreadable_ || damaged_.find(key) != damaged_.end();
+}
+
+std::optional<std::string> TextSlotPreferenceStore::keep_copy() {
+  const std::optional<std::string> text = slot_.read(kSlot);
+  if (!text || (values_.empty() && damaged_.empty() && !unreadable_)) return std::string();
+  std::string name = kKeptSlot;
+  for (int n = 2; slot_.read(name); ++n) name = kKeptSlot + std::to_string(n);
+  if (!slot_.write(name, *text)) return std::nullopt;
+  return name;
 }
 
 void TextSlotPreferenceStore::write_batch(std::span<const platform::PrefEntry> entries) {

@@ -34,6 +34,7 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
  public:
   static constexpr const char* kSlot = "numbox.prefs";
   static constexpr const char* kDamagedSlot = "numbox.prefs.damaged";
+  static constexpr const char* kKeptSlot = "numbox.prefs.kept";
 
   TextSlotPreferenceStore(TextSlot& slot, platform::Log& log);
 
@@ -44,6 +45,8 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
   std::vector<platform::PrefEntry> entries() const override;
   // A key left out of a damaged text, or any key when the whole text was unreadable.
   bool damaged(std::string_view key) const override;
+  // The slot's text as it stands, under numbox.prefs.kept (kept2, ...).
+  std::optional<std::string> keep_copy() override;
 
  private:
   void save();

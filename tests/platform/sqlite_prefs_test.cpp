@@ -155,7 +155,7 @@ TEST(SqliteStore, AMissingFileInMissingFoldersStartsEmptyAndIsCreated) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarning) {
+TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarningNamingEach) {
   ScratchDir dir;
   const std::string path = dir.file("prefs.db");
   make_store(path);
@@ -170,9 +170,17 @@ TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarning) {
   CapturedLog log;
   SqlitePreferenceStore store(path, log);
   EXPECT_TRUE(store.on_disk());
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-  EXPECT_TRUE(log.contains("4 entries")) << log.lines()[0].text;
+  ASSERT_EQ(log.lines().size(), 4u);
+  for (const char* key : {"text_in_int", "too_big", "unknown_type", "int_as_text"}) {
+    int lines = 0;
+    for (const auto& l : log.lines()) {
+      lines += l.level == LogLevel::Warning &&
+               l.text.find("\"" + std::string(key) + "\", whose value does not fit") !=
+                   std::string::npos &&
+               l.text.find(path) != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1) << key;
+  }
   const auto entries = store.entries();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(store.get_int("good"), 5);

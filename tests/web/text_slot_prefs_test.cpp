@@ -107,8 +107,10 @@ TEST(TextSlotPrefs, DamagedTextIsKeptAsideReportedAndWhatReadsIsUsed) {
     web::TextSlotPreferenceStore prefs(slots, log);
     EXPECT_FALSE(prefs.has_key("A"));
     EXPECT_EQ(prefs.get_int("B", -1), c.keeps_b ? 7 : -1);
-    ASSERT_EQ(log.lines().size(), 1u);
+    // The damage, and each entry left out by its key.
+    ASSERT_EQ(log.lines().size(), c.keeps_b ? 2u : 1u);
     EXPECT_EQ(log.lines()[0].level, platform::LogLevel::Error);
+    if (c.keeps_b) EXPECT_TRUE(log.contains("\"A\" cannot be read")) << log.lines()[1].text;
     EXPECT_EQ(slots.items[kDamaged], c.text);
     // The game goes on and its next write stores a readable set again.
     prefs.set_int("C", 1);
