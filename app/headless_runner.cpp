@@ -293,10 +293,7 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         });
         break;
       case Step::Kind::Tap:
-        if (!host.tap(step.name)) {
-          failure = "no visible control named \"" + step.name + "\"";
-          break;
-        }
+        if (!host.tap(step.name, &failure)) break;
         host.play_finger();
         break;
     }

@@ -61,8 +61,10 @@ json::Document state_report(engine::World& world) {
   r.AddMember("daily", daily::daily_report(world, a), a);
   json::Value prefs(rapidjson::kObjectType);
   if (const platform::PreferenceStore* store = world.platform().prefs) {
+    // The store's keys are unique and sorted: each is added, never looked for (a look-up per
+    // key made a save of 100,000 rows take seconds).
     for (const platform::PrefEntry& e : store->entries()) {
-      json::set(prefs, e.key, pref_value(e.value, a), a);
+      prefs.AddMember(json::text(e.key, a), pref_value(e.value, a), a);
     }
   }
   r.AddMember("prefs", prefs, a);

@@ -183,6 +183,8 @@ void build_attract_scene(engine::World& world, AttractRun& run) {
     if (engine::resolve(id) != nullptr) player.BackToTitle();
   };
   build_prototype_scene(world);
+  // The show is no player's stage start: it counts toward no interstitial and asks for none.
+  if (GameManager* gm = world.find_first<GameManager>()) gm->AdCheck = {};
   engine::GameObject* root = world.find_any("UI Root");
   const engine::Vec2 top{0.5f, 1};
   engine::GameObject& banner = ui::node(world, root, "DemoBanner", {0, -300}, &top);

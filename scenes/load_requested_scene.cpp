@@ -33,14 +33,18 @@ engine::Sequence LoadRequestedScene::RealProgress() {
   ao = world().load_scene_async(nextSecneName);
   ao->allow_activation = false;
   const engine::SceneLoad* load = ao.get();
+  bool shown_full = false;
   while (!load->done()) {
     const float p = load->progress();
-    if (progBar != nullptr) progBar->set_value(p);
+    if (progBar != nullptr && !shown_full) progBar->set_value(p);
     world().log().plain(engine::general_text(progBar != nullptr ? progBar->value() : p, 6));
     if (p == 0.9f) {
       if (progBar != nullptr) progBar->set_value(1.0f);
       if (loadingText != nullptr) loadingText->set_text("ok");
-      ao->allow_activation = true;
+      // The full bar and "ok" are drawn once before the scene comes in, which happens at the
+      // end of the frame that allows it.
+      if (shown_full) ao->allow_activation = true;
+      shown_full = true;
     }
     co_await engine::next_frame();
   }

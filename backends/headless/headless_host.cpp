@@ -69,15 +69,28 @@ void HeadlessHost::advance(double seconds, double frames_per_second) {
   }
 }
 
-bool HeadlessHost::tap(const std::string& name) {
+bool HeadlessHost::tap(const std::string& name, std::string* why) {
+  auto refuse = [why](std::string reason) {
+    if (why != nullptr) *why = std::move(reason);
+    return false;
+  };
   engine::GameObject* object = world_->find(name);
   engine::Button* button = object != nullptr ? object->get<engine::Button>() : nullptr;
-  if (button == nullptr || !button->active_and_enabled() || !button->interactable) return false;
+  if (button == nullptr || !button->active_and_enabled() || !button->interactable) {
+    return refuse("no visible control named \"" + name + "\"");
+  }
   engine::Camera* camera = world_->camera_for_layer(object->layer());
-  if (camera == nullptr) return false;
+  if (camera == nullptr) return refuse("no camera shows the control \"" + name + "\"");
   const engine::Vec3 p = camera->world_to_screen(object->world_position());
   // Scrolled out of its view: not there to tap (the tap would land on whatever lies there).
-  if (!button->contains({p.x, p.y})) return false;
+  if (!button->contains({p.x, p.y})) {
+    return refuse("the control \"" + name + "\" is scrolled out of sight");
+  }
+  const engine::Element* top = world_->pressable_at({p.x, p.y});
+  if (top != button) {
+    return refuse("the control \"" + name + "\" is covered by \"" +
+                  (top != nullptr ? top->object().name() : std::string()) + "\"");
+  }
   finger_.begin({p.x, p.y});
   finger_.end();
   return true;

@@ -62,8 +62,9 @@ class HeadlessHost {
   // A key swipe, as the arrow keys play one: a drag low in the middle of the screen.
   void swipe(Dir dir) { input_.key_swipe(dir); }
   // Queues a press and release at the centre of the visible button on the object `name`;
-  // false when there is none, or when its scroll view has moved that centre out of sight.
-  bool tap(const std::string& name);
+  // false when there is none, when its scroll view has moved that centre out of sight, or when
+  // another control lies over it there (the tap would land on that one): `why` then says which.
+  bool tap(const std::string& name, std::string* why = nullptr);
   // Frames at `fps` until the finger and the input queue have played what they hold.
   void play_finger();
 

@@ -209,6 +209,43 @@ TEST_F(Runner, AStepThatCannotBePlayedReportsWhyAndExitsTwo) {
   EXPECT_EQ(nlohmann::json::parse(r.out)["currentMoveCount"], 1);
 }
 
+// A tap on a control another lies over would land on the cover: it is a step that cannot be
+// played, not a tap that did nothing.
+TEST_F(Runner, ATapOnACoveredControlReportsTheCoverAndExitsTwo) {
+  const std::string shipped = std::string("--data ") + NUMBOX_DATA_DIR;
+  const struct {
+    const char* args;
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"--stage 5", "wait:1 tap:PauseBtn wait:0.5 tap:ShopBtn wait:1 tap:ShopItem1 wait:0.5",
+       "the control \"ShopItem1\" is covered by \"DeemBtn\""},
+      {"--services local", "tap:Opening wait:3 tap:RankingBtn wait:1 tap:PlayBtn",
+       "the control \"PlayBtn\" is covered by \"ScreenDim\""},
+  };
+  for (const auto& c : cases) {
+    const Outcome r =
+        numbox("--headless " + shipped + " " + c.args + " --play \"" + c.script + "\"");
+    EXPECT_EQ(r.status, 2) << c.script;
+    const nlohmann::json report = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << c.script << ": " << r.out;
+    EXPECT_EQ(report.value("error", ""), c.error);
+  }
+}
+
+// The attract mode plays its stages for nobody: no interstitial is asked for, whatever the ads
+// service has ready, and the player's ads counter is not read or moved.
+TEST_F(Runner, TheAttractModeAsksForNoAd) {
+  const std::string prefs = "--prefs " + data.file("save.db");
+  const Outcome r = numbox("--headless --scene AutoMove --ads finished --seed 2 " + data_arg() +
+                           " " + prefs + " --play \"wait:60\"");
+  ASSERT_EQ(r.status, 0);
+  const nlohmann::json report = nlohmann::json::parse(r.out);
+  EXPECT_EQ(report["scene"], "AutoMove");
+  EXPECT_TRUE(report["ads"].empty()) << report["ads"].dump();
+  EXPECT_FALSE(report["prefs"].contains("AdCount_encryption_check"));
+}
+
 TEST_F(Runner, AScriptWaitsAtMostAnHourOfGameTime) {
   for (const char* script : {"wait:3600 wait:3600 wait:3600", "wait:3000 U wait:600.5"}) {
     const Outcome r =

@@ -128,16 +128,21 @@ TEST_F(Loading, RealProgressFollowsTheLoadAndJumpsToOneAtNineTenths) {
   const std::shared_ptr<engine::SceneLoad> load = loader->ao;
   float last_bar = 0;
   long long ready_frame = 0;
+  bool full_on_screen = false;
   while (w.world().scene_name() == "Loader" && now(w) < 60) {
     w.run(1.0 / 60);
     if (w.world().scene_name() != "Loader") break;
     EXPECT_GE(slider->value(), last_bar) << "the bar never goes back";
     last_bar = slider->value();
     if (load->progress() == 0.9f && ready_frame == 0) ready_frame = w.world().clock().frame;
+    // A frame ends (and is drawn) with the loading scene still there.
+    full_on_screen = full_on_screen || (slider->value() == 1.0f && text->text() == "ok");
   }
   ASSERT_GT(ready_frame, 0);
-  // The frame that reads 0.9 fills the bar, says ok and lets the scene come in.
-  EXPECT_EQ(last.frame, ready_frame + 1);
+  // The frame that reads 0.9 fills the bar and says ok, and is drawn so; the next lets the
+  // scene come in (set in the frame the scene left, they were never seen).
+  EXPECT_TRUE(full_on_screen);
+  EXPECT_LE(last.frame, ready_frame + 2);
   EXPECT_EQ(last.bar, 1.0f);
   EXPECT_EQ(last.text, "ok");
   EXPECT_EQ(w.world().scene_name(), "Target");

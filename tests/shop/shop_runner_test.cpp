@@ -121,9 +121,11 @@ TEST_F(ShopRunner, TooFewGemsOrALockedSkinChangeNothing) {
   EXPECT_EQ(r["shop"][2]["selected"], true);
   EXPECT_TRUE(has(r["controls"], "BuyBtn")) << "still offered";
 
-  // Skin 1 opens past stage 5: at stage 3 its tap ends on the greyed-out cover.
-  r = run("--stage 3", std::string(kToShop) + "tap:ShopItem1 wait:0.2");
+  // Skin 1 opens past stage 5: at stage 3 its tap would end on the greyed-out cover, a step that
+  // cannot be played.
+  r = run("--stage 3", std::string(kToShop) + "tap:ShopItem1 wait:0.2", 2);
   ASSERT_TRUE(r.is_object());
+  EXPECT_EQ(r["error"], "the control \"ShopItem1\" is covered by \"DeemBtn\"");
   EXPECT_EQ(r["shop"][1]["state"], "locked");
   EXPECT_EQ(r["shop"][1]["selected"], false);
   EXPECT_EQ(r["prefs"]["HaveItem1"], 0) << "as the visit at stage 21 listed it";

@@ -62,7 +62,11 @@ TEST(ShopScreen, ALockedSkinTakesNoTap) {
   ShopWorld s(3, 99);
   ASSERT_TRUE(s.ready);
   ASSERT_TRUE(s.item(2).locked());
-  EXPECT_TRUE(s.tap_item(2)) << "the entry is there; its greyed-out cover takes the tap";
+  // The entry is there, but its greyed-out cover lies over it and would take the tap.
+  std::string why;
+  EXPECT_FALSE(s.w.tap("ShopItem2", &why));
+  EXPECT_EQ(why, "the control \"ShopItem2\" is covered by \"DeemBtn\"");
+  s.w.play_finger();
   EXPECT_FALSE(s.item(2).frame_shown());
   EXPECT_EQ(s.controller()->m_cCurScript.get(), nullptr);
   EXPECT_EQ(s.log_count("2선택되었습니다."), 0);
