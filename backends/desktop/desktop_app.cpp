@@ -99,7 +99,7 @@ class App {
     platform_.game_services = nullptr;
     platform_.sharing = &sharing_;
     platform_.app_services = &app_services_;
-    textures_ = std::make_unique<headless::FolderTextures>(assets_dir());
+    textures_ = std::make_unique<headless::FolderTextures>(assets_dir(), &log_);
     platform_.textures = textures_.get();
     world_ = std::make_unique<engine::World>(platform_);
     world_->random().seed(engine::Random::time_seed());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 // The page's build goes without it (set_image_reader). Private copy of the decoder: static, so it
 // never clashes with another one in the same binary.
@@ -32,6 +33,14 @@ ImageLoad decode(const std::string& path, [[maybe_unused]] Image& out, std::stri
   }
 #if NUMBOX_PNG_DECODER
   int w = 0, h = 0, n = 0;
+  // The size is read from the header first: a small file may claim a huge picture.
+  if (stbi_info_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                            static_cast<int>(bytes.size()), &w, &h, &n) != 0 &&
+      (w > kMaxImageSide || h > kMaxImageSide)) {
+    error = path + ": " + std::to_string(w) + " x " + std::to_string(h) + " pixels, past the " +
+            std::to_string(kMaxImageSide) + " a side a picture may have";
+    return ImageLoad::Damaged;
+  }
   unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                               static_cast<int>(bytes.size()), &w, &h, &n, 4);
   if (data == nullptr) {

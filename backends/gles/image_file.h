@@ -15,6 +15,8 @@ struct Image {
 
 // What became of a picture file asked for.
 enum class ImageLoad { Loaded, Missing, Damaged };
+// Wider or taller pictures are refused before they are decoded (16384 x 16384 took 1 GiB).
+inline constexpr int kMaxImageSide = 4096;
 
 // Missing or Damaged come with a reason that names the file.
 ImageLoad load_rgba_premultiplied(const std::string& path, Image& out, std::string& error);

@@ -304,7 +304,7 @@ struct Renderer::State {
     std::string error;
     if (load_rgba_premultiplied(assets_dir + "/" + d.texture + ".png", image, error) !=
         ImageLoad::Loaded) {
-      log->error("Renderer: texture \"" + d.texture + "\" is missing (" + error +
+      log->error("Renderer: texture \"" + d.texture + "\" cannot be used (" + error +
                  "); drawn in its colour");
       missing_textures.insert(d.texture);
       return 0;

@@ -9,7 +9,7 @@
 namespace headless {
 
 HeadlessHost::HeadlessHost(const HostOptions& options)
-    : log_(options.echo_log), textures_(options.assets_dir), device_(options.language) {
+    : log_(options.echo_log), textures_(options.assets_dir, &log_), device_(options.language) {
   if (options.prefs_file.empty()) {
     prefs_ = std::make_unique<MemoryPreferenceStore>();
   } else {

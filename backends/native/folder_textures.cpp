@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/log.h"
+
 namespace headless {
 
 bool FolderTextures::exists(const std::string& path) const {
@@ -11,8 +13,17 @@ bool FolderTextures::exists(const std::string& path) const {
   for (const auto& part : relative) {
     if (part == "..") return false;
   }
+  const std::filesystem::path file = directory_ / (path + ".png");
   std::error_code ignored;
-  return std::filesystem::is_regular_file(directory_ / (path + ".png"), ignored);
+  if (std::filesystem::is_regular_file(file, ignored)) return true;
+  if (log_ != nullptr && said_.insert(path).second) {
+    const bool folder = std::filesystem::is_directory(file, ignored);
+    log_->warning("Textures: \"" + path + "\" " +
+                  (folder ? "is a folder (" + file.string() + "), not a picture"
+                          : "is missing (no file " + file.string() + ")") +
+                  "; drawn in its colours");
+  }
+  return false;
 }
 
 }  // namespace headless

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "tests/support/scratch_dir.h"
 #include "tests/support/shot_png.h"
@@ -29,6 +31,43 @@ TEST(ImageFile, AMissingOrBrokenFileFailsAndNamesItself) {
     std::string error;
     EXPECT_EQ(gles::load_rgba_premultiplied(c.path, image, error), c.load) << c.path;
     EXPECT_NE(error.find(c.path.substr(c.path.rfind('/') + 1)), std::string::npos) << error;
+  }
+}
+
+// A PNG that claims W x H: its header alone (the decoder reads the size before any pixel).
+std::string png_claiming(std::uint32_t w, std::uint32_t h) {
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  auto be32 = [&png](std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>(v >> shift));
+  };
+  be32(13);
+  png += "IHDR";
+  be32(w);
+  be32(h);
+  png += std::string("\x08\x06\x00\x00\x00", 5);
+  be32(0);  // the check sum, which the header read does not ask for
+  return png;
+}
+
+TEST(ImageFile, APicturePastTheSizeLimitIsRefusedBeforeItIsDecoded) {
+  ScratchDir dir;
+  const struct { std::uint32_t w, h; } cases[] = {{16384, 16384}, {4097, 1}, {1, 5000}};
+  for (const auto& c : cases) {
+    const std::string path = dir.file("huge.png");
+    {
+      std::FILE* f = std::fopen(path.c_str(), "wb");
+      const std::string bytes = png_claiming(c.w, c.h);
+      std::fwrite(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+    }
+    gles::Image image;
+    std::string error;
+    EXPECT_EQ(gles::load_rgba_premultiplied(path, image, error), gles::ImageLoad::Damaged);
+    EXPECT_NE(error.find("huge.png: " + std::to_string(c.w) + " x " + std::to_string(c.h) +
+                         " pixels, past the 4096"),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(image.pixels.empty());
   }
 }
 
