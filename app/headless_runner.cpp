@@ -218,6 +218,12 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
   host_options.assets_dir = NUMBOX_ASSETS_DIR;  // which skin textures this build made
 #endif
   headless::HeadlessHost host(host_options);
+  if (host.save_in_use()) {
+    // Two copies on one save lose each other's progress: the second plays nothing.
+    err << "numbox: the save " << options.prefs_file
+        << " is open in another copy of the game; close that one first\n";
+    return 1;
+  }
   host.fps = options.fps;
   engine::World& world = host.world();
   world.random().seed(options.seed ? *options.seed : engine::Random::time_seed());

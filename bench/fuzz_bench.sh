@@ -8,7 +8,8 @@ seconds=${1:-300}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 status=0
-for t in catalogue_fuzz settings_fuzz texts_fuzz save_store_fuzz tileset_fuzz font_fuzz; do
+for t in catalogue_fuzz settings_fuzz texts_fuzz save_store_fuzz tileset_fuzz font_fuzz \
+  service_records_fuzz; do
   [ -x build/fuzz/fuzz/$t ] || continue
   # The seed files from the target's test command (ctest quotes each argument).
   seeds=$(ctest --test-dir build/fuzz -N -V -R "^$t\$" | tr -d '"' |

@@ -88,6 +88,15 @@ class App {
         std::make_unique<SdlDevice>(window_, *audio_, preferred_language(options_.lang), log_);
     painter_.init(assets_dir(), log_);
     store.join();
+    if (const auto* save = dynamic_cast<const headless::SqlitePreferenceStore*>(prefs_.get());
+        save != nullptr && save->in_use()) {
+      // Two copies on one save lose each other's progress: the second plays nothing.
+      std::fprintf(stderr,
+                   "numbox: the save %s is open in another copy of the game; close that one "
+                   "first\n",
+                   save->path().c_str());
+      return 1;
+    }
     files_ = std::make_unique<headless::DirectoryDataFiles>(options_.data_dir);
     platform_.log = &log_;
     platform_.prefs = prefs_.get();

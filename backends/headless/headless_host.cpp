@@ -13,7 +13,9 @@ HeadlessHost::HeadlessHost(const HostOptions& options)
   if (options.prefs_file.empty()) {
     prefs_ = std::make_unique<MemoryPreferenceStore>();
   } else {
-    prefs_ = std::make_unique<SqlitePreferenceStore>(options.prefs_file, log_);
+    auto store = std::make_unique<SqlitePreferenceStore>(options.prefs_file, log_);
+    save_in_use_ = store->in_use();
+    prefs_ = std::move(store);
   }
   files_ = std::make_unique<DirectoryDataFiles>(options.data_dir);
   platform_.log = &log_;

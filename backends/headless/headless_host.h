@@ -43,6 +43,8 @@ class HeadlessHost {
 
   engine::World& world() { return *world_; }
   platform::PreferenceStore& prefs() { return *prefs_; }
+  // The save file is open in another copy of the game: this host should not play.
+  bool save_in_use() const { return save_in_use_; }
   CapturedLog& log() { return log_; }
   RecordingDevice& device() { return device_; }
   NullAudio& audio() { return audio_; }
@@ -71,6 +73,7 @@ class HeadlessHost {
  private:
   CapturedLog log_;
   std::unique_ptr<platform::PreferenceStore> prefs_;
+  bool save_in_use_ = false;
   std::unique_ptr<DirectoryDataFiles> files_;
   FolderTextures textures_;
   RecordingDevice device_;

@@ -1,7 +1,11 @@
 #include "backends/native/sqlite_prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <limits>
@@ -59,6 +63,18 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::string path, platform::Log& lo
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
   close();
+  if (lock_fd_ >= 0) ::close(lock_fd_);  // the lock goes with it (and with the process)
+}
+
+bool SqlitePreferenceStore::lock() {
+  // A lock file of its own: closing any other descriptor of the save would drop SQLite's locks.
+  lock_fd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lock_fd_ < 0) return true;  // a folder that takes no file: opening the save says why
+  if (flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool held = errno == EWOULDBLOCK;
+  ::close(lock_fd_);
+  lock_fd_ = -1;
+  return !held;
 }
 
 bool SqlitePreferenceStore::open() {
@@ -66,6 +82,12 @@ bool SqlitePreferenceStore::open() {
   if (!parent.empty()) {
     std::error_code ignored;  // a folder that cannot be made shows up as a failed open
     std::filesystem::create_directories(parent, ignored);
+  }
+  if (!lock()) {
+    in_use_ = true;
+    log_.error("Preferences: the save " + path_ +
+               " is open in another copy of the game; this one does not use it");
+    return false;
   }
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {

@@ -12,6 +12,9 @@
 //   removed: one error line goes to the log and the store keeps its entries in memory for this
 //   run (on_disk() is then false). Entries whose value does not fit their type are skipped with a
 //   warning. A write the disk refuses is logged and kept in memory.
+// - One copy of the game per save: the store holds a lock (PATH.lock) while it lives. A second
+//   store on a save in use, in this process or another, does not open the file: in_use() is true,
+//   one line says so, and it is an empty store in memory that the caller should not play on.
 #include <optional>
 #include <set>
 #include <string>
@@ -43,10 +46,14 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
 
   // False when the file could not be used and the entries live in memory only.
   bool on_disk() const { return db_ != nullptr; }
+  // Another copy of the game has this save open; nothing of it was read.
+  bool in_use() const { return in_use_; }
   const std::string& path() const { return path_; }
 
  private:
   bool open();
+  // Takes the save's lock; false when another holder has it.
+  bool lock();
   bool load();
   // 0 for a file without tables, 1 with some (`foreign` then says what is not ours), -1 when the
   // schema cannot be read.
@@ -71,6 +78,8 @@ class SqlitePreferenceStore : public platform::PreferenceStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
+  int lock_fd_ = -1;
+  bool in_use_ = false;
 };
 
 }  // namespace headless

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "backends/native/captured_log.h"
+#include "backends/native/sqlite_prefs.h"
 #include "engine/md5.h"
 #include "tests/support/scratch_dir.h"
 
@@ -244,6 +246,33 @@ TEST_F(Runner, TheAttractModeAsksForNoAd) {
   EXPECT_EQ(report["scene"], "AutoMove");
   EXPECT_TRUE(report["ads"].empty()) << report["ads"].dump();
   EXPECT_FALSE(report["prefs"].contains("AdCount_encryption_check"));
+}
+
+// One game per save: a run on a save another copy holds open plays nothing, writes nothing and
+// says so (two copies each wrote their own view back, key by key, and lost the other's).
+TEST_F(Runner, ASaveInUseByAnotherCopyIsRefused) {
+  const std::string save = data.file("save.db");
+  ASSERT_EQ(numbox("--headless --scene ProtoType " + data_arg() + " --prefs " + save +
+                   " --play \"tap:TutoCloseBtn D L L U wait:1\"")
+                .status,
+            0);
+  {
+    headless::CapturedLog log;
+    headless::SqlitePreferenceStore held(save, log);  // the other copy, still playing
+    const int gems = held.get_int("GemNumSave");
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --prefs " + save +
+                                 " --play \"tap:TutoCloseBtn D L L U wait:1\"",
+                             "2>&1 >/dev/null");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "numbox: the save " + save +
+                         " is open in another copy of the game; close that one first\n");
+    EXPECT_EQ(held.get_int("GemNumSave"), gems);
+  }
+  // Once it has closed, the save is the next run's.
+  const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --prefs " + save +
+                           " --play \"wait:0.5\"");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(nlohmann::json::parse(r.out)["currentStage"], 2);
 }
 
 TEST_F(Runner, AScriptWaitsAtMostAnHourOfGameTime) {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "backends/native/captured_log.h"
 #include "tests/support/scratch_dir.h"
@@ -168,8 +171,8 @@ TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarningNamingE
           "INSERT INTO prefs VALUES ('unknown_type', 'blob', x'00ff');"
           "INSERT INTO prefs VALUES ('int_as_text', 'string', 12);");
   CapturedLog log;
-  SqlitePreferenceStore store(path, log);
-  EXPECT_TRUE(store.on_disk());
+  auto store = std::make_unique<SqlitePreferenceStore>(path, log);
+  EXPECT_TRUE(store->on_disk());
   ASSERT_EQ(log.lines().size(), 4u);
   for (const char* key : {"text_in_int", "too_big", "unknown_type", "int_as_text"}) {
     int lines = 0;
@@ -181,20 +184,21 @@ TEST(SqliteStore, RowsWhoseValueDoesNotFitTheirTypeAreSkippedWithAWarningNamingE
     }
     EXPECT_EQ(lines, 1) << key;
   }
-  const auto entries = store.entries();
+  const auto entries = store->entries();
   ASSERT_EQ(entries.size(), 2u);
-  EXPECT_EQ(store.get_int("good"), 5);
-  EXPECT_EQ(store.get_float("float_from_int"), 3.0f);
+  EXPECT_EQ(store->get_int("good"), 5);
+  EXPECT_EQ(store->get_float("float_from_int"), 3.0f);
   // A skipped row is present but damaged, which a missing key is not.
-  EXPECT_TRUE(store.damaged("text_in_int"));
-  EXPECT_TRUE(store.damaged("unknown_type"));
-  EXPECT_FALSE(store.damaged("good"));
-  EXPECT_FALSE(store.damaged("never_stored"));
+  EXPECT_TRUE(store->damaged("text_in_int"));
+  EXPECT_TRUE(store->damaged("unknown_type"));
+  EXPECT_FALSE(store->damaged("good"));
+  EXPECT_FALSE(store->damaged("never_stored"));
   // The store goes on writing to the same file.
-  store.set_int("text_in_int", 6);
-  EXPECT_FALSE(store.damaged("text_in_int"));
-  store.delete_key("too_big");
-  EXPECT_FALSE(store.damaged("too_big"));
+  store->set_int("text_in_int", 6);
+  EXPECT_FALSE(store->damaged("text_in_int"));
+  store->delete_key("too_big");
+  EXPECT_FALSE(store->damaged("too_big"));
+  store.reset();  // the save closed, as the game ends
   SqlitePreferenceStore reopened(path, log);
   EXPECT_EQ(reopened.get_int("text_in_int"), 6);
 }
@@ -206,10 +210,53 @@ TEST(SqliteStore, AWriteIsInTheFileBeforeTheCallReturns) {
   SqlitePreferenceStore writer(path, log);
   writer.set_int("CurStage", 8);
   writer.set_float("Volume", 0.5f);
-  // A second opener, while the first is still open, reads the file and not the writer's cache.
-  SqlitePreferenceStore reader(path, log);
-  EXPECT_EQ(reader.get_int("CurStage"), 8);
-  EXPECT_EQ(reader.get_float("Volume"), 0.5f);
+  // Read from the file itself, while the writer is still open, and not from its cache.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* row = nullptr;
+  ASSERT_EQ(
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'CurStage'", -1, &row, nullptr),
+      SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(row, 0), 8);
+  sqlite3_finalize(row);
+  sqlite3_close(db);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+// One copy of the game per save: a second store on a save in use, here or in another process,
+// reads nothing of it, writes nothing to it and says so; once the first closes, it is free.
+TEST(SqliteStore, ASaveInUseIsRefusedToASecondStoreUntilTheFirstCloses) {
+  ScratchDir dir;
+  const std::string path = dir.file("prefs.db");
+  CapturedLog log;
+  auto first = std::make_unique<SqlitePreferenceStore>(path, log);
+  first->set_int("GemNumSave", 12);
+  {
+    SqlitePreferenceStore second(path, log);
+    EXPECT_TRUE(second.in_use());
+    EXPECT_FALSE(second.on_disk());
+    EXPECT_FALSE(second.has_key("GemNumSave"));
+    second.set_int("GemNumSave", 3);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find("is open in another copy of the game"), std::string::npos);
+  }
+  // Another process: refused as well (the lock is the kernel's, not this process's).
+  const pid_t child = fork();
+  if (child == 0) {
+    CapturedLog quiet;
+    SqlitePreferenceStore other(path, quiet);
+    _exit(other.in_use() && !other.has_key("GemNumSave") ? 0 : 1);
+  }
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0);
+  EXPECT_EQ(first->get_int("GemNumSave"), 12);
+  first.reset();
+  log.clear();
+  SqlitePreferenceStore next(path, log);
+  EXPECT_FALSE(next.in_use());
+  EXPECT_EQ(next.get_int("GemNumSave"), 12) << "the refused copy wrote nothing";
   EXPECT_TRUE(log.lines().empty());
 }
 
