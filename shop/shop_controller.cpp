@@ -1,16 +1,23 @@
 #include "shop/shop_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_manager.h"
 #include "engine/game_object.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 #include "shop/read_json_tileset.h"
 #include "shop/shop_item_script.h"
 
 namespace numbox {
+
+namespace {
+// UI units kept free at each side of the list, and added to its columns' width for the view.
+constexpr float kSideRoom = 80, kViewPad = 20;
+}  // namespace
 
 void ShopController::start() {
   currentStage = GameManager::StoredStage(world());
@@ -47,16 +54,36 @@ Result<void> ShopController::AddItem(int id) {
   if (Result<void> filled = item->SetInfo(id); !filled) return filled;
   copy->set_active(true);
   m_lItems.emplace_back(item);
-  if (m_grid != nullptr) {
-    m_grid->reposition();
-    if (m_scrollView != nullptr) {
-      const int rows = (static_cast<int>(m_lItems.size()) + m_grid->columns - 1) /
-                       (m_grid->columns < 1 ? 1 : m_grid->columns);
-      m_scrollView->content_height = static_cast<float>(rows) * m_grid->cell.y;
-    }
-  }
+  Relayout();
   if (m_scrollView != nullptr) m_scrollView->scroll_to(0);
   return {};
+}
+
+void ShopController::update(float) {
+  const float width = engine::ui_width(world());
+  if (width == laid_for_width_ || m_grid == nullptr) return;
+  laid_for_width_ = width;
+  // A landscape window lays the skins out across its width instead of a long narrow column.
+  const int fit = static_cast<int>((width - 2 * kSideRoom) / m_grid->cell.x);
+  const int columns = std::clamp(fit, 2, kMostColumns);
+  if (columns == m_grid->columns) return;
+  m_grid->columns = columns;
+  if (m_scrollView != nullptr) {
+    m_scrollView->set_size(
+        {static_cast<float>(columns) * m_grid->cell.x + kViewPad, m_scrollView->size().y});
+  }
+  Relayout();
+  world().mark_dirty();
+}
+
+void ShopController::Relayout() {
+  if (m_grid == nullptr) return;
+  m_grid->reposition();
+  if (m_scrollView != nullptr) {
+    const int rows = (static_cast<int>(m_lItems.size()) + m_grid->columns - 1) /
+                     (m_grid->columns < 1 ? 1 : m_grid->columns);
+    m_scrollView->content_height = static_cast<float>(rows) * m_grid->cell.y;
+  }
 }
 
 void ShopController::SelectItem(ShopItemScript* itemScript) {

@@ -22,6 +22,7 @@ class ShopController : public engine::Behaviour {
   ENGINE_KIND(ShopController, engine::Behaviour);
 
   void start() override;
+  void update(float dt) override;  // the columns follow the screen's width
 
   void AddItems();
   Result<void> AddItem(int id);
@@ -41,9 +42,13 @@ class ShopController : public engine::Behaviour {
   int currentStage = 1;
 
   static constexpr float kListDelay = 0.1f;
+  // As many columns as the screen's width holds, from two on a phone to this many.
+  static constexpr int kMostColumns = 6;
 
  private:
   void List();
+  void Relayout();
+  float laid_for_width_ = -1;
 };
 
 }  // namespace numbox

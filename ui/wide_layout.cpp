@@ -15,9 +15,12 @@ namespace numbox {
 namespace {
 // Portrait: the counter under the board. Landscape: at the right, level with the board's middle.
 constexpr engine::Vec2 kBelow{0.5f, 0}, kBelowOffset{0, 200};
-constexpr engine::Vec2 kBeside{1, 0.5f}, kBesideOffset{-420, -40};
+constexpr engine::Vec2 kBeside{1, 0.5f}, kBesideOffset{-270, -40};
 constexpr float kRoomTop = 400;
 constexpr float kPortraitRoomBottom = 330, kLandscapeRoomBottom = 120;
+constexpr float kPortraitRoomSide = 60;
+// Landscape: the board keeps this far inside the HUD's column, clear of the counter beside it.
+constexpr float kLandscapeRoomSide = 470;
 
 // The world rectangle of a shown widget; false when it is not shown.
 bool shown_rect(const engine::GameObject* o, engine::Vec2& low, engine::Vec2& high) {
@@ -35,8 +38,17 @@ void WideLayout::apply() {
   if (counter != nullptr) {
     counter->point = wide ? kBeside : kBelow;
     counter->offset = wide ? kBesideOffset : kBelowOffset;
-    counter->apply();
   }
+  // The HUD's corners gather round the board: a column as wide as the screen is tall.
+  const float column = wide ? engine::ui_height(w) * kColumnShare : 0;
+  if (column != column_) {
+    column_ = column;
+    for (engine::UiAnchor* anchor : w.find_all<engine::UiAnchor>()) {
+      anchor->column = column;
+      anchor->apply();
+    }
+  }
+  if (counter != nullptr) counter->apply();
   if (board == nullptr) return;
   // The fit adds the device's insets to its room; what stands on the screen has them already.
   const engine::World::Insets in = w.safe_insets();
@@ -46,7 +58,7 @@ void WideLayout::apply() {
   float bottom = wide ? kLandscapeRoomBottom : kPortraitRoomBottom;
   engine::Vec2 low, high;
   const MenuSetController* menu = MenuSetController::instance(w);
-  if (!wide && menu != nullptr && menu->MenuOn && shown_rect(menu->DisSet, low, high)) {
+  if (menu != nullptr && menu->MenuOn && shown_rect(menu->DisSet, low, high)) {
     top = std::max(top, half - low.y + kGap - in.top * k);
   }
   const GameManager* gm = GameManager::instance(w);
@@ -54,9 +66,12 @@ void WideLayout::apply() {
   if (tutorial != nullptr && shown_rect(tutorial->find_child("Panel"), low, high)) {
     bottom = std::max(bottom, half + high.y + kGap - in.bottom * k);
   }
-  if (board->room_top == top && board->room_bottom == bottom) return;
+  const float side = wide ? (engine::ui_width(w) - column) * 0.5f + kLandscapeRoomSide
+                          : kPortraitRoomSide;
+  if (board->room_top == top && board->room_bottom == bottom && board->room_side == side) return;
   board->room_top = top;
   board->room_bottom = bottom;
+  board->room_side = side;
   w.mark_dirty();
 }
 

@@ -36,10 +36,12 @@ void UiAnchor::apply() {
   const World::Insets in = w.safe_insets();
   const float k = ui_units_per_pixel(w);
   // Each edge's cover weighs by how near the point is to that edge.
-  const float dx = ((1 - point.x) * in.left - point.x * in.right) * k;
+  const bool in_column = column > 0 && column < ui_width(w);
+  // A column narrower than the screen stands clear of its sides and what covers them.
+  const float dx = in_column ? 0 : ((1 - point.x) * in.left - point.x * in.right) * k;
   const float dy = ((1 - point.y) * in.bottom - point.y * in.top) * k;
   Vec3 p = object().local_position();
-  p.x = (point.x - 0.5f) * ui_width(w) + offset.x + dx;
+  p.x = (point.x - 0.5f) * (in_column ? column : ui_width(w)) + offset.x + dx;
   p.y = (point.y - 0.5f) * ui_height(w) + offset.y + dy;
   object().set_local_position(p);
 }

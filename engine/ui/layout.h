@@ -39,6 +39,9 @@ class UiAnchor : public Behaviour {
 
   Vec2 point{0.5f, 0.5f};
   Vec2 offset{};
+  // Across, the point is taken in a centred column this wide (UI units) where the screen is
+  // wider; 0: the whole screen.
+  float column = 0;
 };
 
 }  // namespace engine

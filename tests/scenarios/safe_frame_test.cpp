@@ -289,3 +289,36 @@ TEST(SafeFrame, TheTutorialPanelCoversNoneOfTheOpenMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a landscape window the HUD gathers round the board instead of the screen's far corners: the
+// menu button and the gems within a column a third wider than the screen is tall, the move
+// counter beside the board and clear of it. A phone keeps them at its edges.
+TEST(SafeFrame, OnAWideScreenTheHudStandsNearTheBoard) {
+  const struct {
+    engine::Vec2 size;
+    float widest;  // the HUD's span, as a share of the screen's height in UI units
+  } cases[] = {{{1920, 1080}, 1.3f}, {{2560, 1080}, 1.3f}, {{390, 844}, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.size.x)) + " x " + std::to_string(int(c.size.y)));
+    Game g;
+    g.w.world().set_screen_size(c.size);
+    ASSERT_TRUE(tutorial_closed(g.w));
+    g.w.run(0.5);
+    const auto rect = [&](const char* name, engine::Vec2& min, engine::Vec2& max) {
+      g.w.world().find(name)->get<engine::Widget>()->world_rect(min, max);
+    };
+    engine::Vec2 mmin, mmax, gmin, gmax, cmin, cmax, bmin, bmax;
+    rect("MenuBtn", mmin, mmax);
+    rect("GemNumlbl", gmin, gmax);
+    rect("MoveCounter", cmin, cmax);
+    board_rect(g.w, bmin, bmax);
+    const float uh = engine::ui_height(g.w.world());
+    EXPECT_LE(gmax.x - mmin.x, uh * c.widest) << "the HUD's corners";
+    EXPECT_FALSE(overlap(bmin, bmax, cmin, cmax)) << "the counter over the board";
+    EXPECT_GT(bmax.x - bmin.x, uh * 0.3f) << "the board kept its size";
+  }
+}
+
+}  // namespace

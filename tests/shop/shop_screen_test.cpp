@@ -332,3 +332,36 @@ TEST(ShopScreen, TheReportListsEveryEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// A landscape window lays the skins out across its width: every one in view at once at
+// 1920 x 1080 (its third row was cut off in two columns); a phone keeps two columns and scrolls.
+TEST(ShopScreen, AWideWindowShowsEverySkinAcrossItsWidth) {
+  const struct {
+    engine::Vec2 size;
+    int columns;
+    bool all_in_view;
+  } cases[] = {{{1920, 1080}, 6, true}, {{390, 844}, 2, false}, {{360, 640}, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.size.x)));
+    ShopWorld s(21, 30);
+    ASSERT_TRUE(s.ready);
+    s.w.world().set_screen_size(c.size);
+    s.w.run(0.1);
+    EXPECT_EQ(s.controller()->m_grid->columns, c.columns);
+    const auto controls = numbox::visible_controls(s.w.world());
+    engine::Vec2 vmin, vmax;
+    s.controller()->m_scrollView->world_rect(vmin, vmax);
+    int shown = 0;  // entries wholly inside the list's view
+    for (int id = 0; id < s.controller()->TotalItemNum; ++id) {
+      engine::Vec2 min, max;
+      s.item(id).object().get<engine::Widget>()->world_rect(min, max);
+      shown += min.x >= vmin.x && max.x <= vmax.x && min.y >= vmin.y && max.y <= vmax.y;
+    }
+    EXPECT_EQ(shown == s.controller()->TotalItemNum, c.all_in_view) << shown;
+    EXPECT_TRUE(listed(controls, "GoPlayBtn") && listed(controls, "HomeBtn"));
+  }
+}
+
+}  // namespace
