@@ -66,8 +66,8 @@ void WideLayout::apply() {
   if (tutorial != nullptr && shown_rect(tutorial->find_child("Panel"), low, high)) {
     bottom = std::max(bottom, half + high.y + kGap - in.bottom * k);
   }
-  const float side = wide ? (engine::ui_width(w) - column) * 0.5f + kLandscapeRoomSide
-                          : kPortraitRoomSide;
+  const float side =
+      wide ? (engine::ui_width(w) - column) * 0.5f + kLandscapeRoomSide : kPortraitRoomSide;
   if (board->room_top == top && board->room_bottom == bottom && board->room_side == side) return;
   board->room_top = top;
   board->room_bottom = bottom;
