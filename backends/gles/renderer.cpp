@@ -179,6 +179,28 @@ void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engin
   out.insert(out.end(), {v(0), v(1), v(2), v(0), v(2), v(3)});
 }
 
+// What the driver has been asked to draw since the last flush. A texture first read after the
+// board's boxes (thousands of triangles) starts a batch of its own: Mesa's software driver keeps
+// the note of the textures a batch reads in the batch's memory, which the boxes grow past its
+// first block, and WebKit's compositor thread walks that note unlocked as the block is freed
+// (its web process died a second into the title; tests/e2e/webkit/late_textures_repro.html
+// shows it without the game). Textures read first in a small batch keep the note in memory
+// that stays. At most one flush a texture a frame, only in frames with boxes.
+struct Batch {
+  bool heavy = false;  // boxes drawn into it
+  std::vector<GLuint> textures;
+
+  void reads(GLuint texture) {
+    if (std::find(textures.begin(), textures.end(), texture) != textures.end()) return;
+    if (heavy) {
+      glFlush();
+      heavy = false;
+      textures.clear();
+    }
+    textures.push_back(texture);
+  }
+};
+
 }  // namespace
 
 struct Renderer::State {
@@ -226,6 +248,7 @@ struct Renderer::State {
   std::vector<UiVertex> ui_vertices;
   std::vector<UiRun> ui_runs;
 
+  Batch batch;
   GlyphMaker glyphs;
   FontAtlas font;
   PictureAtlas pictures;
@@ -404,10 +427,12 @@ struct Renderer::State {
                   d.texture_scale.y);
       glUniform4f(p.rect, rect[0], rect[1], rect[2], rect[3]);
       glUniform1f(p.clamp, clamp ? 1.0f : 0.0f);
+      if (tex != 0) batch.reads(tex);
       glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);
       glBindVertexArray(m.vao);
       glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+      batch.heavy = true;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
@@ -434,6 +459,7 @@ struct Renderer::State {
       if (run.kind != QuadKind::Solid) {
         const GLuint tex = run.kind == QuadKind::Glyph ? font_texture : page_texture(run.page);
         glUniform1i(ui_textures[k], 0);
+        batch.reads(tex != 0 ? tex : white_texture);
         glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       }
       glDrawArrays(GL_TRIANGLES, run.first, run.count);
@@ -777,6 +803,8 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
         s.glyphs.pixels().data() + static_cast<std::size_t>(first_row) * s.glyphs.width());
   }
 
+  // The browser ends each frame's batch as it shows the frame.
+  s.batch = Batch{};
   glViewport(0, 0, width, height);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -786,21 +814,10 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  bool meshes_unflushed = false;
   for (const CameraPass& pass : list.passes) {
     if (pass.clears) s.draw_background(pass);
     glClear(GL_DEPTH_BUFFER_BIT);
     s.draw_meshes(pass);
-    meshes_unflushed = meshes_unflushed || !pass.meshes.empty();
-    // The pictures and glyphs after the boxes start a batch of their own. Mesa's software
-    // driver keeps the note of the textures a batch reads in the batch's memory, which grows
-    // past its first block with the boxes' thousands of triangles; another context of the
-    // process (WebKit's compositor) walks that note unlocked and fell on a block just freed.
-    // Textures bound first in a small batch keep the note in memory that stays.
-    if (meshes_unflushed && !pass.quads.empty()) {
-      glFlush();
-      meshes_unflushed = false;
-    }
     s.draw_ui(pass);
   }
   if (list.mask) s.draw_mask(*list.mask);

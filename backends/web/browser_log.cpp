@@ -10,8 +10,10 @@ namespace {
 // clang-format off
 EM_JS(void, console_line, (int level, const char* text), {
   const line = UTF8ToString(text);
-  if (level === 2)
+  if (level === 2) {
     console.error(line);
+    if (Module.numboxErrorLines) Module.numboxErrorLines.push(line);
+  }
   else if (level === 1)
     console.warn(line);
   else

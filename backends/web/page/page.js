@@ -132,6 +132,9 @@
     },
     print: (t) => console.log(t),
     printErr: (t) => console.error(t),
+    // The game's error lines and the page's uncaught errors, for a test that cannot read the
+    // console (WebDriver).
+    numboxErrorLines: [],
     numboxSoundContext: soundContext,
     numboxAudioContextIfAny: () => audio,
     numboxAwake: awake,
@@ -157,6 +160,9 @@
       p.style.display = 'block';
     },
   };
+
+  window.addEventListener('error', (e) => Module.numboxErrorLines.push(String(e.message)));
+  window.addEventListener('unhandledrejection', (e) => Module.numboxErrorLines.push(String(e.reason)));
 
   // The test hook: the same fields as the headless runner's report; null until the game runs.
   window.numboxState = () => {

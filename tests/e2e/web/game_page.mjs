@@ -3,7 +3,7 @@
 // is, swipe by touch, and walk the first stage as a player reaches it.
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { site } from './browser.mjs';
+import { site } from './site_server.mjs';
 
 // Game time runs on the browser's frame clock, so waits are for states, bounded generously.
 export const patience = { timeout: 30000, polling: 50 };
