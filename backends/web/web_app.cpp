@@ -353,6 +353,15 @@ EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
 }
 
 #ifdef NUMBOX_WEB_RENDERER
+// clang-format off
+// The page's notice in place of the game: a page that only showed its background would look
+// like a game still loading. (WebKit gives no WebGL 2 on a driver without 4 samples a pixel,
+// such as Mesa's softpipe.)
+EM_JS(void, page_cannot_draw, (), {
+  if (Module.onAbort) Module.onAbort('it gives no WebGL 2');
+});
+// clang-format on
+
 bool make_context(platform::Log& log) {
   EmscriptenWebGLContextAttributes attrs;
   emscripten_webgl_init_context_attributes(&attrs);
@@ -369,6 +378,7 @@ bool make_context(platform::Log& log) {
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE ctx = emscripten_webgl_create_context(kCanvas, &attrs);
   if (ctx <= 0) {
     log.error("web: this browser gives no WebGL2 context; nothing can be drawn");
+    page_cannot_draw();
     return false;
   }
   emscripten_webgl_make_context_current(ctx);

@@ -201,3 +201,34 @@ test('WebKit: the opening, the title, stage 1 by its walk to the result window, 
       await page.end();
     }
   });
+
+// Mesa's other software driver has no multisampling, and WebKit then gives no WebGL 2 at all
+// (WebGL 2 asks for 4 samples a pixel). The page must say it cannot draw, not show its
+// background as if the game were still loading.
+test('WebKit on Mesa\'s softpipe: the title draws, or the page says why it cannot',
+  { skip, timeout: 120000 }, async () => {
+    const page = await webkit({ width: 390, height: 844, env: { GALLIUM_DRIVER: 'softpipe' } });
+    try {
+      await page.go(server.url + '?lang=en');
+      const webgl2 = await page.run('return !!document.createElement("canvas").getContext("webgl2");');
+      if (webgl2) {
+        await waitFor(page, "s.scene === 'OpennigScene'");
+        await settled(page);
+        const seen = await picture(page, 'softpipe_title', [await controlPoint(page, 'PlayBtn')]);
+        assert.ok(green(seen.colours[0]), 'the title\'s Play button is green: ' + seen.colours[0]);
+        assert.deepEqual(await errors(page), []);
+        return;
+      }
+      const start = Date.now();
+      let notice = '';
+      while (!notice && Date.now() - start < patience) {
+        notice = await page.run('const p = document.getElementById("problem");' +
+          'return p && getComputedStyle(p).display !== "none" ? p.textContent : "";');
+        if (!notice) await new Promise((next) => setTimeout(next, 50));
+      }
+      assert.equal(notice, 'numbox could not start in this browser (it gives no WebGL 2).');
+      await picture(page, 'softpipe_notice');
+    } finally {
+      await page.end();
+    }
+  });
