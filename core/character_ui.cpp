@@ -70,8 +70,8 @@ void CharacterUI::AniGet() {
   engine::GameObject& label = Num->object();
   engine::Tween pulse(label);
   pulse
-      .on_start([id = label.id()] {
-        if (auto* o = engine::resolve(id)) o->set_local_scale({1, 1, 1});
+      .on_start([w = &world(), id = label.id()] {
+        if (auto* o = w->resolve(id)) o->set_local_scale({1, 1, 1});
       })
       .scale_to(1.2f, 0.12f, engine::Ease::QuintOut)
       .scale_to(1.0f, 0.1f, engine::Ease::CubicOut)

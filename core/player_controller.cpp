@@ -26,8 +26,8 @@ void squash(engine::World& world, engine::GameObject& box, float down, float up,
             engine::Callback<void()> then) {
   engine::Tween tween(box);
   tween
-      .on_start([id = box.id()] {
-        if (auto* o = engine::resolve(id)) o->set_local_scale({1, 1, 1});
+      .on_start([w = &world, id = box.id()] {
+        if (auto* o = w->resolve(id)) o->set_local_scale({1, 1, 1});
       })
       .scale_to(0.8f, down, engine::Ease::QuintOut)
       .scale_to(1.0f, up, engine::Ease::CubicOut);
@@ -120,7 +120,7 @@ void PlayerController::AniGetRe() {
   if (auto* label = object().get<CharacterUI>()) label->AniGet();
   const engine::ObjectId self = object().id();
   squash(world(), object(), 0.08f, 0.16f, [this, self] {
-    if (engine::resolve(self) != nullptr) AniGetRe();
+    if (world().resolve(self) != nullptr) AniGetRe();
   });
 }
 

@@ -26,7 +26,7 @@ void pop_taken_box(engine::World& world, const engine::GameObject& box) {
   tween.scale_to(kPopSwell, kPopUp, engine::Ease::QuadOut)
       .scale_to(0, kPopAway, engine::Ease::QuadIn)
       .on_complete([w = &world, id = pop.id()] {
-        if (engine::GameObject* o = engine::resolve(id)) w->remove(*o);
+        if (engine::GameObject* o = w->resolve(id)) w->remove(*o);
       });
   world.tweens().play(std::move(tween));
 }

@@ -6,65 +6,19 @@
 
 namespace engine {
 
-namespace {
-// The process-wide table of live objects behind ObjectId.
-struct Slot {
-  GameObject* object = nullptr;
-  std::uint32_t generation = 0;
-};
-std::vector<Slot>& slots() {
-  static std::vector<Slot> table(1);  // index 0 is never used
-  return table;
-}
-std::vector<std::uint32_t>& free_slots() {
-  static std::vector<std::uint32_t> list;
-  return list;
-}
-
-ObjectId claim(GameObject* object) {
-  auto& table = slots();
-  std::uint32_t index;
-  if (!free_slots().empty()) {
-    index = free_slots().back();
-    free_slots().pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(table.size());
-    table.emplace_back();
-  }
-  Slot& s = table[index];
-  s.object = object;
-  ++s.generation;
-  return {index, s.generation};
-}
-
-void release(ObjectId id) {
-  Slot& s = slots()[id.index];
-  s.object = nullptr;
-  ++s.generation;  // odd while live, even once released: an old id never matches again
-  free_slots().push_back(id.index);
-}
-}  // namespace
-
-GameObject* resolve(ObjectId id) {
-  if (!id) return nullptr;
-  const auto& table = slots();
-  if (id.index >= table.size()) return nullptr;
-  const Slot& s = table[id.index];
-  return s.generation == id.generation ? s.object : nullptr;
-}
-
 static std::uint64_t& world_changes() {
   static std::uint64_t count = 0;
   return count;
 }
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
-  id_ = claim(this);
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), ids_(&world.ids_), name_(std::move(name)) {
+  id_ = ids_->claim(this);
   local_stamp_ = ++world_changes();
 }
 
 GameObject::~GameObject() {
-  release(id_);
+  ids_->release(id_);
 }
 
 void GameObject::mark_dirty() {

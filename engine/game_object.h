@@ -25,6 +25,8 @@ class GameObject {
 
   World& world() const { return *world_; }
   ObjectId id() const { return id_; }
+  // The table of this object's world, which its id is read in.
+  const ObjectTable& id_table() const { return *ids_; }
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
@@ -106,6 +108,7 @@ class GameObject {
   void forget_world(bool whole);
 
   World* world_;
+  ObjectTable* ids_;
   ObjectId id_;
   std::string name_, tag_;
   int layer_ = 0;
@@ -126,13 +129,14 @@ template <class T>
 Ref<T>::Ref(T* component) {
   if (component != nullptr) {
     id_ = component->object().id();
+    table_ = &component->object().id_table();
     ptr_ = component;
   }
 }
 
 template <class T>
 T* Ref<T>::get() const {
-  return ptr_ != nullptr && resolve(id_) != nullptr ? ptr_ : nullptr;
+  return ptr_ != nullptr && table_->resolve(id_) != nullptr ? ptr_ : nullptr;
 }
 
 }  // namespace engine

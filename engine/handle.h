@@ -1,24 +1,9 @@
 #pragma once
 // Handles with a generation count: a reference to a removed object reads as gone instead of
-// dangling. Ids are never reused within a process.
-#include <cstdint>
+// dangling. An id is never reused within its world; World::resolve reads it.
+#include "engine/object_table.h"
 
 namespace engine {
-
-class GameObject;
-
-struct ObjectId {
-  std::uint32_t index = 0;
-  std::uint32_t generation = 0;  // 0 never names a live object
-  explicit operator bool() const { return generation != 0; }
-  friend bool operator==(ObjectId a, ObjectId b) = default;
-  friend bool operator<(ObjectId a, ObjectId b) {
-    return a.index != b.index ? a.index < b.index : a.generation < b.generation;
-  }
-};
-
-// The process-wide table of live objects.
-GameObject* resolve(ObjectId id);
 
 // A checked reference to a component of a live object; empty once the object is removed.
 template <class T>
@@ -34,6 +19,7 @@ class Ref {
 
  private:
   ObjectId id_{};
+  const ObjectTable* table_ = nullptr;  // the object's world's
   T* ptr_ = nullptr;
 };
 

@@ -78,11 +78,11 @@ void Physics::detect_and_deliver() {
   }
   std::swap(touching_, scratch_);
   for (const auto& [a, b] : begins) {
-    GameObject* oa = resolve(a);
-    GameObject* ob = resolve(b);
+    GameObject* oa = world_.resolve(a);
+    GameObject* ob = world_.resolve(b);
     if (oa == nullptr || ob == nullptr) continue;
     world_.deliver_overlap(*oa, *ob);
-    if ((oa = resolve(a)) != nullptr && (ob = resolve(b)) != nullptr)
+    if ((oa = world_.resolve(a)) != nullptr && (ob = world_.resolve(b)) != nullptr)
       world_.deliver_overlap(*ob, *oa);
   }
 }

@@ -10,8 +10,8 @@
 namespace engine {
 
 namespace {
-bool owner_alive(ObjectId id) {
-  const GameObject* o = resolve(id);
+bool owner_alive(const World& world, ObjectId id) {
+  const GameObject* o = world.resolve(id);
   return o != nullptr && !o->removal_pending();
 }
 }  // namespace
@@ -59,7 +59,7 @@ Scheduler::WaitState Scheduler::wait_state(Running& running) {
     case SequenceWait::Kind::Condition: {
       // A condition that fails stops its sequence: nothing after the wait may run.
       WaitState state = WaitState::Failed;
-      if (!world_.guard("sequence condition", resolve(running.owner),
+      if (!world_.guard("sequence condition", world_.resolve(running.owner),
                         [&] { state = over(p.wait.condition()); })) {
         return WaitState::Failed;
       }
@@ -73,7 +73,8 @@ bool Scheduler::resume(Running& running) {
   auto handle = running.sequence.handle();
   handle.promise().wait = {};
   // A sequence that fails is over: nothing after its failure may run.
-  if (!world_.guard("sequence", resolve(running.owner), [&] { handle.resume(); })) return false;
+  if (!world_.guard("sequence", world_.resolve(running.owner), [&] { handle.resume(); }))
+    return false;
   if (handle.done()) return false;
   begin_wait(handle.promise());
   return true;
@@ -109,7 +110,7 @@ void Scheduler::run_due() {
   const Clock& clock = world_.clock();
   std::vector<Call> due;
   for (auto it = calls_.begin(); it != calls_.end();) {
-    if (!owner_alive(it->owner)) {
+    if (!owner_alive(world_, it->owner)) {
       it = calls_.erase(it);
     } else if (clock.reached(it->due)) {
       due.push_back(std::move(*it));
@@ -122,7 +123,7 @@ void Scheduler::run_due() {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   for (Call& c : due) {
-    if (owner_alive(c.owner)) world_.guard("delayed call", resolve(c.owner), c.call);
+    if (owner_alive(world_, c.owner)) world_.guard("delayed call", world_.resolve(c.owner), c.call);
   }
 
   // Sequences started during this stage begin their waits from now, so take the list first.
@@ -130,7 +131,7 @@ void Scheduler::run_due() {
   current.swap(sequences_);
   std::vector<Running> kept;
   for (Running& r : current) {
-    if (!owner_alive(r.owner)) continue;
+    if (!owner_alive(world_, r.owner)) continue;
     const WaitState state = wait_state(r);
     if (state == WaitState::Failed) continue;
     if (state == WaitState::Waiting) {
@@ -144,8 +145,8 @@ void Scheduler::run_due() {
 }
 
 void Scheduler::drop_orphans() {
-  std::erase_if(calls_, [](const Call& c) { return !owner_alive(c.owner); });
-  std::erase_if(sequences_, [](const Running& r) { return !owner_alive(r.owner); });
+  std::erase_if(calls_, [this](const Call& c) { return !owner_alive(world_, c.owner); });
+  std::erase_if(sequences_, [this](const Running& r) { return !owner_alive(world_, r.owner); });
 }
 
 }  // namespace engine

@@ -182,7 +182,7 @@ void Tweens::hold_layers(std::uint32_t mask) {
 
 bool Tweens::waiting(const Slot& slot) const {
   if (held_ == 0 || slot.started || slot.tween.steps_.empty()) return false;
-  const GameObject* target = resolve(slot.tween.steps_.front().target);
+  const GameObject* target = world_.resolve(slot.tween.steps_.front().target);
   return target != nullptr && target->layer() >= 0 && target->layer() < 32 &&
          (held_ >> target->layer() & 1u) != 0;
 }
@@ -197,7 +197,7 @@ bool Tweens::apply(Slot& slot, float elapsed) {
   for (std::size_t i = 0; i < slot.tween.steps_.size(); ++i) {
     Tween::Step& s = slot.tween.steps_[i];
     if (elapsed + 1e-6f < s.start || s.finished) continue;
-    GameObject* target = resolve(s.target);
+    GameObject* target = world_.resolve(s.target);
     if (target == nullptr && s.property != Tween::Property::Interval &&
         s.property != Tween::Property::Call) {
       return false;  // its object is gone: the whole tween goes
@@ -211,7 +211,7 @@ bool Tweens::apply(Slot& slot, float elapsed) {
         world_.guard("tween call", target, fn);
         if (!slot.live || slot.generation != generation) return true;
         s.call = std::move(fn);
-        target = resolve(s.target);
+        target = world_.resolve(s.target);
       }
     }
     const float fraction = s.duration > 0 ? (elapsed - s.start) / s.duration : 1.0f;
@@ -263,9 +263,10 @@ void Tweens::drop_orphans() {
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     if (!s.live) continue;
-    const bool orphan = std::any_of(
-        s.tween.steps_.begin(), s.tween.steps_.end(),
-        [](const Tween::Step& st) { return st.target && resolve(st.target) == nullptr; });
+    const bool orphan =
+        std::any_of(s.tween.steps_.begin(), s.tween.steps_.end(), [this](const Tween::Step& st) {
+          return st.target && world_.resolve(st.target) == nullptr;
+        });
     if (orphan) kill({static_cast<std::uint32_t>(i), s.generation});
   }
 }

@@ -78,6 +78,8 @@ class World {
   GameObject* instantiate(const std::string& path, GameObject* parent = nullptr);
   // Takes effect at the end of the frame, with everything under the object.
   void remove(GameObject& object);
+  // The live object an id of this world names; null once it is removed.
+  GameObject* resolve(ObjectId id) const { return ids_.resolve(id); }
   GameObject* find(std::string_view name) const;      // active objects only, as the engine does
   GameObject* find_any(std::string_view name) const;  // active or not
   std::vector<GameObject*> find_with_tag(std::string_view tag) const;
@@ -166,6 +168,7 @@ class World {
   std::optional<std::string> failure_;  // of the innermost guarded operation
   int guards_ = 0;
   std::unique_ptr<WorldContext> context_;  // before the objects: outlives them
+  ObjectTable ids_;                        // before the objects: outlives them
   Clock clock_;
   Input input_;
   Random random_;

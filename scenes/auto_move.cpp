@@ -179,8 +179,8 @@ void build_attract_scene(engine::World& world, AttractRun& run) {
   engine::GameObject& show = world.create("AutoMove");
   auto& player = show.add<AutoMove>(run);
   player.StepTime = settings(world).AutoMoveStepTime;
-  show.add<EscScript>().back = [&player, id = show.id()] {
-    if (engine::resolve(id) != nullptr) player.BackToTitle();
+  show.add<EscScript>().back = [&player, w = &world, id = show.id()] {
+    if (w->resolve(id) != nullptr) player.BackToTitle();
   };
   build_prototype_scene(world);
   // The show is no player's stage start: it counts toward no interstitial and asks for none.

@@ -26,7 +26,7 @@ void GrowablePool::awake() {
 
 engine::GameObject* GrowablePool::GetPooledObject() {
   for (engine::ObjectId id : pooledObjects) {
-    engine::GameObject* copy = engine::resolve(id);
+    engine::GameObject* copy = world().resolve(id);
     if (copy != nullptr && !copy->active_in_hierarchy()) return copy;
   }
   if (!willGrow) return nullptr;

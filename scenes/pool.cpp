@@ -56,7 +56,7 @@ engine::GameObject* Pool::Activate(int id, engine::Vec3 position, engine::Vec3 r
     return nullptr;
   }
   for (engine::ObjectId copy_id : pool[static_cast<std::size_t>(id)]) {
-    engine::GameObject* copy = engine::resolve(copy_id);
+    engine::GameObject* copy = world().resolve(copy_id);
     if (copy == nullptr || copy->active_self()) continue;
     copy->set_active(true);
     copy->set_world_position(position);

@@ -177,8 +177,8 @@ void build_prototype_scene(engine::World& world) {
   fade.full_screen = true;
   fade.set_depth(1000);
   gm.m_Fade = &fade;
-  managers.add<EscScript>().back = [&gm, id = managers.id()] {
-    if (engine::resolve(id) != nullptr) toggle_pause(gm);
+  managers.add<EscScript>().back = [&gm, w = &world, id = managers.id()] {
+    if (w->resolve(id) != nullptr) toggle_pause(gm);
   };
   world.end_build();
 }

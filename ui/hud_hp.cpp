@@ -4,11 +4,12 @@
 
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/world.h"
 
 namespace numbox {
 
 void HUDHP::fixed_update(float) {
-  const engine::GameObject* followed = engine::resolve(target);
+  const engine::GameObject* followed = world().resolve(target);
   if (followed == nullptr || worldCam == nullptr || uiCam == nullptr) return;
   object().set_world_position(
       uiCam->viewport_to_world(worldCam->world_to_viewport(followed->world_position())));

@@ -18,7 +18,7 @@ void WindowEntrance::on_enable() {
       .scale_to(1, kSeconds, engine::Ease::BackOut)
       .on_complete([w = &world(), id = self.id()] {
         // Everything but the UI layer is under the window.
-        if (engine::resolve(id) != nullptr) w->tweens().hold_layers(~(1u << engine::kUiLayer));
+        if (w->resolve(id) != nullptr) w->tweens().hold_layers(~(1u << engine::kUiLayer));
       });
   world().tweens().kill(entrance_);
   entrance_ = world().tweens().play(std::move(in));

@@ -22,9 +22,10 @@ class Button : public Widget {
   template <class T>
   void bind(T& target, void (T::*operation)()) {
     const ObjectId id = target.object().id();
+    const World* world = &target.object().world();
     T* self = &target;
-    on_click = [id, self, operation] {
-      if (resolve(id) != nullptr) (self->*operation)();
+    on_click = [id, world, self, operation] {
+      if (world->resolve(id) != nullptr) (self->*operation)();
     };
   }
 

@@ -89,8 +89,8 @@ bool holds(const std::vector<ObjectId>& ids, ObjectId id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-Button* button_of(ObjectId id) {
-  GameObject* o = resolve(id);
+Button* button_of(const World& world, ObjectId id) {
+  GameObject* o = world.resolve(id);
   return o != nullptr ? o->get<Button>() : nullptr;
 }
 
@@ -103,7 +103,7 @@ std::vector<Button*> Focus::order(World& world) {
 }
 
 Button* Focus::focused() const {
-  Button* b = button_of(focused_);
+  Button* b = button_of(world(), focused_);
   return b != nullptr && b->reachable() ? b : nullptr;
 }
 

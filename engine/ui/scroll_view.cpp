@@ -13,7 +13,7 @@ void ScrollView::scroll_to(float offset) {
   const float before = offset_;
   offset_ = std::clamp(offset, 0.0f, std::max(0.0f, content_height - size().y));
   if (offset_ != before) world().mark_dirty();
-  if (GameObject* c = resolve(content)) {
+  if (GameObject* c = world().resolve(content)) {
     Vec3 p = c->local_position();
     p.y = offset_;
     c->set_local_position(p);

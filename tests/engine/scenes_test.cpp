@@ -54,7 +54,7 @@ TEST_F(Scenes, ReloadingTheSameSceneBuildsItAfresh) {
   engine::ObjectId first_id = first->id();
   world().load_scene("ProtoType");
   host.frame(0.01f);
-  EXPECT_EQ(engine::resolve(first_id), nullptr);
+  EXPECT_EQ(world().resolve(first_id), nullptr);
   EXPECT_NE(world().find("ProtoType root"), nullptr);
   EXPECT_EQ(builds["ProtoType"], 2);
 }

@@ -48,8 +48,8 @@ TEST_F(Pools, ActivateTakesAFreeCopyAndGrowsWhenAllAreOn) {
   ASSERT_EQ(numbox::Pool::instance(host.world()), &pool);
   ASSERT_EQ(pool.pool.at(0).size(), 2u);
   for (engine::ObjectId id : pool.pool[0]) {
-    EXPECT_FALSE(engine::resolve(id)->active_self());
-    EXPECT_EQ(engine::resolve(id)->parent(), &holder);
+    EXPECT_FALSE(world().resolve(id)->active_self());
+    EXPECT_EQ(world().resolve(id)->parent(), &holder);
   }
 
   GameObject* a = pool.Activate(0, {1, 0, 2}, {0, 90, 0});
@@ -138,13 +138,13 @@ TEST_F(Pools, APlayersPoolerPutsItsCopiesOnThePlayerLayer) {
   world().end_build();
   ASSERT_EQ(pooler.pooledObjects.size(), 5u) << "five by default";
   for (engine::ObjectId id : pooler.pooledObjects) {
-    GameObject* copy = engine::resolve(id);
+    GameObject* copy = world().resolve(id);
     EXPECT_EQ(copy->tag(), "Player");
     EXPECT_EQ(copy->layer(), numbox::layer_named("Player"));
     EXPECT_EQ(copy->children().at(0)->layer(), numbox::layer_named("Player"));
   }
   pooler.willGrow = true;
-  for (engine::ObjectId id : pooler.pooledObjects) engine::resolve(id)->set_active(true);
+  for (engine::ObjectId id : pooler.pooledObjects) world().resolve(id)->set_active(true);
   GameObject* grown = pooler.GetPooledObject();
   ASSERT_NE(grown, nullptr);
   EXPECT_EQ(grown->tag(), "") << "a grown copy keeps the template's tag and layer";
@@ -211,9 +211,9 @@ TEST_F(Pools, AutoDestroyAndThePanelShift) {
   panel.set_local_position({10, 20, 0});
   world().create("Shifter").add<numbox::UIPositionner>().pannals = &panel;
   host.run(0.3);
-  EXPECT_NE(engine::resolve(id), nullptr);
+  EXPECT_NE(world().resolve(id), nullptr);
   host.run(0.2);
-  EXPECT_EQ(engine::resolve(id), nullptr);
+  EXPECT_EQ(world().resolve(id), nullptr);
   EXPECT_EQ(panel.local_position(), (engine::Vec3{10, 20 - 960, 0}));
 }
 
