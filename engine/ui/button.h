@@ -22,10 +22,10 @@ class Button : public Widget {
   template <class T>
   void bind(T& target, void (T::*operation)()) {
     const ObjectId id = target.object().id();
-    const World* world = &target.object().world();
+    const ObjectTable* ids = &target.object().id_table();
     T* self = &target;
-    on_click = [id, world, self, operation] {
-      if (world->resolve(id) != nullptr) (self->*operation)();
+    on_click = [id, ids, self, operation] {
+      if (ids->resolve(id) != nullptr) (self->*operation)();
     };
   }
 
