@@ -32,8 +32,8 @@ engine::Slider& progress_bar(engine::World& world, engine::GameObject& parent) {
       ui::picture(world, &track.object(), "Fill", pictures::kButton, {0, kBar.y}, {}, p.ColorPlus);
   const engine::ObjectId fill_id = fill.object().id();
   engine::Sprite* fill_sprite = &fill;
-  slider.on_change = [w = &world, fill_id, fill_sprite](float value) {
-    if (w->resolve(fill_id) == nullptr) return;
+  slider.on_change = [in = &world, fill_id, fill_sprite](float value) {
+    if (in->resolve(fill_id) == nullptr) return;
     const float w = kBar.x * value;
     fill_sprite->set_size({w, kBar.y});
     fill_sprite->object().set_local_position({(w - kBar.x) * 0.5f, 0, 0});
