@@ -15,6 +15,9 @@ const floorServer = await serve(path.join(root, 'build/web/floor'));
 const device = { width: 390, height: 844, scale: 2 };
 const firstFrame = (page) => page.waitForFunction(() => window.numboxFirstFrameAt, null,
   { timeout: 60000 }).then((h) => h.jsonValue());
+// The game's own account of its start-up (web_app.cpp StartParts), with the first frame's time.
+const startParts = (page) => page.evaluate(() => ({ ...Module.numboxStartParts,
+  shown: window.numboxFirstFrameAt }));
 
 // The stage playable as a player reaches it: the opening tapped away, Play on the title, the
 // data files fetched, the board built, its numbers drawn. Each step's time since navigation.
@@ -56,6 +59,7 @@ async function workerDone(page) {
 }
 
 const floor = [];
+const parts = [];
 const cold = [];
 const ready = [];
 const warm = [];
@@ -76,6 +80,7 @@ for (let i = 0; i < runs; i++) {
   const answered = server.traffic.length;
   await page.goto(server.url);
   cold.push(await firstFrame(page));
+  parts.push(await startParts(page));
   ready.push(await stageReady(page));
   // What the page itself asked for until the stage was playable.
   if (!files) files = (await Promise.all(bodies)).filter(Boolean);
@@ -147,3 +152,20 @@ console.log(`the opening's tap to the title (the loading screen, 2 s at least by
 console.log(`the title's Play to a playable stage 1: ${stats(part('stage'))}`);
 console.log(`navigation to a playable stage 1 through both taps, cold: ${stats(part('total'))}`);
 console.log(`navigation to first frame, warm (reload from the offline cache): ${stats(warm)}`);
+// Medians of each part over the cold runs.
+const of = (f) => median(parts.map(f));
+console.log('the cold start-up path by part (medians, ms):');
+console.log(`  ${of((p) => p.begun).toFixed(0).padStart(6)}  navigation to the program's start ` +
+  '(the page, numbox.js, the wasm fetched and compiled, the fonts and data fetched ahead)');
+console.log(`  ${of((p) => p.world - p.begun).toFixed(0).padStart(6)}  the program's start: ` +
+  'platform, world, game registered, the first scene built and started');
+console.log(`  ${of((p) => p.renderer - p.world).toFixed(0).padStart(6)}  the renderer's start: ` +
+  'faces read, pictures painted into their atlas');
+console.log(`  ${of((p) => p.steps).toFixed(0).padStart(6)}  the game's steps in the ` +
+  `${of((p) => p.frames)} browser frames until one showed something`);
+console.log(`  ${of((p) => p.draws).toFixed(0).padStart(6)}  the renderer's draws in them ` +
+  '(the draw list, glyphs, the wait for program links)');
+console.log(`  ${of((p) => p.waits).toFixed(0).padStart(6)}  the waits between them ` +
+  '(the browser\'s frame work, its GPU process, files still on the way)');
+console.log(`  ${of((p) => p.shown - p.renderer - p.steps - p.draws - p.waits).toFixed(0).padStart(6)}` +
+  '  from the last draw to the first frame\'s mark');

@@ -97,7 +97,8 @@ for (let round = 0; round < rounds; round++) {
     const { page, close } = await phone(device);
     try {
       await bring(page);
-      await new Promise((r) => setTimeout(r, 1000));
+      // The browser's own start-up work (a fresh profile's) over before the count begins.
+      await new Promise((r) => setTimeout(r, 3000));
       shares[name].push(await share());
     } finally {
       await close();

@@ -10,6 +10,21 @@ const top = Number(process.argv[3] || 40);
 const server = await serve();
 const self = new Map();
 const total = new Map();
+// The start-up path by part: each sample goes to the innermost frame of its stack that names a
+// part (the first pattern it matches), else to the wasm's other work, else to the browser's.
+const PARTS = [
+  ['glyphs', /glyph|GlyphMaker|TrueType|truetype|FontAtlas|font_atlas/i],
+  ['painting pictures', /^paint::|PaintedPage|painted_page|PictureAtlas|picture_atlas|paint_/],
+  ['program links', /getProgramParameter|getShaderParameter|linkProgram|compileShader|finish_program|start_program/],
+  ['draw list', /build_draw_list|DrawList|draw_list/],
+  ['data', /rapidjson|parse_json|json::|read_stage/],
+  ['the WebGL context', /getContext|webgl_create_context/],
+  ['wasm compile and start', /^(compile|instantiate|WebAssembly)|instantiateWasm/],
+  ['drawing (GL calls)', /^_?gl[A-Z]|^gl[A-Z]|drawElements|drawArrays|bufferData|texImage2D|texSubImage2D/],
+  ['main', /^main$|web::start|register_game|load_scene|host_frame|World::/],
+];
+const parts = new Map();
+const isWasm = (f) => /\.wasm/.test(f.url) || /^wasm-function/.test(f.functionName);
 const firsts = [];
 for (let run = 0; run < runs; run++) {
   const { context, page, close } = await phone({ width: 390, height: 844, scale: 2 });
@@ -31,6 +46,16 @@ for (let run = 0; run < runs; run++) {
     const n = byId.get(id);
     const name = n.callFrame.functionName || `(${n.callFrame.url.split('/').pop()})`;
     self.set(name, (self.get(name) || 0) + dt);
+    let part = null;
+    let wasm = false;
+    for (let at = id; at !== undefined && !part; at = parent.get(at)) {
+      const f = byId.get(at).callFrame;
+      wasm = wasm || isWasm(f);
+      const hit = PARTS.find(([, re]) => re.test(f.functionName));
+      if (hit) part = hit[0];
+    }
+    if (!part) part = name === '(idle)' ? '(idle)' : wasm ? 'other wasm work' : 'the browser and scripts';
+    parts.set(part, (parts.get(part) || 0) + dt);
     const seen = new Set();
     for (let at = id; at !== undefined; at = parent.get(at)) {
       const f = byId.get(at).callFrame;
@@ -42,12 +67,13 @@ for (let run = 0; run < runs; run++) {
   });
 }
 server.stop();
-const show = (m, title) => {
+function show(m, title) {
   console.log(title);
   for (const [name, ms] of [...m].sort((a, b) => b[1] - a[1]).slice(0, top)) {
     console.log(`  ${ms.toFixed(1).padStart(8)} ms  ${name.slice(0, 110)}`);
   }
-};
+}
 console.log(`first frame at ${firsts.map((f) => f.toFixed(0)).join(', ')} ms`);
+show(parts, 'navigation to the first frame by part, ms per run:');
 show(self, 'self time per run, ms:');
 show(total, 'total time (with callees) per run, ms:');

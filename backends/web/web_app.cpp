@@ -246,8 +246,25 @@ void resize_if_needed() {
   g_app->world->mark_dirty();
 }
 
+// Where the start-up's time went, by part, in milliseconds of the page's clock (bench/
+// web_first_load.mjs reads them): from the program's start, its own work up to the first frame's
+// loop, then each of the browser's frames until one shows something, split into the game's
+// steps, the renderer's draws and the wait for the next frame (the GPU process, the files).
+struct StartParts {
+  double begun = 0;     // the program's start (numbox.js ran main)
+  double world = 0;     // the world made, the first scene built and started
+  double renderer = 0;  // the renderer's atlases and faces ready
+  double last = 0;      // the end of the latest frame before the first shown
+  double steps = 0, draws = 0, waits = 0;
+  int frames = 0;
+};
+StartParts g_start;
+
 // clang-format off
-EM_JS(void, page_first_frame, (), {
+EM_JS(void, page_first_frame, (double begun, double world, double renderer, double steps,
+                               double draws, double waits, int frames), {
+  Module.numboxStartParts = {begun: begun, world: world, renderer: renderer, steps: steps,
+                             draws: draws, waits: waits, frames: frames};
   if (Module.numboxFirstFrame) Module.numboxFirstFrame();
 });
 // clang-format on
@@ -299,10 +316,15 @@ EM_BOOL frame(double time_ms, void* loop) {
   // Until the first frame shows something the world goes on in smaller steps, each followed by
   // a try at drawing: the start's waits (the settings, the data, the texts, each noticed a step
   // after the last) pass in fewer of the browser's frames.
+  double now = emscripten_get_now();
+  g_start.waits += now - g_start.last;
+  ++g_start.frames;
   for (int step = 0; step < kStepsBeforeFirstFrame; ++step) {
     const engine::HostFrame f =
         engine::host_frame(*app.world, app.touches, dt / kStepsBeforeFirstFrame);
     app.quiet_frames = f.changed ? 0 : app.quiet_frames + 1;
+    const double stepped = emscripten_get_now();
+    g_start.steps += stepped - now;
     bool shows = true;
 #ifdef NUMBOX_WEB_RENDERER
     // Until then only a frame that shows something is drawn: each bare one keeps the browser's
@@ -310,13 +332,17 @@ EM_BOOL frame(double time_ms, void* loop) {
     const bool skip_bare = app.bare_frames < kMostBareFrames;
     shows = app.renderer->draw(*app.world, app.width, app.height, skip_bare);
 #endif
+    now = emscripten_get_now();
+    g_start.draws += now - stepped;
     // The page's own mark stays until the game shows more than a background, or a while at most.
     if (shows || (step + 1 == kStepsBeforeFirstFrame && ++app.bare_frames > kMostBareFrames)) {
       app.first_frame_shown = true;
-      page_first_frame();
+      page_first_frame(g_start.begun, g_start.world, g_start.renderer, g_start.steps, g_start.draws,
+                       g_start.waits, g_start.frames);
       break;
     }
   }
+  g_start.last = now;
   return EM_TRUE;
 }
 
@@ -392,6 +418,7 @@ bool make_context(platform::Log& log) {
 }  // namespace
 
 void start(AppHooks hooks) {
+  g_start.begun = emscripten_get_now();
   g_app = new App();  // lives as long as the page
   App& app = *g_app;
   app.hooks = std::move(hooks);
@@ -472,11 +499,13 @@ void start(AppHooks hooks) {
   // Two updates before the renderer's textures are made: the first builds the first scene, the
   // second starts it, which asks for the data files; they travel while the renderer gets ready.
   for (int i = 0; i < 2; ++i) engine::host_frame(*app.world, app.touches, 1.0 / 60);
+  g_start.world = emscripten_get_now();
 #ifdef NUMBOX_WEB_RENDERER
   if (drawing) app.renderer->init("/assets", app.log);
   // The shop's pictures come when the shop first shows.
   app.renderer->fetch_later_files_with(fetch_asset);
 #endif
+  g_start.renderer = g_start.last = emscripten_get_now();
   run_loop();
 }
 
