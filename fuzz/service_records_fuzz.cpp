@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     local.show_leaderboards();
     local.show_achievements();
     local.report_score(level, number, {});
-    local.report_score(streak, -number, {});
+    local.report_score(streak, number / 3, {});
     if (first != nullptr) local.report_progress(*first, 100.0, {});
     (void)numbox::date_text(number);
     local.poll();

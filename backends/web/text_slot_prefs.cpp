@@ -87,6 +87,17 @@ bool decode_prefs(const std::string& text, Values& values, std::string& error,
 
 TextSlotPreferenceStore::TextSlotPreferenceStore(TextSlot& slot, platform::Log& log)
     : slot_(slot), log_(log) {
+  load();
+}
+
+void TextSlotPreferenceStore::reload() {
+  values_.clear();
+  damaged_.clear();
+  unreadable_ = false;
+  load();
+}
+
+void TextSlotPreferenceStore::load() {
   const std::optional<std::string> text = slot_.read(kSlot);
   if (!text) return;
   std::string error;
@@ -154,6 +165,7 @@ std::vector<platform::PrefEntry> TextSlotPreferenceStore::entries() const {
 }
 
 void TextSlotPreferenceStore::save() {
+  if (!saving_) return;
   if (!slot_.write(kSlot, encode_prefs(values_))) {
     log_.error(
         "preferences: the browser refused to store them; this session's changes are not saved");

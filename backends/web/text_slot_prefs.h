@@ -38,6 +38,12 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
 
   TextSlotPreferenceStore(TextSlot& slot, platform::Log& log);
 
+  // Off while another tab plays on the save: writes stay in this tab's memory, the slot keeps the
+  // other tab's. reload() takes the slot's text again (when this tab takes over).
+  void set_saving(bool on) { saving_ = on; }
+  bool saving() const { return saving_; }
+  void reload();
+
   const platform::PrefValue* find(std::string_view key) const override;
   void write_batch(std::span<const platform::PrefEntry> entries) override;
   void delete_key(std::string_view key) override;
@@ -49,6 +55,7 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
   std::optional<std::string> keep_copy() override;
 
  private:
+  void load();
   void save();
 
   TextSlot& slot_;
@@ -56,6 +63,7 @@ class TextSlotPreferenceStore : public platform::PreferenceStore {
   std::map<std::string, platform::PrefValue, std::less<>> values_;
   std::set<std::string, std::less<>> damaged_;
   bool unreadable_ = false;
+  bool saving_ = true;
 };
 
 }  // namespace web

@@ -417,12 +417,22 @@ bool make_context(platform::Log& log) {
 
 }  // namespace
 
+// Whether this tab holds the save (page.js asks the browser's locks before the game starts).
+// clang-format off
+EM_JS(int, owns_save, (), { return Module.numboxOwnsSave === false ? 0 : 1; });
+// clang-format on
+
 void start(AppHooks hooks) {
   g_start.begun = emscripten_get_now();
   g_app = new App();  // lives as long as the page
   App& app = *g_app;
   app.hooks = std::move(hooks);
   app.prefs = std::make_unique<TextSlotPreferenceStore>(app.storage, app.log);
+  if (!owns_save()) {
+    // Two tabs on one save each wrote their own view back and lost the other's progress.
+    app.prefs->set_saving(false);
+    app.log.warning("web: the game is open in another tab; this tab saves nothing until it closes");
+  }
   app.device = std::make_unique<BrowserDevice>(app.audio, app.log);
   app.platform.log = &app.log;
   app.platform.prefs = app.prefs.get();
@@ -516,6 +526,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_state() {
   if (web::g_app == nullptr || !web::g_app->hooks.state_report) return "{}";
   web::g_app->report = web::g_app->hooks.state_report(*web::g_app->world);
   return web::g_app->report.c_str();
+}
+
+// page.js: the tab that held the save has closed and this one holds it now. It plays on from the
+// save as that tab left it, from the first scene, and saves from now on.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_take_over_save() {
+  web::App* app = web::g_app;
+  if (app == nullptr || app->prefs->saving()) return;
+  app->prefs->reload();
+  app->prefs->set_saving(true);
+  app->log.plain("web: the other tab has closed; this tab saves from now on");
+  app->world->load_scene(0);
 }
 
 // For tests and measurements: frames in a row that changed nothing on screen.

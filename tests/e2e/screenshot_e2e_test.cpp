@@ -25,6 +25,8 @@
 #include <stb/stb_image.h>
 
 #include "backends/headless/headless_host.h"
+#include "backends/native/captured_log.h"
+#include "backends/native/sqlite_prefs.h"
 #include "engine/camera.h"
 #include "engine/mesh.h"
 #include "engine/ui/label.h"
@@ -535,6 +537,32 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
       EXPECT_EQ(read_file(prefs), damaged);
     }
   }
+}
+
+// One copy of the game per save: a window on a save another copy holds open plays nothing,
+// writes nothing, says so in one line and ends.
+TEST(OneGamePerSave, AWindowOnASaveInUseSaysSoAndEnds) {
+  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
+    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  }
+  ScratchDir dir;
+  const std::string prefs = dir.file("prefs.sqlite");
+  headless::CapturedLog quiet;
+  headless::SqlitePreferenceStore held(prefs, quiet);  // the first window, still open
+  held.set_int("OpenNum", 5);
+  const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
+  const int status = run_process(
+      {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--scene", "ProtoType",
+       "--data", NUMBOX_DATA_DIR, "--prefs", prefs, "--screenshot", png, "--after", "1"},
+      log);
+  const std::string said = read_file(log);
+  EXPECT_EQ(status, 1) << said;
+  EXPECT_NE(said.find("numbox: the save " + prefs +
+                      " is open in another copy of the game; close that one first"),
+            std::string::npos)
+      << said;
+  EXPECT_FALSE(std::filesystem::exists(png));
+  EXPECT_EQ(held.get_int("OpenNum"), 5);
 }
 
 // A window narrower than 9:16 must still show the whole board, player and door included.

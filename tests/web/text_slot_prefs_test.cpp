@@ -134,4 +134,30 @@ TEST(TextSlotPrefs, ARefusedWriteIsReportedAndTheSessionGoesOn) {
   EXPECT_EQ(web::TextSlotPreferenceStore(slots, log).get_int("A"), 1);  // the last stored set
 }
 
+// A tab that does not hold the save plays in memory and leaves the slot to the tab that does;
+// taking over reads the slot as that tab left it.
+TEST(TextSlotPrefs, ATabNotSavingLeavesTheSlotAndTakingOverReadsItAgain) {
+  FakeSlots slots;
+  headless::CapturedLog log;
+  web::TextSlotPreferenceStore holder(slots, log);
+  holder.set_int("CurStage", 3);
+  web::TextSlotPreferenceStore other(slots, log);
+  other.set_saving(false);
+  other.set_int("CurStage", 2);
+  other.set_int("GemNumSave", 9);
+  EXPECT_EQ(other.get_int("CurStage"), 2) << "its own game goes on in memory";
+  holder.set_int("GemNumSave", 7);
+  const std::string slot = slots.items[kSlot];
+  EXPECT_EQ(web::TextSlotPreferenceStore(slots, log).get_int("CurStage"), 3);
+  other.reload();
+  other.set_saving(true);
+  EXPECT_EQ(other.get_int("CurStage"), 3);
+  EXPECT_EQ(other.get_int("GemNumSave"), 7);
+  EXPECT_EQ(slots.items[kSlot], slot);
+  other.set_int("OpenNum", 2);
+  EXPECT_EQ(web::TextSlotPreferenceStore(slots, log).get_int("GemNumSave"), 7);
+  EXPECT_EQ(web::TextSlotPreferenceStore(slots, log).get_int("OpenNum"), 2);
+  EXPECT_TRUE(log.lines().empty());
+}
+
 }  // namespace

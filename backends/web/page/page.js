@@ -123,6 +123,26 @@
   }
   document.addEventListener('visibilitychange', awake);
 
+  // One tab plays on the save: another shows that the game is open elsewhere, saves nothing, and
+  // takes over when that tab closes (the browser's locks; without them every tab saves).
+  const elsewhere = document.getElementById('elsewhere');
+  const saveHeld = new Promise((answer) => {
+    if (!navigator.locks) return answer(true);
+    const holdForever = () => new Promise(() => {});
+    navigator.locks.request('numbox-save', { ifAvailable: true }, (lock) => {
+      answer(lock !== null);
+      if (lock) return holdForever();
+      elsewhere.style.display = 'block';
+      navigator.locks.request('numbox-save', () => {
+        elsewhere.style.display = 'none';
+        Module.numboxOwnsSave = true;
+        if (Module._numbox_take_over_save) Module._numbox_take_over_save();
+        return holdForever();
+      });
+      return undefined;
+    }).catch(() => answer(true));
+  });
+
   window.Module = {
     canvas: canvas,
     instantiateWasm: (imports, receive) => {
@@ -143,9 +163,17 @@
     preRun: [() => {
       Module.addRunDependency('numbox-assets');
       assetsHere.then(() => Module.removeRunDependency('numbox-assets'));
+      Module.addRunDependency('numbox-save-lock');
+      saveHeld.then((held) => {
+        Module.numboxOwnsSave = held;
+        Module.removeRunDependency('numbox-save-lock');
+      });
     }],
     monitorRunDependencies: (left) => { if (left === 0) progress(85); },
-    onRuntimeInitialized: () => progress(92),
+    onRuntimeInitialized: () => {
+      Module.numboxRuntimeReady = true;
+      progress(92);
+    },
     numboxFirstFrame: () => {
       progress(100);
       window.numboxFirstFrameAt = performance.now();
@@ -166,7 +194,8 @@
 
   // The test hook: the same fields as the headless runner's report; null until the game runs.
   window.numboxState = () => {
-    if (!Module._numbox_state || !Module.UTF8ToString) return null;
+    // Not before the runtime is up (a tab waiting for the save's lock starts it later).
+    if (!Module.numboxRuntimeReady || !Module._numbox_state || !Module.UTF8ToString) return null;
     return JSON.parse(Module.UTF8ToString(Module._numbox_state()));
   };
   // Frames in a row that changed nothing on screen (a settled picture).

@@ -181,6 +181,45 @@ test('a mouse drag and an arrow key each take one step; hiding pauses; the canva
   }
 });
 
+test('a second tab shows the game is open in the first, saves nothing, and takes over when it closes', async () => {
+  const { context, page, close } = await phone({ width: 360, height: 640, scale: 1 });
+  try {
+    const errors = watchErrors(page);
+    const saved = (p) => p.evaluate(() => JSON.parse(localStorage.getItem('numbox.prefs') || '{}'));
+    const notice = (p) => p.evaluate(() => getComputedStyle(document.getElementById('elsewhere')).display);
+    await page.goto(server.url);
+    await waitFor(page, 's.prefs.OpenNum === 1');
+    assert.equal(await notice(page), 'none');
+    const first = await saved(page);
+    assert.equal(first.OpenNum.i, 1);
+
+    const second = await context.newPage();
+    const secondErrors = watchErrors(second);
+    await second.goto(server.url);
+    // It plays (its start is counted in its own memory) but writes nothing to the save.
+    await waitFor(second, 's.prefs.OpenNum === 2');
+    assert.equal(await notice(second), 'block');
+    assert.deepEqual(await saved(second), first);
+    // The first tab still saves.
+    await tapControl(page, 'Opening');
+    await waitFor(page, "s.scene === 'OpennigScene'");
+
+    await page.close();
+    await second.waitForFunction(() =>
+      getComputedStyle(document.getElementById('elsewhere')).display === 'none', null, patience);
+    // Taken over: it plays on from the save as the first tab left it, and counts its start.
+    await second.waitForFunction(() => {
+      const t = localStorage.getItem('numbox.prefs');
+      return t !== null && JSON.parse(t).OpenNum.i === 2;
+    }, null, patience);
+    await waitFor(second, 's.prefs.OpenNum === 2');
+    assert.deepEqual(errors, []);
+    assert.deepEqual(secondErrors, []);
+  } finally {
+    await close();
+  }
+});
+
 test('a damaged saved set is kept aside and reported; the game starts and saves anew', async () => {
   const { page, close } = await phone();
   try {
@@ -381,7 +420,7 @@ test('a worn skin\'s texture draws when it comes; a damaged one is reported and 
       if (damaged) {
         assert.equal(share, 0, 'drawn in its colours as before');
         assert.equal(errors.length, 1, errors.join('\n'));
-        assert.match(errors[0], /Renderer: texture "Textures\/tx_tileset1" is missing \(\/assets\/Textures\/tx_tileset1\.png: .+\); drawn in its colour/);
+        assert.match(errors[0], /Renderer: texture "Textures\/tx_tileset1" cannot be used \(\/assets\/Textures\/tx_tileset1\.png: .+\); drawn in its colour/);
       } else {
         assert.ok(share > 0.1, `the board wears its texture: ${share} of the pixels changed`);
         await page.screenshot({ path: path.join(shots, 'web_skin1_720x1280.png') });
