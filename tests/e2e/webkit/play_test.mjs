@@ -1,7 +1,9 @@
 // The web build in WebKit (WebKitGTK's MiniBrowser, the engine of every iPhone browser) through
 // WebDriver: the opening, the title, stage 1 cleared along the stage tool's walk (its first
-// step a pointer drag, the rest arrow keys) to the result window, and the shop. It fails on a
-// crashed page, an error line of the game, or a screen that does not show the game's colours.
+// step a pointer drag, the rest arrow keys) to the result window, the shop, and a start with
+// the server gone (the service worker's). It fails on a crashed page, an error line of the game,
+// or a screen that does not show the game's colours. WebKitGTK's driver sends a touch action as
+// mouse events (its pages have no touch events), so the game's touch path is Chromium's to test.
 // Without the browser it skips, except under CI=true.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -139,11 +141,13 @@ async function controlPoint(page, name) {
   return [at.x, at.y];
 }
 
-test('WebKit: the opening, the title, stage 1 by its walk to the result window, the shop',
-  { skip, timeout: 240000 }, async () => {
+test('WebKit: the opening, the title, stage 1 by its walk to the result window, the shop; ' +
+  'offline, the worker starts the game at stage 2', { skip, timeout: 240000 }, async () => {
+    // A server of its own, stopped for the offline start.
+    const own = await serve();
     const page = await webkit({ width: 390, height: 844 });
     try {
-      await page.go(server.url + '?lang=en');
+      await page.go(own.url + '?lang=en');
       await waitFor(page, "s.scene === 'Opening'");
       // Each screen is looked at once it is settled: past the moment the page died on, a second
       // into the title, and with each screen's own colours on it.
@@ -197,8 +201,29 @@ test('WebKit: the opening, the title, stage 1 by its walk to the result window, 
       await waitFor(page, "s.scene === 'ShopScene' && s.shop.length >= 10");
       await screen('shop', 'GoPlayBtn', 0.12);
       assert.deepEqual(await errors(page), []);
+
+      // The worker keeps the start's files once the first frame is up; then the server goes.
+      const kept = await page.runAsync(
+        'const done = arguments[0], start = performance.now();' +
+        '(function look() {' +
+        '  caches.open("numbox").then((c) => c.keys()).then((keys) => {' +
+        '    if (keys.some((k) => /numbox\\.wasm/.test(k.url))) return done(keys.length);' +
+        '    if (performance.now() - start > 20000) return done(0);' +
+        '    setTimeout(look, 50);' +
+        '  });' +
+        '})();');
+      assert.ok(kept > 0, 'the worker keeps the game\'s files');
+      own.stop();
+      await page.go(own.url + '?lang=en');
+      await waitFor(page, "s.scene === 'Opening'");
+      await tap(page, 'Opening');
+      await waitFor(page, "s.scene === 'OpennigScene'");
+      await tap(page, 'PlayBtn');
+      await waitFor(page, "s.scene === 'ProtoType' && s.currentStage === 2");
+      assert.deepEqual(await errors(page), []);
     } finally {
       await page.end();
+      own.stop();
     }
   });
 
