@@ -10,7 +10,6 @@
 #include "app/state_report.h"
 #include "backends/headless/headless_host.h"
 #include "core/game_manager.h"
-#include "core/swipe_simple_cst.h"
 #include "daily/civil_date.h"
 #include "engine/world.h"
 #include "json/json_write.h"
@@ -277,10 +276,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
       case Step::Kind::Swipe:
         host.swipe(step.dir);
         host.play_finger();
-        run_until(host, [&] {
-          const auto* mover = world.find_first<numbox::SwipeSimpleCST>();
-          return mover == nullptr || !mover->isMoving;
-        });
+        // Over when the step and the stage end it brought are on screen.
+        run_until(host, [&] { return numbox::step_settled(world); });
         break;
       case Step::Kind::Wait:
         host.advance(step.seconds, host.fps);
@@ -293,10 +290,8 @@ int run_headless(const Options& options, std::ostream& out, std::ostream& err) {
         // An arrow on a board is a swipe: the step is over when the move is.
         host.input().key(step.key);
         host.play_finger();
-        run_until(host, [&] {
-          const auto* mover = world.find_first<numbox::SwipeSimpleCST>();
-          return mover == nullptr || !mover->isMoving;
-        });
+        // Over when the step and the stage end it brought are on screen.
+        run_until(host, [&] { return numbox::step_settled(world); });
         break;
       case Step::Kind::Tap:
         if (!host.tap(step.name, &failure)) break;

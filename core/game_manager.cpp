@@ -6,6 +6,7 @@
 #include "core/rules/walk.h"
 #include "core/scene_names.h"
 #include "core/sound_cue.h"
+#include "core/swipe_simple_cst.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/single_instance.h"
@@ -165,7 +166,7 @@ void GameManager::AddMoveCounet() {
   ShowState();
   checkMoveCountLabel();
   // Out of moves: the count's verdict.
-  if (GameStep != before) WinOpen();
+  if (GameStep != before) OpenResult();
 }
 
 void GameManager::AddBonusMoveCount() {
@@ -189,7 +190,7 @@ void GameManager::SaveStar() {
 void GameManager::ClearCheck() {
   // The door is met while the step that reaches it is still under way, before it is counted.
   EnterStep();
-  if (GameStep != rules::GameStep::None) WinOpen();
+  if (GameStep != rules::GameStep::None) OpenResult();
 }
 
 void GameManager::VibrateCheck() {
@@ -209,6 +210,34 @@ void cover_board(engine::World& world, GameManager::Cover cover, bool on) {
 void GameManager::WinOpen() {
   SetCover(Cover::ResultWindow, true);
   show(WinObj, true);
+}
+
+void GameManager::OpenResult() {
+  SetCover(Cover::ResultWindow, true);
+  result_pending_ = true;
+  start_sequence(ResultBeat());
+}
+
+engine::Sequence GameManager::ResultBeat() {
+  const engine::World* w = &world();
+  co_await engine::wait_until([w] {
+    const SwipeSimpleCST* mover = w->find_first<SwipeSimpleCST>();
+    return mover == nullptr || !mover->isMoving;
+  });
+  for (engine::GameObject* door : world().find_with_tag("Door")) {
+    world().tweens().play(engine::Tween(*door)
+                              .scale_to(1.15f, kResultBeat * 0.5f)
+                              .scale_to(1.0f, kResultBeat * 0.5f, engine::Ease::QuadIn));
+  }
+  co_await engine::wait_seconds(kResultBeat);
+  result_pending_ = false;
+  show(WinObj, true);
+}
+
+bool step_settled(const engine::World& world) {
+  const SwipeSimpleCST* mover = world.find_first<SwipeSimpleCST>();
+  const GameManager* gm = GameManager::instance(world);
+  return (mover == nullptr || !mover->isMoving) && (gm == nullptr || !gm->result_pending_);
 }
 
 void GameManager::WinClose() {

@@ -53,6 +53,8 @@ class GameManager : public engine::Behaviour {
 
   // Bound to controls of the stage screen and its windows.
   void WinOpen();
+  // The door's pulse between the last step's end and the result window.
+  static constexpr float kResultBeat = 0.25f;
   void WinClose();
   void CloseWin();
   void ReloadScene();
@@ -142,6 +144,12 @@ class GameManager : public engine::Behaviour {
   void ShowStars();
   engine::Sequence FadeInSequence();
   engine::Sequence FadeOutSequence();
+  // A stage's end: the board freezes at once; the step that ended it is seen to its end, the
+  // door pulses, then the result window comes in.
+  void OpenResult();
+  engine::Sequence ResultBeat();
+  bool result_pending_ = false;
+  friend bool step_settled(const engine::World& world);
   bool setup_done_ = false;
   unsigned covers_ = 0;
   StagePlay play_;
@@ -149,5 +157,8 @@ class GameManager : public engine::Behaviour {
 
 // The stage screen's controller covering or uncovering its board; nothing without one.
 void cover_board(engine::World& world, GameManager::Cover cover, bool on);
+
+// No step under way and no stage end waiting for its beat: what a swipe has brought is on screen.
+bool step_settled(const engine::World& world);
 
 }  // namespace numbox

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "core/character_attribute.h"
 #include "core/character_ui.h"
@@ -187,6 +189,60 @@ TEST(Contact, ATakenBoxPopsWhereItStoodThenGoes) {
   EXPECT_GT(largest, 1.05f) << "it swells first";
   EXPECT_EQ(s.world().find(numbox::kTakenPop), nullptr) << "and is gone";
   EXPECT_EQ(s.gm().PlayerNumber, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The step that ends the stage is seen: the board freezes at the contact, the box reaches the
+// door and the counter counts the step while no window is there yet, the door pulses, and the
+// window comes in a beat after the step's end. The same for a mismatch and for the step past the
+// allowance.
+TEST(Contact, TheLastStepIsSeenToItsEndBeforeTheWindow) {
+  const struct {
+    const char* name;
+    const char* nums;
+    int moves;
+    const char* steps;  // all but the last, a step right
+    numbox::rules::GameStep game_step;
+  } cases[] = {{"cleared", "3,2,2,7", 9, "RR", numbox::rules::GameStep::Cleared},
+               {"mismatch", "3,2,3,7", 9, "RR", numbox::rules::GameStep::Mismatch},
+               {"out of moves", "3,2,2,7,1", 1, "", numbox::rules::GameStep::OutOfMoves}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int columns = static_cast<int>(std::count(c.nums, c.nums + std::strlen(c.nums), ',')) + 1;
+    const std::string r = StageWorld::record(columns, 1, 0, 3, c.moves, c.nums, "0,0,0");
+    StageWorld s({r, r, r});
+    ASSERT_TRUE(s.ready());
+    s.run(0.5);
+    s.steps(c.steps);
+    s.host().swipe(StageWorld::Dir::Right);
+    s.host().play_finger();
+    // Frame by frame to the step's end: the window stays away while the box moves.
+    double t = 0, ended = -1, opened = -1, pulsed = -1;
+    const engine::GameObject* door = s.world().find_with_tag("Door").at(0);
+    for (; t < 3 && opened < 0; t += 1 / 60.0) {
+      s.host().frame(1 / 60.0f);
+      const bool moving = s.mover().isMoving;
+      if (ended < 0 && !moving && s.gm().GameStep != numbox::rules::GameStep::None) ended = t;
+      if (pulsed < 0 && door->local_scale().x > 1.01f) pulsed = t;
+      if (s.gm().WinObj->active_self()) opened = t;
+      if (s.gm().GameStep != numbox::rules::GameStep::None) {
+        EXPECT_TRUE(s.gm().WindowOn) << "frozen from the stage's end, at " << t;
+      }
+      if (moving) {
+        EXPECT_FALSE(s.gm().WinObj->active_self()) << "at " << t;
+      }
+    }
+    EXPECT_EQ(s.gm().GameStep, c.game_step);
+    ASSERT_GE(ended, 0);
+    ASSERT_GE(opened, 0);
+    EXPECT_GE(pulsed, ended) << "the door pulses once the step is over";
+    EXPECT_LT(pulsed, opened);
+    EXPECT_GE(opened - ended, numbox::GameManager::kResultBeat - 1 / 60.0);
+    EXPECT_LE(opened - ended, numbox::GameManager::kResultBeat + 3 / 60.0);
+  }
 }
 
 }  // namespace

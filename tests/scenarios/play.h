@@ -49,10 +49,7 @@ inline bool stage_ready(TestWorld& w) {
 inline void swipe(TestWorld& w, Dir d) {
   w.swipe(d);
   w.play_finger();
-  run_until(w, [&] {
-    const auto* m = w.world().find_first<numbox::SwipeSimpleCST>();
-    return m == nullptr || !m->isMoving;
-  });
+  run_until(w, [&] { return numbox::step_settled(w.world()); });
 }
 
 // "D L L U" and the like.

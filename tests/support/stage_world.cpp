@@ -88,10 +88,7 @@ numbox::SwipeSimpleCST& StageWorld::mover() {
 void StageWorld::step(Dir dir) {
   world_->swipe(dir);
   world_->play_finger();
-  frames_until(*world_, fps_, [&] {
-    const auto* m = world().find_first<numbox::SwipeSimpleCST>();
-    return m == nullptr || !m->isMoving;
-  });
+  frames_until(*world_, fps_, [&] { return numbox::step_settled(world()); });
 }
 
 void StageWorld::steps(const std::string& letters) {
