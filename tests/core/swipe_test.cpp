@@ -1,4 +1,6 @@
-// The step mover: how a drag becomes one step, and when a step is refused.
+// The step mover: how a drag becomes one step, and when a step is refused. The log lines are
+// pinned as the game writes them, "Swipe Lefth" included: the game's log lines keep the words
+// they have always had, so the misspelling is kept on purpose.
 #include <gtest/gtest.h>
 
 #include "core/game_manager.h"

@@ -16,6 +16,8 @@
 #include "scenes/loading_scene_ngui.h"
 #include "scenes/scene_controller.h"
 #include "tests/flow/flow_world.h"
+#include "tests/support/texts.h"
+#include "ui/text_keys.h"
 
 namespace flow_tests {
 namespace {
@@ -92,7 +94,7 @@ TEST_F(Loading, BetweenScenesWaitsTwoSecondsForAQuickLoadAndFollowsASlowOne) {
     const double began = now(w);
     w.run(1.0 / 60);
     EXPECT_EQ(loader->nextSecneName, "Target");
-    EXPECT_EQ(text->text(), "Loading...") << "the text of \"s1\"";
+    EXPECT_EQ(text->text(), testing_support::text_of(w.world(), numbox::text::kLoading));
     double arrived = -1;
     float bar_at_one_second = 0;
     while (now(w) - began < 6 && arrived < 0) {
@@ -120,7 +122,7 @@ TEST_F(Loading, RealProgressFollowsTheLoadAndJumpsToOneAtNineTenths) {
   enter_loader("Target", 0.5f);
   ASSERT_NE(loader, nullptr);
   w.run(1.0 / 60);
-  EXPECT_EQ(text->text(), "Loading...");
+  EXPECT_EQ(text->text(), testing_support::text_of(w.world(), numbox::text::kLoading));
   w.run(0.9);
   EXPECT_FALSE(loader->ao) << "a second's wait first";
   w.run(0.2);

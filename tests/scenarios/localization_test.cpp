@@ -84,7 +84,8 @@ TEST(Localization, ComingBackToTheFirstSceneKeepsTheOneTable) {
   ASSERT_TRUE(around::home_to_title(w));
   EXPECT_EQ(LocalizationManager::instance(w.world()), first);
   EXPECT_EQ(w.world().find_all<LocalizationManager>().size(), 1u);
-  EXPECT_EQ(LocalizationManager::G(w.world(), "lc_13"), "Paused");
+  EXPECT_EQ(LocalizationManager::G(w.world(), "lc_13"),
+            items_of(numbox::kEnglishTextFile).at("lc_13"));
 }
 
 // The start-up gate waits for the texts; a text file that lets it down must still open it.

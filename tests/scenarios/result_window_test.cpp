@@ -14,6 +14,7 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_keys.h"
 #include "tests/support/stage_world.h"
+#include "tests/support/texts.h"
 #include "ui/clear_grade.h"
 #include "ui/text_keys.h"
 #include "ui/win_clear_manager.h"
@@ -23,6 +24,7 @@ namespace {
 using testing_support::StageWorld;
 namespace keys = numbox::keys;
 namespace text = numbox::text;
+using testing_support::text_of;
 
 std::vector<std::string> corridor() {
   const std::string r = StageWorld::record(4, 2, 0, 7, 10, "1,0,0,0,0,0,0,9", "1,2,3");
@@ -89,7 +91,7 @@ TEST(ResultWindow, AClearedStageRevealsStarsOnTheirOwnDelaysThenGradeThenStreak)
   numbox::WinClearManager& w = window(s);
   finish(s, 1, 2, 10, 6);  // score 16
   EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems + 3) << "paid as it opens";
-  EXPECT_EQ(w.WinTitle->text(), "Stage clear!");
+  EXPECT_EQ(w.WinTitle->text(), text_of(s.world(), text::kClearTitle));
   EXPECT_TRUE(shown(w.ClearSet));
   EXPECT_FALSE(shown(w.FailSet));
   EXPECT_FALSE(shown(w.PauseSet));
@@ -114,7 +116,7 @@ TEST(ResultWindow, AClearedStageRevealsStarsOnTheirOwnDelaysThenGradeThenStreak)
     EXPECT_EQ(shown(&w.ClearRankLabel->object()), p.grade) << p.at;
     EXPECT_EQ(shown(w.PerfectNumSet), p.streak) << p.at;
   }
-  EXPECT_EQ(w.ClearRankLabel->text(), "Great!");
+  EXPECT_EQ(w.ClearRankLabel->text(), text_of(s.world(), text::kGradeGreat));
   EXPECT_EQ(w.Num_Perfect->text(), "0");
   EXPECT_EQ(s.saved().get(keys::kPerfectNum, -1), 0);
 }
@@ -137,7 +139,7 @@ TEST(ResultWindow, WithoutStarsTheGradeComesAtOnce) {
   finish(s, 1, 0, 20, 5);  // score 15
   s.run(0.05);
   EXPECT_TRUE(shown(&w.ClearRankLabel->object()));
-  EXPECT_EQ(w.ClearRankLabel->text(), "Great!");
+  EXPECT_EQ(w.ClearRankLabel->text(), text_of(s.world(), text::kGradeGreat));
 }
 
 TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
@@ -145,7 +147,7 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
     int game_step;
     const char* reason;
     bool numbers;
-  } cases[] = {{2, "You ran out of moves", false}, {3, "Not the door's number", true}};
+  } cases[] = {{2, text::kReasonOutOfMoves, false}, {3, text::kReasonMismatch, true}};
   for (const auto& c : cases) {
     StageWorld s(corridor());
     s.run(0.1);
@@ -154,16 +156,16 @@ TEST(ResultWindow, TheFailedVariantsSayWhyCreditOneGemAndEndTheStreak) {
     numbox::WinClearManager& w = window(s);
     finish(s, c.game_step, 0, 10, 11, -4, 9);
     s.run(0.5);
-    EXPECT_EQ(w.WinTitle->text(), "Not quite!");
-    EXPECT_EQ(w.FailWhyLabel->text(), c.reason);
-    EXPECT_EQ(w.FailLabel->text(), "So close!\nGive it another go?");
+    EXPECT_EQ(w.WinTitle->text(), text_of(s.world(), text::kFailTitle));
+    EXPECT_EQ(w.FailWhyLabel->text(), text_of(s.world(), c.reason));
+    EXPECT_EQ(w.FailLabel->text(), text_of(s.world(), text::kFailMessage));
     EXPECT_EQ(shown(w.FailNumSet), c.numbers);
     if (c.numbers) {
       EXPECT_EQ(w.Num_P->text(), "-4");
       EXPECT_EQ(w.Num_D->text(), "9");
     }
     EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems + 1);
-    EXPECT_EQ(w.RewardGiftGemNumlbl->text(), "x 1 gem bonus");
+    EXPECT_EQ(w.RewardGiftGemNumlbl->text(), "x 1" + text_of(s.world(), text::kGemWord));
     EXPECT_EQ(s.saved().get(keys::kPerfectNum, -1), 0);
     EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), 1);
     const auto names = controls(s);
@@ -183,15 +185,15 @@ TEST(ResultWindow, TheSkipCaptionSaysWhatTheSkipDoesInThisBuild) {
   const struct {
     headless::AdsScript ads;
     const char* language;
-    const char* caption;
+    const char* caption;  // its key
   } cases[] = {
-      {headless::AdsScript::None, "en", "Skip stage"},
-      {headless::AdsScript::None, "ko", "건너뛰기"},
-      {headless::AdsScript::Finished, "en", "Skip with a video"},
-      {headless::AdsScript::Finished, "ko", "영상 보고 건너뛰기"},
+      {headless::AdsScript::None, "en", text::kSkipStage},
+      {headless::AdsScript::None, "ko", text::kSkipStage},
+      {headless::AdsScript::Finished, "en", text::kSkipVideo},
+      {headless::AdsScript::Finished, "ko", text::kSkipVideo},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.caption);
+    SCOPED_TRACE(std::string(c.language) + " " + c.caption);
     testing_support::StageWorldOptions o;
     o.ads = c.ads;
     o.language = c.language;
@@ -202,7 +204,8 @@ TEST(ResultWindow, TheSkipCaptionSaysWhatTheSkipDoesInThisBuild) {
     engine::GameObject* skip = s.gm().WinObj->find_child("SkipVideoBtn");
     ASSERT_NE(skip, nullptr);
     ASSERT_TRUE(shown(skip));
-    EXPECT_EQ(skip->find_child("Caption")->get<engine::Label>()->text(), c.caption);
+    EXPECT_EQ(skip->find_child("Caption")->get<engine::Label>()->text(),
+              text_of(s.world(), c.caption));
   }
 }
 
@@ -214,7 +217,7 @@ TEST(ResultWindow, ThePausedVariantPaysNothingAndLeavesTheStreak) {
   numbox::WinClearManager& w = window(s);
   finish(s, 0, 0, 10, 0);
   s.run(2.0);
-  EXPECT_EQ(w.WinTitle->text(), "Paused");
+  EXPECT_EQ(w.WinTitle->text(), text_of(s.world(), text::kPauseTitle));
   EXPECT_TRUE(shown(w.PauseSet));
   EXPECT_FALSE(shown(w.PlayRewardSet));
   EXPECT_EQ(s.saved().get(keys::kGemNumSave), gems);
@@ -259,7 +262,7 @@ TEST(ResultWindow, APerfectClearKeepsTheStreakByHowTheStageWasReached) {
     numbox::WinClearManager& w = window(s);
     finish(s, 1, 3, 10, 6);  // score 22
     s.run(3.0);
-    EXPECT_EQ(w.ClearRankLabel->text(), "Perfect!") << c.name;
+    EXPECT_EQ(w.ClearRankLabel->text(), text_of(s.world(), text::kGradePerfect)) << c.name;
     EXPECT_EQ(w.PerfectNum, c.field) << c.name;
     EXPECT_EQ(s.saved().get(keys::kPerfectNum), c.stored) << c.name;
     EXPECT_EQ(w.Num_Perfect->text(), std::to_string(c.shown)) << c.name;

@@ -11,14 +11,18 @@
 #include "save/encrypted_player_prefs.h"
 #include "save/gem_set_controller.h"
 #include "save/saved_keys.h"
+#include "tests/support/texts.h"
 #include "ui/menu_set_controller.h"
 #include "ui/on_off_toggle.h"
+#include "ui/text_keys.h"
 #include "ui/win_clear_manager.h"
 
 namespace {
 
 using namespace around;
 namespace keys = numbox::keys;
+namespace text = numbox::text;
+using testing_support::text_of;
 
 numbox::WinClearManager& window(TestWorld& w) {
   return *gm(w)->WinObj->get<numbox::WinClearManager>();
@@ -54,13 +58,13 @@ TEST(Scenario, AFreshInstallClearsStageOneAndHoldsFourGems) {
   w.run(0.05);  // the credit lands as the window opens, before any star
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 4);
   EXPECT_EQ(numbox::GemSetController::instance(w.world())->GemNumlbl->text(), "4");
-  EXPECT_EQ(window(w).RewardGiftGemNumlbl->text(), "x 3 gem bonus");
+  EXPECT_EQ(window(w).RewardGiftGemNumlbl->text(), "x 3" + text_of(w.world(), text::kGemWord));
   EXPECT_FALSE(window(w).SpritStar1->active_self());
 
   w.run(3.0);
   EXPECT_TRUE(window(w).SpritStar3->active_self());
-  EXPECT_EQ(window(w).WinTitle->text(), "Stage clear!");
-  EXPECT_EQ(window(w).ClearRankLabel->text(), "Perfect!");
+  EXPECT_EQ(window(w).WinTitle->text(), text_of(w.world(), text::kClearTitle));
+  EXPECT_EQ(window(w).ClearRankLabel->text(), text_of(w.world(), text::kGradePerfect));
   EXPECT_EQ(window(w).Num_Perfect->text(), "1");
   EXPECT_EQ(window(w).Num_BestPerfect->text(), "1");
   for (const char* c : {"NextBtn", "RetryBtn", "ShopBtn", "HomeBtn"}) {
@@ -78,10 +82,10 @@ TEST(Scenario, AFailureHoldsTwoGemsEndsTheStreakAndOffersTheSkip) {
   EXPECT_EQ(w.saved().get(keys::kGemNumSave), 2);
   EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
   EXPECT_EQ(w.saved().get(keys::kReloadCount, -1), 1);
-  EXPECT_EQ(window(w).RewardGiftGemNumlbl->text(), "x 1 gem bonus");
+  EXPECT_EQ(window(w).RewardGiftGemNumlbl->text(), "x 1" + text_of(w.world(), text::kGemWord));
   EXPECT_EQ(window(w).Num_P->text(), "3");
   EXPECT_EQ(window(w).Num_D->text(), "5");
-  EXPECT_EQ(window(w).FailWhyLabel->text(), "Not the door's number");
+  EXPECT_EQ(window(w).FailWhyLabel->text(), text_of(w.world(), text::kReasonMismatch));
   EXPECT_FALSE(has_control(w, "NextBtn"));
 
   ASSERT_TRUE(tap_for_next_stage(w, "SkipVideoBtn"));
@@ -128,7 +132,7 @@ TEST(Scenario, ARetryAfterAHighScoreKeepsTheStreakAndOneAfterALowScoreEndsIt) {
   ASSERT_TRUE(tap_for_next_stage(w, "NextBtn"));
   w.run(0.5);
   tap(w, "PauseBtn");
-  EXPECT_EQ(window(w).WinTitle->text(), "Paused");
+  EXPECT_EQ(window(w).WinTitle->text(), text_of(w.world(), text::kPauseTitle));
   EXPECT_TRUE(has_control(w, "CloseBtn"));
   ASSERT_TRUE(tap_for_next_stage(w, "RetryBtn"));
   EXPECT_EQ(w.saved().get(keys::kPerfectNum, -1), 0);
