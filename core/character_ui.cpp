@@ -38,7 +38,7 @@ void CharacterUI::late_update(float) {
   const engine::Camera* board = world().camera_for_layer(anchor.layer());
   const engine::Camera* ui = world().camera_for_layer(Num->object().layer());
   if (board == nullptr || ui == nullptr) return;
-  const Projected now{Num,
+  const Projected now{Num.get(),
                       board,
                       ui,
                       anchor.world_stamp(),

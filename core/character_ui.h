@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/tween.h"
 
@@ -31,8 +32,8 @@ class CharacterUI : public engine::Behaviour {
   void TweenReset();
   void Die();
 
-  engine::Label* Num = nullptr;  // made by the HUD
-  engine::GameObject* HeadUpPosition = nullptr;
+  engine::Ref<engine::Label> Num;  // made by the HUD
+  engine::Ref<engine::GameObject> HeadUpPosition;
   CharacterAttribute* attribute = nullptr;
   engine::TweenId mySequence{};
 

@@ -127,11 +127,16 @@ class GameObject {
 
 template <class T>
 Ref<T>::Ref(T* component) {
-  if (component != nullptr) {
-    id_ = component->object().id();
-    table_ = &component->object().id_table();
-    ptr_ = component;
+  if (component == nullptr) return;
+  const GameObject* owner;
+  if constexpr (std::is_same_v<std::remove_const_t<T>, GameObject>) {
+    owner = component;
+  } else {
+    owner = &component->object();
   }
+  id_ = owner->id();
+  table_ = &owner->id_table();
+  ptr_ = component;
 }
 
 template <class T>

@@ -1,11 +1,15 @@
 #pragma once
 // Handles with a generation count: a reference to a removed object reads as gone instead of
 // dangling. An id is never reused within its world; World::resolve reads it.
+#include <cstddef>
+
 #include "engine/object_table.h"
 
 namespace engine {
 
-// A checked reference to a component of a live object; empty once the object is removed.
+// A checked reference to a component of a live object, or (Ref<GameObject>) to the object
+// itself; empty once the object is removed. Game code links objects by these, and keeps raw
+// pointers only within a frame.
 template <class T>
 class Ref {
  public:
@@ -13,7 +17,10 @@ class Ref {
   Ref(T* component);  // defined in game_object.h, where the owner is known
   T* get() const;
   T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
+  // Null once the object is gone, as a pointer would read.
+  friend bool operator==(const Ref& r, std::nullptr_t) { return r.get() == nullptr; }
   void reset() { *this = Ref(); }
   ObjectId object_id() const { return id_; }
 

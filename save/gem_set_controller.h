@@ -26,9 +26,9 @@ class GemSetController : public engine::Behaviour {
   void SaveGemNum(int i);
   void AdGemBtnHide();
 
-  engine::Label* GemNumlbl = nullptr;
+  engine::Ref<engine::Label> GemNumlbl;
   int GemNum = 0;
-  engine::GameObject* AdGemBtn = nullptr;
+  engine::Ref<engine::GameObject> AdGemBtn;
 
   static constexpr float kFirstReadDelay = 0.01f;
   static constexpr float kPulseScale = 1.2f;

@@ -7,6 +7,7 @@
 
 #include "core/rules/walk.h"
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace platform {
 class PreferenceStore;
@@ -39,7 +40,7 @@ class AutoMove : public engine::Behaviour {
   float StepTime = 0.55f;  // between two swipes
   // "Demo, tap to return" under the stars: hidden while a window is open, whose panel reaches
   // up over it.
-  engine::GameObject* Banner = nullptr;
+  engine::Ref<engine::GameObject> Banner;
   static constexpr int kFinger = 9000;  // its swipes' own finger, apart from the player's
 
  private:

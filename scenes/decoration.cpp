@@ -16,7 +16,7 @@ void BgProbMaker::MakeProb() {
   if (copy == nullptr) return;
   copy->set_world_position(StartPoint->world_position());
   // A child keeping its world position: the parent's place taken out of its own.
-  copy->set_parent(StartPoint);
+  copy->set_parent(StartPoint.get());
   copy->set_local_position({0, 0, 0});
   copy->set_local_scale(StartPoint->local_scale());
 }

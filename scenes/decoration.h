@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace engine {
 class GameObject;
@@ -18,7 +19,7 @@ class BgProbMaker : public engine::Behaviour {
   void start() override { MakeProb(); }
   void MakeProb();
 
-  engine::GameObject* StartPoint = nullptr;
+  engine::Ref<engine::GameObject> StartPoint;
   std::array<std::string, 6> Prob;  // Prob1 ... Prob6 as template paths; empty is unset
   int firstRand = 0;
 };
@@ -29,7 +30,7 @@ class BgStartMove : public engine::Behaviour {
   void start() override;
   void StartMove();
 
-  engine::GameObject* block = nullptr;
+  engine::Ref<engine::GameObject> block;
 };
 
 class AutoDestroy : public engine::Behaviour {
@@ -46,7 +47,7 @@ class UIPositionner : public engine::Behaviour {
   ENGINE_KIND(UIPositionner, engine::Behaviour);
   void start() override;
 
-  engine::GameObject* pannals = nullptr;
+  engine::Ref<engine::GameObject> pannals;
 };
 
 }  // namespace numbox

@@ -5,6 +5,7 @@
 
 #include "core/scene_names.h"
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +30,7 @@ class GotoScene : public engine::Behaviour {
   std::string nextSecneName = kTitleScene;
   float delayTime = 0;
   float delayTime2 = 0;
-  engine::GameObject* t2 = nullptr;
+  engine::Ref<engine::GameObject> t2;
 
  private:
   bool called_ = false;  // the loading scene is asked for once, by the timer or a tap

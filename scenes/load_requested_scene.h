@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 #include "scenes/scene_controller.h"
 
 namespace engine {
@@ -24,9 +25,9 @@ class LoadRequestedScene : public engine::Behaviour {
   void LoadLevel();
   void LoadRequestedScenee();
 
-  engine::GameObject* loadingScreenBG = nullptr;
+  engine::Ref<engine::GameObject> loadingScreenBG;
   engine::Slider* progBar = nullptr;
-  engine::Label* loadingText = nullptr;
+  engine::Ref<engine::Label> loadingText;
   bool isFackeLoadingBar = false;
   float fakeIncrement = 0.1f;
   float fakeTiming = 0.1f;

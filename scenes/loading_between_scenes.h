@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace engine {
 class Label;
@@ -21,7 +22,7 @@ class Loading_between_scenes : public engine::Behaviour {
   void update(float dt) override;
 
   std::string nextSecneName;
-  engine::Label* loadingText = nullptr;
+  engine::Ref<engine::Label> loadingText;
   engine::Slider* slider = nullptr;
   bool IsDone = false;
   float fTime = 0;

@@ -2,6 +2,7 @@
 // The title "OpennigScene": play, the shop, the sound and vibration toggles, and a row that the
 // online services fill with their controls.
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace engine {
 class GameObject;
@@ -20,8 +21,8 @@ class TitleScreen : public engine::Behaviour {
   // The stage of the day, for the device's day now.
   void PlayDaily();
 
-  engine::GameObject* ServiceRow = nullptr;
-  engine::Label* DailyInfo = nullptr;
+  engine::Ref<engine::GameObject> ServiceRow;
+  engine::Ref<engine::Label> DailyInfo;
 };
 
 // Lays its children out side by side, centred, `gap` apart edge to edge (each as wide as its

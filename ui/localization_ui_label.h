@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace engine {
 class Label;
@@ -19,7 +20,7 @@ class LocalizationUILabel : public engine::Behaviour {
   void start() override;
 
   std::string key;
-  engine::Label* t = nullptr;
+  engine::Ref<engine::Label> t;
 };
 
 // Gives `label` the text of `key` through a LocalizationUILabel on its object.

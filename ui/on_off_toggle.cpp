@@ -38,8 +38,8 @@ void OnOffToggle::Apply() {
   const bool on = num_ == keys::kSettingOn;
   saves(world()).set(def_.key, on ? keys::kSettingOn : keys::kSettingOff);
   on_ = on;
-  show(OnControl, on);
-  show(OffControl, !on);
+  show(OnControl.get(), on);
+  show(OffControl.get(), !on);
   if (def_.apply != nullptr) def_.apply(world(), on);
 }
 

@@ -3,6 +3,7 @@
 // on either flips it. Stored inverted under its protected key (0 = on) and written back as 0 or 1
 // when the screen starts. Sound and vibration are the two settings of this one component.
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 #include "save/saved_keys.h"
 
 namespace engine {
@@ -31,8 +32,8 @@ class OnOffToggle : public engine::Behaviour {
 
   bool is_on() const { return on_; }
 
-  engine::GameObject* OnControl = nullptr;
-  engine::GameObject* OffControl = nullptr;
+  engine::Ref<engine::GameObject> OnControl;
+  engine::Ref<engine::GameObject> OffControl;
   // A screen without a board (the title) flips at once.
   bool needsOpenWindow;
 

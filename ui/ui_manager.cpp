@@ -18,7 +18,7 @@ UIManager* UIManager::Instance(const engine::World& world) {
 }
 
 void UIManager::SetHpBar(engine::GameObject& actor, const std::string& tag) {
-  newHpBar = ObjectManager::CreateObjectText(world(), HudUIRoot, HPBarPrefabP, 1, tag);
+  newHpBar = ObjectManager::CreateObjectText(world(), HudUIRoot.get(), HPBarPrefabP, 1, tag);
   if (newHpBar == nullptr) return;
   // The label's colour comes from the skin in use, by the tag it was given.
   engine::Label* label = newHpBar->get_in_children<engine::Label>();

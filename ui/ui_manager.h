@@ -22,11 +22,11 @@ class UIManager : public NumberLabels {
 
   void SetHpBar(engine::GameObject& actor, const std::string& tag) override;
 
-  engine::GameObject* HudUIRoot = nullptr;
+  engine::Ref<engine::GameObject> HudUIRoot;
   std::string HPBarPrefabP = "UIs/NumLabel";  // template of a number label
 
  private:
-  engine::GameObject* newHpBar = nullptr;
+  engine::Ref<engine::GameObject> newHpBar;
 };
 
 }  // namespace numbox

@@ -130,7 +130,7 @@ TEST(NumberLabels, OneLabelPerBoxShowingItsNumberOverIt) {
   std::vector<std::string> tags;
   for (engine::GameObject* label : root->children()) tags.push_back(label->tag());
   EXPECT_EQ(tags, (std::vector<std::string>{"Player", "Minus", "Plus", "Door"}));
-  auto* player_label = s.mover().object().get<numbox::CharacterUI>()->Num;
+  auto* player_label = s.mover().object().get<numbox::CharacterUI>()->Num.get();
   ASSERT_NE(player_label, nullptr);
   EXPECT_EQ(player_label->text(), "3");
   const float before = player_label->object().world_position().x;
