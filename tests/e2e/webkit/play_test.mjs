@@ -1,10 +1,11 @@
 // The web build in WebKit (WebKitGTK's MiniBrowser, the engine of every iPhone browser) through
 // WebDriver: the opening, the title, stage 1 cleared along the stage tool's walk (its first
-// step a pointer drag, the rest arrow keys) to the result window, the shop, and a start with
-// the server gone (the service worker's). It fails on a crashed page, an error line of the game,
-// or a screen that does not show the game's colours. WebKitGTK's driver sends a touch action as
-// mouse events (its pages have no touch events), so the game's touch path is Chromium's to test.
-// Without the browser it skips, except under CI=true.
+// step a pointer drag, the rest arrow keys) to the result window, the shop, sound that starts
+// with the first tap, and a start with the server gone (the service worker's). It fails on a
+// crashed page, an error line of the game, or a screen that does not show the game's colours.
+// WebKitGTK's driver sends a touch action as mouse events (its pages have no touch events), so
+// the game's touch path is Chromium's to test. Without the browser it skips, except under
+// CI=true.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -163,7 +164,12 @@ test('WebKit: the opening, the title, stage 1 by its walk to the result window, 
       // The opening moves until it ends: half a second into it.
       await waitFor(page, 'performance.now() - window.numboxFirstFrameAt > 500');
       await screen('opening', null, 0.04, false);
+      // WebKit lets sound start only on a gesture: the tap that skips the opening is the first.
+      const audio = 'const a = Module.numboxAudioContextIfAny(); return a ? a.state : "none";';
+      assert.notEqual(await page.run(audio), 'running');
       await tap(page, 'Opening');
+      await waitFor(page, 'Module.numboxAudioContextIfAny() && ' +
+        "Module.numboxAudioContextIfAny().state === 'running'");
 
       await waitFor(page, "s.scene === 'OpennigScene'");
       const title = await screen('title', 'PlayBtn', 0.12);
