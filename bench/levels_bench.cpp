@@ -1,11 +1,12 @@
 // What the stage tool costs: solving the shipped catalogue (the check that runs in every test
-// run) and generating one stage along the difficulty curve.
+// run), its human effort, one stage along the difficulty curve and the whole catalogue.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "core/levels/effort.h"
 #include "core/levels/generator.h"
 #include "core/levels/solver.h"
 #include "core/rules/stage.h"
@@ -75,10 +76,23 @@ BENCHMARK(BM_GenerateStage)
     ->Arg(190)
     ->Unit(benchmark::kMillisecond);
 
-// The first forty stages in one go, as `generate --count 40` makes them.
-void BM_GenerateFirstForty(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(numbox::levels::generate(40, 1).size());
+// The human effort of every shipped stage (the check measures it, the generator for each
+// candidate it keeps).
+void BM_EffortShippedCatalogue(benchmark::State& state) {
+  const auto stages = shipped_stages();
+  for (auto _ : state) {
+    std::uint64_t positions = 0;
+    for (const auto& stage : stages)
+      positions += numbox::levels::human_effort(stage).perfect_positions;
+    benchmark::DoNotOptimize(positions);
+  }
 }
-BENCHMARK(BM_GenerateFirstForty)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffortShippedCatalogue)->Unit(benchmark::kMillisecond);
+
+// The whole catalogue, as `generate --count 200 --seed 1` makes the shipped file.
+void BM_GenerateCatalogue(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(numbox::levels::generate(200, 1).size());
+}
+BENCHMARK(BM_GenerateCatalogue)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -36,25 +36,56 @@ std::vector<std::string> check_stage(const Stage& stage) {
   return faults;
 }
 
-std::vector<std::string> check_catalogue(std::string_view text, std::string_view source) {
+CatalogueCheck check_catalogue_figures(std::string_view text, std::string_view source) {
+  CatalogueCheck out;
+  std::vector<std::string>& errors = out.errors;
   const rules::Catalogue catalogue = rules::read_catalogue_text(text, source);
-  if (!catalogue.error.empty()) return {catalogue.error};
-  std::vector<std::string> errors;
+  if (!catalogue.error.empty()) {
+    errors.push_back(catalogue.error);
+    return out;
+  }
   if (catalogue.records.empty()) {
     errors.push_back(std::string(source) + ": \"map\": no records (record 0 and the stages)");
   } else if (catalogue.records.size() == 1) {
     errors.push_back(std::string(source) + ": \"map\": no stages after record 0");
   }
+  const auto prefix = [&](std::size_t number) {
+    return std::string(source) + ": stage " + std::to_string(number) + ": ";
+  };
+  bool all_build = true;
   for (std::size_t number = 1; number < catalogue.records.size(); ++number) {
     const auto& read = catalogue.records[number];
     if (!read.stage) {
       errors.push_back(read.error);
+      all_build = false;
       continue;
     }
-    const std::string prefix = std::string(source) + ": stage " + std::to_string(number) + ": ";
-    for (const auto& fault : check_stage(*read.stage)) errors.push_back(prefix + fault);
+    const auto faults = levels::shape_faults(*read.stage);
+    for (const auto& fault : faults) errors.push_back(prefix(number) + fault);
+    if (!faults.empty()) {
+      all_build = false;
+      continue;
+    }
+    out.stages.push_back(*read.stage);
+    out.figures.push_back(stage_figures(*read.stage));
+    for (const auto& fault : fairness_faults(*read.stage, out.figures.back().solution)) {
+      errors.push_back(prefix(number) + fault);
+    }
   }
-  return errors;
+  if (!all_build) {
+    out.stages.clear();
+    out.figures.clear();
+    return out;
+  }
+  for (const auto& [number, fault] : design_faults(out.stages, out.figures)) {
+    errors.push_back(prefix(static_cast<std::size_t>(number)) + fault);
+  }
+  out.totals = catalogue_figures(out.stages, out.figures);
+  return out;
+}
+
+std::vector<std::string> check_catalogue(std::string_view text, std::string_view source) {
+  return check_catalogue_figures(text, source).errors;
 }
 
 }  // namespace numbox::levels

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "core/levels/figures.h"
 #include "core/levels/lessons.h"
 #include "core/levels/rng.h"
 
@@ -14,9 +17,12 @@ namespace numbox::levels {
 namespace {
 
 // Candidates are kept small enough that checking the whole catalogue stays quick.
-constexpr std::size_t kCandidateStates = 150'000;
+constexpr std::size_t kCandidateStates = 50'000;
 constexpr int kAttempts = 600;
-constexpr int kWanted = 10;
+constexpr int kWanted = 5;
+constexpr double kNearBits = 0.3;
+// A stage made on its own keeps the rules of any stage past the lessons.
+constexpr int kDesignedNumber = 1000;
 
 int draw_number(const Profile& p, Rng& rng) {
   if (rng.percent(p.zero_pct)) return 0;
@@ -58,6 +64,85 @@ std::optional<std::vector<int>> plan_route(const Profile& p, int steps, Rng& rng
     route.push_back(next);
   }
   return route;
+}
+
+int grid_distance(const Profile& p, int a, int b) {
+  return std::abs(a % p.cols - b % p.cols) + std::abs(a / p.cols - b / p.cols);
+}
+
+// A walk of exactly `steps` moves from `from` to `to` that never enters a cell twice, found by a
+// small random search; empty when none turns up.
+std::vector<int> exact_walk(const Profile& p, int from, int to, int steps, Rng& rng) {
+  std::vector<int> walk{from};
+  std::vector<bool> seen(static_cast<std::size_t>(p.cols * p.rows), false);
+  seen[static_cast<std::size_t>(from)] = true;
+  int budget = 400;
+  const std::function<bool()> extend = [&]() -> bool {
+    if (--budget < 0) return false;
+    const int at = walk.back();
+    const int left = steps - (static_cast<int>(walk.size()) - 1);
+    if (left == 0) return at == to;
+    std::vector<int> next = neighbours(p, at);
+    for (std::size_t i = 0; i + 1 < next.size(); ++i) {
+      std::swap(next[i], next[static_cast<std::size_t>(
+                             rng.range(static_cast<int>(i), static_cast<int>(next.size()) - 1))]);
+    }
+    for (int cell : next) {
+      if (seen[static_cast<std::size_t>(cell)]) continue;
+      if (cell == to && left != 1) continue;
+      const int d = grid_distance(p, cell, to);
+      if (d > left - 1 || (left - 1 - d) % 2 != 0) continue;
+      seen[static_cast<std::size_t>(cell)] = true;
+      walk.push_back(cell);
+      if (extend()) return true;
+      walk.pop_back();
+      seen[static_cast<std::size_t>(cell)] = false;
+    }
+    return false;
+  };
+  return extend() ? walk : std::vector<int>{};
+}
+
+// A quicker way to the door that leaves a star behind: the boxes it takes off the planned walk
+// are numbered so that it clears too, and the stars must be earned by the longer walk.
+bool add_shortcut(const Profile& p, Stage& stage, const std::vector<int>& route,
+                  const std::vector<int>& boxes, Rng& rng) {
+  const int planned = static_cast<int>(route.size()) - 1;
+  const int shorter = planned - 2 * rng.range(1, 2);
+  if (shorter < grid_distance(p, stage.start, stage.end)) return false;
+  const std::vector<int> walk = exact_walk(p, stage.start, stage.end, shorter, rng);
+  if (walk.empty()) return false;
+  int stars_on = 0, sum = stage.numbers[static_cast<std::size_t>(stage.start)];
+  std::vector<int> off;
+  for (std::size_t i = 1; i + 1 < walk.size(); ++i) {
+    const int cell = walk[i];
+    stars_on += std::count(stage.stars.begin(), stage.stars.end(), cell) > 0;
+    if (std::find(boxes.begin(), boxes.end(), cell) != boxes.end()) {
+      sum += stage.numbers[static_cast<std::size_t>(cell)];
+    } else {
+      off.push_back(cell);
+    }
+  }
+  if (stars_on == 3 || off.empty()) return false;
+  int rest = stage.numbers[static_cast<std::size_t>(stage.end)] - sum;
+  const int k = static_cast<int>(off.size());
+  const bool signed_boxes = p.negative_pct > 0 && p.lesson != Lesson::Minus;
+  if (rest < k && !signed_boxes) return false;
+  for (int i = 0; i < k; ++i) {
+    int n;
+    if (i + 1 == k) {
+      n = rest;
+    } else if (rest >= k - i) {
+      n = rng.range(1, std::max(1, std::min(p.max_number, rest - (k - i - 1))));
+    } else {
+      n = -rng.range(1, p.max_number);
+    }
+    if (n == 0 && p.zero_pct == 0) return false;
+    if (n < 0 && !signed_boxes) return false;
+    stage.numbers[static_cast<std::size_t>(off[static_cast<std::size_t>(i)])] = n;
+    rest -= n;
+  }
+  return true;
 }
 
 std::optional<Stage> build(const Profile& p, Rng& rng) {
@@ -106,8 +191,10 @@ std::optional<Stage> build(const Profile& p, Rng& rng) {
 
   int door = stage.numbers[static_cast<std::size_t>(stage.start)];
   for (int cell : boxes) door += stage.numbers[static_cast<std::size_t>(cell)];
+  if (p.door_positive && door <= 0) return std::nullopt;
   stage.numbers[static_cast<std::size_t>(stage.end)] = door;
   stage.move_chance = static_cast<int>(route->size()) + p.slack;
+  if (!add_shortcut(p, stage, *route, boxes, rng)) return std::nullopt;
   return stage;
 }
 
@@ -119,38 +206,60 @@ int fewest_perfect_walk(const Solution& solution) {
   return fewest;
 }
 
-// Sets the allowance from the quickest three-star clear and keeps the stage if it is fair.
-std::optional<GeneratedStage> evaluate(Stage stage, const Profile& p) {
-  const SolveBudget budget{kCandidateStates};
-  Solution first = solve(stage, budget);
-  if (!first.complete) return std::nullopt;
-  const int fewest = fewest_perfect_walk(first);
+// Sets the allowance from the quickest three-star clear and keeps the stage if it is fair, keeps
+// the design rules as stage `number` and fits the profile. Cheap refusals come first.
+std::optional<GeneratedStage> evaluate(Stage stage, const Profile& p, int number) {
+  const SolveBudget budget{.max_states = kCandidateStates, .chances = false};
+  Solution solution = solve(stage, budget);
+  if (!solution.complete) return std::nullopt;
+  const int fewest = fewest_perfect_walk(solution);
   if (fewest < 0) return std::nullopt;
   const int allowance = fewest + 1 + p.slack;
-  GeneratedStage out;
   if (allowance != stage.move_chance) {
     stage.move_chance = allowance;
-    first = solve(stage, budget);
+    solution = solve(stage, budget);
   }
-  if (!first.complete || !first.perfect || !teaches(p.lesson, stage, first)) return std::nullopt;
+  if (!solution.complete || !solution.perfect) return std::nullopt;
+  // The quickest clear must leave a star behind, and the allowance stay snug.
+  if (number != kStarLessonStage && fewest_perfect_walk(solution) <= solution.fewest_moves) {
+    return std::nullopt;
+  }
+  if (stage.move_chance - solution.fewest_moves > kMaxSlack) return std::nullopt;
+  if (!teaches(p.lesson, stage, solution)) return std::nullopt;
+  GeneratedStage out;
+  out.figures = stage_figures(stage, std::move(solution), budget, false);
+  StageFigures& f = out.figures;
+  if (!stage_design_faults(number, stage, f).empty()) return std::nullopt;
+  if (f.cells_used_pct(stage) < p.min_cells_pct) return std::nullopt;
+  if (p.against_instinct && !f.against_instinct) return std::nullopt;
+  f.effort = human_effort(stage);
+  if (!f.effort.complete || !f.effort.perfects) return std::nullopt;
   out.stage = std::move(stage);
-  out.solution = std::move(first);
+  out.solution = f.solution;
   out.lesson = p.lesson;
+  out.role = p.role;
   return out;
 }
 
-// When nothing fair comes out of a profile: first the lesson gives way to a plain stage of its
-// size, then the planned walk shortens. A short walk on a small allowance always comes out, so
-// every stage number gets a stage.
-void relax(Profile& p) {
-  if (p.lesson != Lesson::None) {
+// When nothing fair comes out of a profile: a highlight first asks less of the board, then the
+// lesson gives way to a plain stage of its size, then the planned walk shortens. A short walk on
+// a small allowance always comes out, so every stage number gets a stage.
+void relax(Profile& p, int number, int tries, Rng& rng) {
+  if (p.against_instinct) {
+    p.against_instinct = false;
+  } else if (p.min_cells_pct > kMinCellsUsedPct) {
+    p.min_cells_pct = std::max(kMinCellsUsedPct, p.min_cells_pct - 20);
+  } else if (p.lesson != Lesson::None &&
+             (p.role == Role::Mix || (p.role == Role::Practice && tries > 12) || tries > 40)) {
     p.lesson = Lesson::None;
-  } else if (p.route_max > p.route_min) {
-    --p.route_max;
-  } else if (p.route_min > 3) {
-    p.route_max = --p.route_min;
   } else {
-    ++p.slack;
+    // Another board of the number's tier, keeping what was given up.
+    const Profile drawn = profile_for(number, rng, tries > 4);
+    p.cols = drawn.cols;
+    p.rows = drawn.rows;
+    p.route_min = drawn.route_min;
+    p.route_max = drawn.route_max;
+    p.slack = drawn.slack;
   }
 }
 
@@ -188,72 +297,104 @@ Stage record_zero() {
                .stars = {1, 2, 3}};
 }
 
+Stage stage_one() {
+  return Stage{.name = "1",
+               .cols = 3,
+               .rows = 2,
+               .start = 2,
+               .end = 4,
+               .move_chance = 7,
+               .numbers = {1, 2, 1, 1, 5, 2},
+               .stars = {0, 1, 3}};
+}
+
 std::string likeness_key(const Stage& stage) {
-  std::string best;
-  for (int flip = 0; flip < 4; ++flip) {
-    const auto map = [&](int cell) {
-      int col = stage.column_of(cell), row = stage.row_of(cell);
-      if (flip & 1) col = stage.cols - 1 - col;
-      if (flip & 2) row = stage.rows - 1 - row;
-      return row * stage.cols + col;
-    };
-    std::vector<int> numbers(stage.numbers.size());
-    for (int cell = 0; cell < stage.cells(); ++cell) {
-      numbers[static_cast<std::size_t>(map(cell))] = stage.numbers[static_cast<std::size_t>(cell)];
-    }
-    std::vector<int> stars;
-    for (int star : stage.stars) stars.push_back(map(star));
-    std::sort(stars.begin(), stars.end());
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of "+" here.
-    std::string key;
-    const auto put = [&key](char mark, int value) {
-      key += mark;
-      key += std::to_string(value);
-    };
-    put('#', stage.cols);
-    put('x', stage.rows);
-    put(' ', map(stage.start));
-    put('>', map(stage.end));
-    for (int n : numbers) put(',', n);
-    key += " *";
-    for (int s : stars) put(',', s);
-    if (best.empty() || key < best) best = key;
-  }
-  return best;
+  return symmetric_key(stage);
 }
 
 GeneratedStage generate_stage(int number, std::uint64_t seed, const std::vector<Stage>& earlier) {
-  Rng rng(stage_seed(seed, number));
   std::set<std::string> taken;
-  for (const Stage& stage : earlier) taken.insert(likeness_key(stage));
+  for (const Stage& stage : earlier) {
+    taken.insert(symmetric_key(stage));
+    taken.insert(
+        walk_key(stage, solve(stage, {.max_states = kCandidateStates, .chances = false}).best));
+  }
+  return generate_stage(number, seed, taken);
+}
 
+GeneratedStage generate_stage(int number, std::uint64_t seed, const std::set<std::string>& taken,
+                              double raise) {
+  if (number == kStarLessonStage) {
+    GeneratedStage one;
+    one.stage = stage_one();
+    one.figures = stage_figures(one.stage);
+    one.solution = one.figures.solution;
+    one.lesson = Lesson::Sum;
+    one.role = Role::Intro;
+    return one;
+  }
+  Rng rng(stage_seed(seed, number));
   Profile profile = profile_for(number, rng);
+  profile.target += raise;
   std::vector<GeneratedStage> found;
   int idle = 0;  // attempts since the profile was last relaxed
-  for (int attempt = 0; found.size() < kWanted; ++attempt, ++idle) {
-    if (attempt >= 2 * kAttempts && !found.empty()) break;
+  int relaxed = 0;
+  const auto off = [&](const GeneratedStage& g) {
+    return std::abs(g.figures.effort.perfect_bits - profile.target);
+  };
+  // The candidate nearest the wanted effort; the first found wins a tie. The search goes on past
+  // kWanted while none lies near it, up to a bound.
+  std::size_t pick = 0;
+  for (int attempt = 0;; ++attempt, ++idle) {
+    if (!found.empty()) {
+      const bool near = off(found[pick]) <= kNearBits;
+      if ((found.size() >= kWanted && near) || found.size() >= 4 * kWanted ||
+          attempt >= 3 * kAttempts) {
+        break;
+      }
+    }
     if (idle == kAttempts && found.empty()) {
-      relax(profile);
+      relax(profile, number, ++relaxed, rng);
       idle = 0;
     }
     auto stage = build(profile, rng);
-    if (!stage || taken.count(likeness_key(*stage))) continue;
-    auto candidate = evaluate(std::move(*stage), profile);
-    if (!candidate) continue;
-    taken.insert(likeness_key(candidate->stage));
-    found.push_back(std::move(*candidate));
-  }
-  // The candidate nearest the wanted difficulty; the first found wins a tie.
-  std::size_t pick = 0;
-  for (std::size_t i = 1; i < found.size(); ++i) {
-    if (std::abs(found[i].solution.difficulty - profile.target) <
-        std::abs(found[pick].solution.difficulty - profile.target)) {
-      pick = i;
+    if (!stage || taken.count(symmetric_key(*stage))) continue;
+    auto candidate = evaluate(std::move(*stage), profile, number);
+    if (!candidate || taken.count(candidate->figures.board_key) ||
+        taken.count(candidate->figures.walk_key)) {
+      continue;
     }
+    found.push_back(std::move(*candidate));
+    if (off(found.back()) < off(found[pick])) pick = found.size() - 1;
   }
   GeneratedStage chosen = std::move(found[pick]);
   chosen.stage.name = std::to_string(number);
   return chosen;
+}
+
+std::vector<GeneratedStage> generate(int count, std::uint64_t seed,
+                                     const std::function<void(const GeneratedStage&)>& made) {
+  std::vector<GeneratedStage> stages;
+  std::set<std::string> taken;
+  // Each block of ten is wanted a little above the last one's median, whatever the plan says,
+  // so the curve never goes flat where the boards come out harder than planned.
+  double last_median = 0, raise = 0;
+  for (int number = 1; number <= count; ++number) {
+    if (number % 10 == 1 && number > 1) {
+      std::vector<double> block;
+      for (std::size_t i = stages.size() - 10; i < stages.size(); ++i) {
+        block.push_back(stages[i].figures.effort.perfect_bits);
+      }
+      std::sort(block.begin(), block.end());
+      last_median = (block[4] + block[5]) / 2;
+      raise = std::max(0.0, last_median + 0.15 - block_middle(number));
+    }
+    stages.push_back(generate_stage(number, seed, taken, raise));
+    taken.insert(stages.back().figures.board_key);
+    taken.insert(stages.back().figures.walk_key);
+    if (made) made(stages.back());
+  }
+  return stages;
 }
 
 DesignedStage design_stage(std::uint64_t seed, EffortBand band, BoardLimit limit) {
@@ -267,12 +408,11 @@ DesignedStage design_stage(std::uint64_t seed, EffortBand band, BoardLimit limit
     Profile p = design_profile(limit, rng);
     auto stage = build(p, rng);
     if (!stage) continue;
-    auto candidate = evaluate(std::move(*stage), p);
+    auto candidate = evaluate(std::move(*stage), p, kDesignedNumber);
     if (!candidate) continue;
-    DesignedStage made{std::move(candidate->stage), std::move(candidate->solution), {}, false};
-    made.effort = human_effort(made.stage);
-    if (!made.effort.complete || !made.effort.perfects) continue;
-    made.stage.name = "0";
+    DesignedStage made{std::move(candidate->stage), std::move(candidate->solution),
+                       candidate->figures.effort, false};
+    made.stage.name = std::string(1, '0');  // GCC 12 warns falsely (-Wrestrict) on = "0"
     made.in_band =
         made.effort.perfect_bits >= band.min_bits && made.effort.perfect_bits <= band.max_bits;
     if (made.in_band) return made;
@@ -284,18 +424,6 @@ DesignedStage design_stage(std::uint64_t seed, EffortBand band, BoardLimit limit
   plain.solution = solve(plain.stage);
   plain.effort = human_effort(plain.stage);
   return plain;
-}
-
-std::vector<GeneratedStage> generate(int count, std::uint64_t seed,
-                                     const std::function<void(const GeneratedStage&)>& made) {
-  std::vector<GeneratedStage> stages;
-  std::vector<Stage> earlier;
-  for (int number = 1; number <= count; ++number) {
-    stages.push_back(generate_stage(number, seed, earlier));
-    earlier.push_back(stages.back().stage);
-    if (made) made(stages.back());
-  }
-  return stages;
 }
 
 }  // namespace numbox::levels

@@ -1,6 +1,7 @@
 #include "core/levels/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -13,7 +14,6 @@ namespace numbox::levels {
 namespace {
 
 using rules::GameStep;
-using rules::StepOutcome;
 using rules::WalkState;
 
 // A state first reached at its fewest moves, and the swipe that reached it.
@@ -48,9 +48,10 @@ std::string walk_letters(const std::vector<Dir>& walk) {
   return text;
 }
 
-Solution solve(const Stage& stage, SolveBudget budget) {
+Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
   Solution solution;
   solution.playable = rules::walkable(stage);
+  solution.chances = budget.chances;
   if (!solution.playable) return solution;
 
   std::vector<Node> nodes{{rules::start_walk(stage), -1, Dir::Up}};
@@ -60,7 +61,18 @@ Solution solve(const Stage& stage, SolveBudget budget) {
   PositionTable clear_index(64);  // by the set taken alone
   std::vector<ClearOrigin> clear_origins;
 
-  // Layer by layer, with the chance that a random player stands in each state after k steps.
+  // The neighbours once: the step's halves then run as the game's (enter, count) on cells known
+  // to be on the board.
+  std::vector<std::array<int, 4>> neighbours(static_cast<std::size_t>(stage.cells()));
+  for (int cell = 0; cell < stage.cells(); ++cell) {
+    for (std::size_t d = 0; d < 4; ++d) {
+      neighbours[static_cast<std::size_t>(cell)][d] =
+          rules::neighbour(stage, cell, rules::kDirs[d]).value_or(-1);
+    }
+  }
+
+  // Layer by layer, with the chance that a random player stands in each state after k steps;
+  // without chances each state is expanded once, at its fewest moves.
   std::vector<std::pair<std::int32_t, double>> layer{{0, 1.0}}, next;
   std::vector<std::int32_t> slot(1, -1);
   for (int k = 0; k < stage.move_chance && !layer.empty() && solution.complete; ++k) {
@@ -74,9 +86,13 @@ Solution solve(const Stage& stage, SolveBudget budget) {
       WalkState reached[4];
       Dir dirs[4];
       int ways = 0;
-      for (Dir dir : rules::kDirs) {
+      for (std::size_t d = 0; d < 4; ++d) {
+        const Dir dir = rules::kDirs[d];
+        const int cell = neighbours[static_cast<std::size_t>(from.cell)][d];
+        if (cell < 0 || (k == 0 && (first_steps & dir_bit(dir)) == 0)) continue;
         WalkState to = from;
-        if (rules::step(stage, to, dir) == StepOutcome::Refused) continue;
+        rules::enter(stage, to, cell);
+        rules::count(stage, to);
         reached[ways] = to;
         dirs[ways++] = dir;
       }
@@ -103,6 +119,8 @@ Solution solve(const Stage& stage, SolveBudget budget) {
           nodes.push_back({to, at, dirs[w]});
           slot.push_back(-1);
           if (nodes.size() > budget.max_states) solution.complete = false;
+        } else if (!budget.chances) {
+          continue;
         }
         auto& place = slot[static_cast<std::size_t>(id)];
         if (place < 0) {

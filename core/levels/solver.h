@@ -34,6 +34,7 @@ struct Solution {
   int best_stars = 0;
   std::size_t states = 0;   // distinct (cell, taken) states within the allowance
   std::size_t visits = 0;   // states expanded over all the layers
+  bool chances = false;     // made with the random player's chances (SolveBudget::chances)
   double clear_chance = 0;  // a player picking each swipe at random among the board's ways clears
   double perfect_chance = 0;
   double difficulty = 0;      // -log2(clear_chance): bits of luck a random player would need
@@ -45,9 +46,20 @@ struct Solution {
 struct SolveBudget {
   std::size_t max_states = 1'000'000;   // distinct (cell, taken) states: about 50 MB
   std::size_t max_visits = 40'000'000;  // states expanded, counting each again in every layer
+  // The chances of a random player need every state again in every layer it can be reached in;
+  // without them each state is expanded once and clear_chance, perfect_chance and difficulty
+  // stay 0 (everything else is the same).
+  bool chances = true;
 };
 
-Solution solve(const Stage& stage, SolveBudget budget = {});
+// `first_steps`: the directions the first swipe may take, one bit per Dir value (all by default),
+// to ask what a stage allows after a given opening.
+inline constexpr unsigned kAnyFirstStep = 0xF;
+Solution solve(const Stage& stage, SolveBudget budget = {}, unsigned first_steps = kAnyFirstStep);
+
+constexpr unsigned dir_bit(Dir dir) {
+  return 1u << static_cast<unsigned>(dir);
+}
 
 // The walk as letters, space separated as the headless runner reads it ("U R R D").
 std::string walk_letters(const std::vector<Dir>& walk);

@@ -22,6 +22,19 @@ json fair_stage() {
           {"star", "1,2,5"}};
 }
 
+// 4x3 that keeps the design rules: the quickest clear leaves a star, the stars' shortest tour
+// misses the sum, most cells lie on some clear.
+json designed_stage() {
+  return {{"name", "2"},
+          {"mapsizex", 4},
+          {"mapsizey", 3},
+          {"start", 11},
+          {"end", 5},
+          {"movechance", 9},
+          {"boxnums", "3,2,3,1,1,9,1,1,3,2,1,2"},
+          {"star", "6,7,10"}};
+}
+
 std::string catalogue(const json& stage) {
   json record_zero = fair_stage();
   record_zero["name"] = "0";
@@ -35,12 +48,13 @@ std::string all(const std::vector<std::string>& errors) {
 }
 
 TEST(Check, AFairCatalogueInEitherIntegerFormPasses) {
-  EXPECT_TRUE(check_catalogue(catalogue(fair_stage()), "DBmap.json").empty());
-  json digits = fair_stage();
+  const auto plain = check_catalogue(catalogue(designed_stage()), "DBmap.json");
+  EXPECT_TRUE(plain.empty()) << all(plain);
+  json digits = designed_stage();
   for (const char* key : {"mapsizex", "mapsizey", "start", "end", "movechance"}) {
     digits[key] = " " + std::to_string(digits[key].get<int>()) + " ";
   }
-  digits["boxnums"] = "+1,1,1,4,-0,1";
+  digits["boxnums"] = "+3,2,3,1,1,9,1,1,3,2,1,+2";
   const auto errors = check_catalogue(catalogue(digits), "DBmap.json");
   EXPECT_TRUE(errors.empty()) << all(errors);
 }
@@ -93,6 +107,40 @@ TEST(Check, EachBrokenRecordIsNamedByStageAndField) {
     EXPECT_NE(text.find(c.field), std::string::npos) << text;
     EXPECT_NE(text.find(c.says), std::string::npos) << text;
   }
+}
+
+TEST(Check, TheDesignRulesAreKeptBeyondStageOne) {
+  struct Case {
+    const char* what;
+    json stage;
+    const char* says;
+  };
+  json turned = fair_stage();  // stage 1 turned half round: the same puzzle
+  turned["start"] = 5;
+  turned["end"] = 2;
+  turned["boxnums"] = "1,0,4,1,1,1";
+  turned["star"] = "0,3,4";
+  json narrow = designed_stage();  // a row of three on a 6x2 board: most cells never matter
+  narrow["mapsizex"] = 6;
+  narrow["mapsizey"] = 2;
+  narrow["start"] = 0;
+  narrow["end"] = 4;
+  narrow["movechance"] = 5;
+  narrow["boxnums"] = "1,1,1,1,4,9,9,9,9,9,9,9";
+  narrow["star"] = "1,2,3";
+  const Case cases[] = {
+      {"the stars' shortest tour perfects", fair_stage(), "shortest tour of the stars"},
+      {"a turned copy of stage 1", turned, "the same board as stage 1"},
+      {"few cells used", narrow, "cells lie on a clear"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = all(check_catalogue(catalogue(c.stage), "DBmap.json"));
+    EXPECT_NE(text.find(std::string("DBmap.json: stage 2: ")), std::string::npos) << text;
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  }
+  // Stage 1 teaches stars: its tour may perfect it.
+  EXPECT_EQ(all(check_catalogue(catalogue(designed_stage()), "DBmap.json")), "");
 }
 
 TEST(Check, DocumentFaultsAreReported) {

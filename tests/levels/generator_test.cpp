@@ -15,7 +15,7 @@ using numbox::levels::generate;
 using numbox::levels::GeneratedStage;
 using numbox::rules::Stage;
 
-constexpr int kCount = 14;  // the teaching stages and a few of the first tier
+constexpr int kCount = 14;  // the first ideas and their practice
 
 std::string text_of(const std::vector<GeneratedStage>& stages) {
   std::vector<Stage> records{numbox::levels::record_zero()};
@@ -36,7 +36,16 @@ TEST_F(Generator, TheSameSeedGivesTheSameCatalogue) {
   EXPECT_NE(text_of(generate(kCount, 8)), text_of(*stages_));
 }
 
-TEST_F(Generator, EveryStageIsFairAndUnlikeTheOthers) {
+TEST_F(Generator, EveryStageIsFairKeepsTheDesignRulesAndIsUnlikeTheOthers) {
+  std::vector<Stage> stages;
+  std::vector<numbox::levels::StageFigures> figures;
+  for (const auto& g : *stages_) {
+    stages.push_back(g.stage);
+    figures.push_back(numbox::levels::stage_figures(g.stage));
+  }
+  for (const auto& [number, fault] : numbox::levels::design_faults(stages, figures)) {
+    ADD_FAILURE() << "stage " << number << ": " << fault;
+  }
   std::set<std::string> seen;
   for (std::size_t i = 0; i < stages_->size(); ++i) {
     const GeneratedStage& g = (*stages_)[i];
@@ -50,19 +59,18 @@ TEST_F(Generator, EveryStageIsFairAndUnlikeTheOthers) {
   }
 }
 
-TEST_F(Generator, TheFirstStagesTeachTheirIdea) {
+TEST_F(Generator, EachStageTeachesWhatThePlanSays) {
+  EXPECT_EQ((*stages_)[0].stage, numbox::levels::stage_one());
   for (std::size_t i = 0; i < stages_->size(); ++i) {
     const GeneratedStage& g = (*stages_)[i];
-    SCOPED_TRACE("stage " + std::to_string(i + 1));
-    if (i < 10) {
-      EXPECT_NE(g.lesson, numbox::levels::Lesson::None);
-    }
+    const int number = static_cast<int>(i) + 1;
+    SCOPED_TRACE("stage " + std::to_string(number));
+    EXPECT_EQ(g.lesson, numbox::levels::plan_for(number).lesson);
     EXPECT_TRUE(numbox::levels::teaches(g.lesson, g.stage, g.solution));
-  }
-  // The first stage is plain sums: no Minus or zero box anywhere.
-  const Stage& first = (*stages_)[0].stage;
-  for (int cell = 0; cell < first.cells(); ++cell) {
-    EXPECT_GT(first.numbers[static_cast<std::size_t>(cell)], 0) << "cell " << cell;
+    // No Minus box before the stage that introduces it.
+    if (number < numbox::levels::introduced_at(numbox::levels::Lesson::Minus)) {
+      for (int n : g.stage.numbers) EXPECT_GT(n, 0);
+    }
   }
 }
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "core/levels/curve.h"
+#include "core/levels/generator.h"
 #include "core/levels/lessons.h"
-#include "core/levels/rng.h"
 #include "core/rules/stage.h"
 
 namespace {
@@ -31,19 +31,27 @@ TEST(ShippedCatalogue, HoldsEveryStageTheSettingsPlay) {
   EXPECT_GE(static_cast<int>(catalogue.records.size()), total + 1);
 }
 
-TEST(ShippedCatalogue, FirstStagesTeachOneIdeaEach) {
+TEST(ShippedCatalogue, StageOneStaysAndEveryPlannedStageTeachesItsIdea) {
   const auto catalogue = numbox::rules::read_catalogue_text(shipped("DBmap.json"), "DBmap.json");
   ASSERT_TRUE(catalogue.error.empty()) << catalogue.error;
-  numbox::levels::Rng unused(0);
-  for (int number = 1; number <= 10; ++number) {
-    const auto lesson = numbox::levels::profile_for(number, unused).lesson;
-    SCOPED_TRACE("stage " + std::to_string(number) + ": " + numbox::levels::lesson_name(lesson));
-    ASSERT_NE(lesson, numbox::levels::Lesson::None);
-    ASSERT_GT(catalogue.records.size(), static_cast<std::size_t>(number));
+  ASSERT_GT(catalogue.records.size(), 100u);
+  ASSERT_TRUE(catalogue.records[0].stage && catalogue.records[1].stage);
+  EXPECT_EQ(*catalogue.records[0].stage, numbox::levels::record_zero());
+  EXPECT_EQ(*catalogue.records[1].stage, numbox::levels::stage_one());
+  int introductions = 0;
+  for (int number = 1; number < static_cast<int>(catalogue.records.size()); ++number) {
+    const auto plan = numbox::levels::plan_for(number);
+    if (plan.lesson == numbox::levels::Lesson::None) continue;
+    SCOPED_TRACE("stage " + std::to_string(number) + " " + numbox::levels::role_name(plan.role) +
+                 " " + numbox::levels::lesson_name(plan.lesson));
     const auto& stage = catalogue.records[static_cast<std::size_t>(number)].stage;
     ASSERT_TRUE(stage);
-    EXPECT_TRUE(numbox::levels::teaches(lesson, *stage, numbox::levels::solve(*stage)));
+    EXPECT_TRUE(numbox::levels::teaches(plan.lesson, *stage, numbox::levels::solve(*stage)));
+    if (plan.role == numbox::levels::Role::Intro) ++introductions;
   }
+  // New ideas keep coming through the first hundred stages.
+  EXPECT_GE(introductions, 10);
+  EXPECT_GT(numbox::levels::introduced_at(numbox::levels::Lesson::DoorInside), 80);
 }
 
 }  // namespace

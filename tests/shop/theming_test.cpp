@@ -23,7 +23,7 @@ struct Dressed {
     ready = around::stage_ready(w);
     if (!ready) return;
     w.saved().set(kSelectTileID, skin);
-    w.saved().set(numbox::keys::kCurStage, 2);  // a board with every kind
+    w.saved().set(numbox::keys::kCurStage, 7);  // a board with every kind (a Minus box too)
     ready = around::leave_for_next_stage(w, [&] { w.world().load_scene("ProtoType"); });
     w.run(0.5);  // the number labels come 0.1 s after their boxes
   }

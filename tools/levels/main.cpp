@@ -145,7 +145,8 @@ int run_solve(const Args& args) {
     if (args.json) {
       stages.PushBack(solution_json(s.number, s.stage, s.solution, a), a);
     } else {
-      std::cout << solution_line(s.number, s.stage, s.solution) << "\n";
+      std::cout << solution_line(s.number, s.stage, s.solution) << ", "
+                << effort_text(human_effort(s.stage)) << "\n";
     }
   }
   if (args.json) {
@@ -176,7 +177,9 @@ int run_generate(const Args& args) {
       began = now;
       std::cerr << "stage " << made.stage.name << ": " << made.stage.cols << "x" << made.stage.rows
                 << ", " << ms << " ms";
-      if (made.lesson != Lesson::None) std::cerr << ", teaches " << lesson_name(made.lesson);
+      std::cerr << ", " << role_name(made.role);
+      if (made.lesson != Lesson::None) std::cerr << " " << lesson_name(made.lesson);
+      std::cerr << ", effort " << made.figures.effort.perfect_bits << " bits to perfect";
       std::cerr << "\n";
     };
   std::vector<rules::Stage> records{record_zero()};
@@ -199,13 +202,15 @@ int run_check(const Args& args) {
   if (args.files.size() != 1) return fail("check needs one FILE");
   const auto text = read_file(args.files[0]);
   if (!text) return fail("cannot read " + args.files[0]);
-  const auto errors = check_catalogue(*text, source_name(args.files[0]));
-  for (const auto& error : errors) std::cerr << error << "\n";
-  if (!errors.empty()) {
-    std::cerr << source_name(args.files[0]) << ": " << errors.size() << " error(s)\n";
+  const std::string name = source_name(args.files[0]);
+  const auto check = check_catalogue_figures(*text, name);
+  for (const auto& error : check.errors) std::cerr << error << "\n";
+  if (!check.figures.empty()) std::cout << name << ":\n" << figures_text(check);
+  if (!check.errors.empty()) {
+    std::cerr << name << ": " << check.errors.size() << " error(s)\n";
     return 1;
   }
-  std::cout << source_name(args.files[0]) << ": every stage reads, builds and is fair\n";
+  std::cout << name << ": every stage reads, builds, is fair and keeps the design rules\n";
   return 0;
 }
 
@@ -213,7 +218,10 @@ int run_report(const Args& args) {
   if (args.files.size() != 1 || !args.out) return fail("report needs FILE and --out DIR");
   auto loaded = load(args.files[0], std::nullopt);
   if (!loaded) return 2;
-  for (auto& s : loaded->stages) s.solution = solve(s.stage);
+  for (auto& s : loaded->stages) {
+    s.solution = solve(s.stage);
+    s.effort = human_effort(s.stage);
+  }
   std::string error;
   if (!write_report(*args.out, source_name(args.files[0]), loaded->stages, error)) {
     return fail(error);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/levels/bits.h"
+
 namespace numbox::levels {
 
 namespace {
@@ -30,52 +32,79 @@ std::string fixed(double value) {
 }
 
 double bits(double chance) {
-  return chance > 0 ? -std::log2(chance) : 0;
+  return chance_bits(chance);
 }
 
 }  // namespace
 
 Picture curve_picture(const std::vector<SolvedStage>& stages) {
-  constexpr double kW = 1000, kH = 520, kLeft = 60, kRight = 20, kTop = 40, kBottom = 60;
-  double top = 4;
-  for (const auto& s : stages) {
-    top = std::max({top, s.solution.difficulty, bits(s.solution.perfect_chance)});
-  }
-  top = std::ceil(top / 4) * 4;
+  constexpr double kW = 1000, kPanel = 330, kLeft = 60, kRight = 20, kTop = 50, kGap = 70;
   const int last = stages.empty() ? 1 : std::max(1, stages.back().number);
   const auto px = [&](double stage) { return kLeft + (kW - kLeft - kRight) * stage / last; };
-  const auto py = [&](double value) { return kH - kBottom - (kH - kTop - kBottom) * value / top; };
 
   Picture p;
   p.width = static_cast<int>(kW);
-  p.height = static_cast<int>(kH);
+  p.height = static_cast<int>(kTop + 2 * kPanel + kGap + 40);
   p.background = kBackground;
-  p.label(kW / 2, 24, "Difficulty over the stages (bits of luck a random player needs)", 16,
+  p.label(kW / 2, 24, "Difficulty over the stages, to clear and to clear perfectly", 16,
           Anchor::Middle, kInk);
-  for (double v = 0; v <= top; v += 4) {
-    p.line(kLeft, py(v), kW - kRight, py(v), kGrid, 1);
-    p.label(kLeft - 8, py(v) + 4, fixed(v), 11, Anchor::End, kInk);
-  }
-  for (int n = 0; n <= last; n += std::max(1, last / 10)) {
-    p.label(px(n), kH - kBottom + 18, std::to_string(n), 11, Anchor::Middle, kInk);
-  }
-  p.label(kW / 2, kH - 14, "stage", 12, Anchor::Middle, kInk);
-  // Board size as faint bars, so a jump in the curve can be read against a bigger board.
-  for (const auto& s : stages) {
-    const double h = (kH - kTop - kBottom) * 0.25 * s.stage.cells() / 35.0;
-    p.box(px(s.number) - 1.5, kH - kBottom - h, 3, h, kFloor);
-  }
-  for (std::size_t i = 1; i < stages.size(); ++i) {
-    const auto& a = stages[i - 1];
-    const auto& b = stages[i];
-    p.line(px(a.number), py(bits(a.solution.perfect_chance)), px(b.number),
-           py(bits(b.solution.perfect_chance)), kMinus, 2, true);
-    p.line(px(a.number), py(a.solution.difficulty), px(b.number), py(b.solution.difficulty), kPlus,
-           2);
-  }
-  p.label(kLeft + 10, kTop + 10, "clear", 12, Anchor::Start, kPlus);
-  p.label(kLeft + 60, kTop + 10, "perfect grade", 12, Anchor::Start, kMinus);
-  p.label(kLeft + 170, kTop + 10, "board cells (bars)", 12, Anchor::Start, kBars);
+
+  struct Curve {
+    double (*value)(const SolvedStage&);
+    Colour colour;
+    bool dashed;
+    const char* name;
+  };
+  const auto panel = [&](double y0, const char* title, const Curve(&curves)[2], bool marks) {
+    double top = 4;
+    for (const auto& s : stages) top = std::max({top, curves[0].value(s), curves[1].value(s)});
+    top = std::ceil(top / 4) * 4;
+    const double bottom = y0 + kPanel - 30;
+    const auto py = [&](double v) { return bottom - (bottom - y0 - 20) * v / top; };
+    p.label(kLeft, y0 + 4, title, 13, Anchor::Start, kInk);
+    for (double v = 0; v <= top; v += 2) {
+      p.line(kLeft, py(v), kW - kRight, py(v), kGrid, 1);
+      p.label(kLeft - 8, py(v) + 4, fixed(v), 11, Anchor::End, kInk);
+    }
+    for (int n = 0; n <= last; n += std::max(1, last / 10)) {
+      p.label(px(n), bottom + 18, std::to_string(n), 11, Anchor::Middle, kInk);
+    }
+    // Board size as faint bars, so a jump in a curve can be read against a bigger board.
+    for (const auto& s : stages) {
+      const double h = (bottom - y0) * 0.25 * s.stage.cells() / 35.0;
+      p.box(px(s.number) - 1.5, bottom - h, 3, h, kFloor);
+    }
+    if (marks) {
+      for (const auto& s : stages) {
+        if (s.number % 25 == 0) p.line(px(s.number), y0 + 20, px(s.number), bottom, kStar, 1, true);
+      }
+    }
+    for (std::size_t i = 1; i < stages.size(); ++i) {
+      for (const Curve& c : curves) {
+        p.line(px(stages[i - 1].number), py(c.value(stages[i - 1])), px(stages[i].number),
+               py(c.value(stages[i])), c.colour, 2, c.dashed);
+      }
+    }
+    double x = kLeft + 300;
+    for (const Curve& c : curves) {
+      p.label(x, y0 + 4, c.name, 12, Anchor::Start, c.colour);
+      x += 140;
+    }
+    p.label(x, y0 + 4, "board cells (bars)", 12, Anchor::Start, kBars);
+    if (marks) p.label(x + 150, y0 + 4, "highlights", 12, Anchor::Start, kStar);
+  };
+  const Curve human[2] = {
+      {[](const SolvedStage& s) { return s.effort.clear_bits; }, kPlus, false, "clear"},
+      {[](const SolvedStage& s) { return s.effort.perfect_bits; }, kMinus, false, "perfect grade"},
+  };
+  const Curve luck[2] = {
+      {[](const SolvedStage& s) { return s.solution.difficulty; }, kPlus, true, "clear"},
+      {[](const SolvedStage& s) { return bits(s.solution.perfect_chance); }, kMinus, true,
+       "perfect grade"},
+  };
+  panel(kTop, "Human effort (log2 of the positions a methodical player looks at)", human, true);
+  panel(kTop + kPanel + kGap, "Luck (bits a player swiping at random needs)", luck, false);
+  p.label(kW / 2, p.height - 10, "stage", 12, Anchor::Middle, kInk);
   return p;
 }
 
@@ -87,7 +116,7 @@ Picture thumbnails_picture(const std::vector<SolvedStage>& stages) {
   p.height = std::max(1, rows) * kCellH;
   p.background = kBackground;
   for (std::size_t i = 0; i < stages.size(); ++i) {
-    const auto& [number, stage, solution] = stages[i];
+    const auto& [number, stage, solution, effort] = stages[i];
     const double ox = static_cast<double>(i % kPerRow) * kCellW;
     const double oy = static_cast<double>(i / kPerRow) * kCellH;
     // A board wider or taller than the usual fits its thumbnail with smaller boxes.

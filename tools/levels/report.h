@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/levels/effort.h"
 #include "core/levels/solver.h"
 #include "tools/levels/picture.h"
 
@@ -12,10 +13,12 @@ struct SolvedStage {
   int number = 0;
   Stage stage;
   Solution solution;
+  Effort effort;
 };
 
-// Difficulty (bits of luck a random player needs to clear, and to clear perfectly) over the
-// stage numbers, with the board size behind it.
+// Both difficulties over the stage numbers, each to clear and to clear perfectly: above, the
+// human effort (bits of positions a methodical player looks at), the highlights marked; below,
+// the luck a random player needs; the board size behind both.
 Picture curve_picture(const std::vector<SolvedStage>& stages);
 
 // Every stage as the player sees it from above, ten to a row, with its allowance and figures.

@@ -54,4 +54,60 @@ json::Value solution_json(int number, const Stage& stage, const Solution& s, jso
   return out;
 }
 
+std::string effort_text(const Effort& e) {
+  std::string text = "effort " + fixed(e.clear_bits, 2) + " bits to clear, " +
+                     fixed(e.perfect_bits, 2) + " to perfect";
+  if (!e.complete) text += " (search stopped)";
+  return text;
+}
+
+std::string figures_text(const CatalogueCheck& check) {
+  const CatalogueFigures& t = check.totals;
+  const auto n = [](int value) { return std::to_string(value); };
+  // Lists appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a chain of "+" here.
+  const auto join = [](std::string& list, const std::string& item, const char* separator) {
+    if (!list.empty()) list += separator;
+    list += item;
+  };
+  std::string text;
+  const auto line = [&](const char* what, const std::string& value) {
+    text += "  ";
+    text += what;
+    text += ": ";
+    text += value;
+    text += "\n";
+  };
+  line("stages", n(t.stages));
+  line("perfected by the shortest tour of the stars (outside stage 1)", n(t.star_tour_perfects));
+  line("perfected by a fewest-move clear (outside stage 1)", n(t.fewest_perfects));
+  line("the same board as an earlier stage up to a turn or mirror", n(t.symmetric_repeats));
+  line("the same layout and best walk as an earlier stage", n(t.walk_repeats));
+  line("40 % or fewer of the cells on any clear", n(t.few_cells_used));
+  line("under 60 % of the cells on any clear", n(t.under_min_cells));
+  line("allowance 5 or more above the fewest clear, after stage 10", n(t.loose_allowances));
+  std::string medians;
+  for (double m : t.block_medians) join(medians, fixed(m, 1), " ");
+  line("median effort to perfect per block of ten (bits)", medians);
+  std::string flat;
+  for (int first : t.flat_blocks) join(flat, n(first) + "-" + n(first + 9), ", ");
+  line("flat blocks (median not above the last)", flat.empty() ? "none" : flat);
+  const auto medians_around = neighbour_medians(check.figures);
+  std::string spikes = n(static_cast<int>(t.spikes.size()));
+  std::string which;
+  for (int stage : t.spikes) {
+    const auto i = static_cast<std::size_t>(stage - 1);
+    std::string item = n(stage);
+    item += " (+";
+    item += fixed(check.figures[i].effort.perfect_bits - medians_around[i], 1);
+    item += ")";
+    join(which, item, ", ");
+  }
+  if (!which.empty()) {
+    spikes += ": ";
+    spikes += which;
+  }
+  line("spikes, 2 or more bits over their ten neighbours", spikes);
+  return text;
+}
+
 }  // namespace numbox::levels
