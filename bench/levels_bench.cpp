@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -63,7 +64,7 @@ BENCHMARK(BM_SolveShippedStage)
 void BM_GenerateStage(benchmark::State& state) {
   const int number = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    auto generated = numbox::levels::generate_stage(number, 1, {});
+    auto generated = numbox::levels::generate_stage(number, 1, std::set<std::string>{});
     benchmark::DoNotOptimize(generated.stage.numbers.data());
   }
 }

@@ -60,7 +60,7 @@ Picture curve_picture(const std::vector<SolvedStage>& stages) {
     for (const auto& s : stages) top = std::max({top, curves[0].value(s), curves[1].value(s)});
     top = std::ceil(top / 4) * 4;
     const double bottom = y0 + kPanel - 30;
-    const auto py = [&](double v) { return bottom - (bottom - y0 - 20) * v / top; };
+    const auto py = [&](double v) { return bottom - (bottom - y0 - 40) * v / top; };
     p.label(kLeft, y0 + 4, title, 13, Anchor::Start, kInk);
     for (double v = 0; v <= top; v += 2) {
       p.line(kLeft, py(v), kW - kRight, py(v), kGrid, 1);
@@ -74,24 +74,27 @@ Picture curve_picture(const std::vector<SolvedStage>& stages) {
       const double h = (bottom - y0) * 0.25 * s.stage.cells() / 35.0;
       p.box(px(s.number) - 1.5, bottom - h, 3, h, kFloor);
     }
-    if (marks) {
-      for (const auto& s : stages) {
-        if (s.number % 25 == 0) p.line(px(s.number), y0 + 20, px(s.number), bottom, kStar, 1, true);
-      }
-    }
     for (std::size_t i = 1; i < stages.size(); ++i) {
       for (const Curve& c : curves) {
         p.line(px(stages[i - 1].number), py(c.value(stages[i - 1])), px(stages[i].number),
                py(c.value(stages[i])), c.colour, 2, c.dashed);
       }
     }
-    double x = kLeft + 300;
-    for (const Curve& c : curves) {
-      p.label(x, y0 + 4, c.name, 12, Anchor::Start, c.colour);
-      x += 140;
+    // The highlights (every 25th stage) ringed on the perfect curve.
+    if (marks) {
+      for (const auto& s : stages) {
+        if (s.number % 25 != 0) continue;
+        p.dot(px(s.number), py(curves[1].value(s)), 5, kInk);
+        p.dot(px(s.number), py(curves[1].value(s)), 3, kStar);
+      }
     }
-    p.label(x, y0 + 4, "board cells (bars)", 12, Anchor::Start, kBars);
-    if (marks) p.label(x + 150, y0 + 4, "highlights", 12, Anchor::Start, kStar);
+    double x = kLeft;
+    for (const Curve& c : curves) {
+      p.label(x, y0 + 22, c.name, 12, Anchor::Start, c.colour);
+      x += 120;
+    }
+    p.label(x, y0 + 22, "board cells (bars)", 12, Anchor::Start, kBars);
+    if (marks) p.label(x + 170, y0 + 22, "highlights (dots)", 12, Anchor::Start, kInk);
   };
   const Curve human[2] = {
       {[](const SolvedStage& s) { return s.effort.clear_bits; }, kPlus, false, "clear"},
