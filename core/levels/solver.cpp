@@ -61,8 +61,7 @@ Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
   PositionTable clear_index(64);  // by the set taken alone
   std::vector<ClearOrigin> clear_origins;
 
-  // The neighbours once: the step's halves then run as the game's (enter, count) on cells known
-  // to be on the board.
+  // The neighbours once, so a swipe off the board is not tried at all.
   std::vector<std::array<int, 4>> neighbours(static_cast<std::size_t>(stage.cells()));
   for (int cell = 0; cell < stage.cells(); ++cell) {
     for (std::size_t d = 0; d < 4; ++d) {
@@ -91,8 +90,7 @@ Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
         const int cell = neighbours[static_cast<std::size_t>(from.cell)][d];
         if (cell < 0 || (k == 0 && (first_steps & dir_bit(dir)) == 0)) continue;
         WalkState to = from;
-        rules::enter(stage, to, cell);
-        rules::count(stage, to);
+        rules::step(stage, to, dir);
         reached[ways] = to;
         dirs[ways++] = dir;
       }
