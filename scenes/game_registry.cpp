@@ -18,6 +18,7 @@
 #include "ui/data_notice.h"
 #include "ui/keyboard_focus.h"
 #include "ui/service_screens.h"
+#include "ui/spoken_words.h"
 
 namespace numbox {
 
@@ -30,6 +31,7 @@ void register_game_with(engine::World& world, const StartPlan& plan) {
   world.set_context(std::make_unique<GameContext>());
   install_data_notice(world);
   install_keyboard_focus(world);
+  install_narration(world);
   // A device without a game-services platform keeps the game's own on the device.
   LocalScreens screens;
   screens.ranking = [&world](const std::string& player, const std::vector<BoardRow>& rows) {

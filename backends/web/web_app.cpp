@@ -81,6 +81,7 @@ struct App {
   int bare_frames = 0;  // before the first that shows anything
   int quiet_frames = 0;
   std::string report;
+  std::string words;  // last handed to the page
   std::string control_at;
   int fonts_on_the_way = 0;
 #ifdef NUMBOX_WEB_RENDERER
@@ -146,7 +147,8 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* e, void*) {
     }
   }
   wake();
-  return EM_TRUE;  // no scrolling, zooming or emulated mouse events
+  // No scrolling or emulated mouse events; two fingers are the browser's pinch zoom.
+  return e->numTouches < 2 ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void*) {
@@ -261,6 +263,21 @@ struct StartParts {
 StartParts g_start;
 
 // clang-format off
+EM_JS(void, page_in_words, (const char* json), {
+  if (Module.numboxInWords) Module.numboxInWords(UTF8ToString(json));
+});
+// clang-format on
+
+// The page's layer for screen readers follows what the frame changed.
+void tell_page_in_words() {
+  if (!g_app->hooks.accessibility) return;
+  const std::string words = g_app->hooks.accessibility(*g_app->world);
+  if (words == g_app->words) return;
+  g_app->words = words;
+  page_in_words(words.c_str());
+}
+
+// clang-format off
 EM_JS(void, page_first_frame, (double begun, double world, double renderer, double steps,
                                double draws, double waits, int frames), {
   Module.numboxStartParts = {begun: begun, world: world, renderer: renderer, steps: steps,
@@ -311,6 +328,7 @@ EM_BOOL frame(double time_ms, void* loop) {
 #ifdef NUMBOX_WEB_RENDERER
     if (f.draw()) app.renderer->draw(*app.world, app.width, app.height, false);
 #endif
+    if (f.changed) tell_page_in_words();
     return rest_if_still(f) ? EM_FALSE : EM_TRUE;
   }
   // Until the first frame shows something the world goes on in smaller steps, each followed by
@@ -570,4 +588,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_control_at(const char* name) 
   app->control_at = "{\"x\":" + engine::general_text(p.x / sx, 9) +
                     ",\"y\":" + engine::general_text(css_height - p.y / sy, 9) + "}";
   return app->control_at.c_str();
+}
+
+// A screen reader's press of the page's button for the control `name`: through the one input
+// queue, as a key's press would go.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_press(const char* name) {
+  if (web::g_app == nullptr || name == nullptr) return;
+  web::g_app->touches.press_control(name);
+  web::wake();
 }

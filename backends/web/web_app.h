@@ -16,6 +16,9 @@ struct AppHooks {
   engine::Callback<void(engine::World&)> register_game;
   // The state report the page hands to window.numboxState().
   engine::Callback<std::string(engine::World&)> state_report;
+  // The game in words for the page's layer for screen readers (its controls, the board, what the
+  // live region says), handed over on each frame that changed something.
+  engine::Callback<std::string(engine::World&)> accessibility;
 };
 
 // Starts the game on the canvas "#canvas"; returns at once, the browser drives every frame.

@@ -70,10 +70,11 @@
       .addEventListener('change', () => { fit(); watchRatio(); }, { once: true });
   })();
 
-  // No scrolling, pinch zoom, double-tap zoom or long-press menu on the page.
+  // No scrolling, double-tap zoom or long-press menu on the page; two fingers pinch-zoom it (the
+  // game keeps fitting the window underneath), one finger swipes.
   const stop = (e) => e.preventDefault();
-  document.addEventListener('touchmove', stop, { passive: false });
-  document.addEventListener('gesturestart', stop);
+  document.addEventListener('touchmove', (e) => { if (e.touches.length < 2) stop(e); },
+    { passive: false });
   document.addEventListener('dblclick', stop);
   document.addEventListener('contextmenu', stop);
 
@@ -191,6 +192,70 @@
 
   window.addEventListener('error', (e) => Module.numboxErrorLines.push(String(e.message)));
   window.addEventListener('unhandledrejection', (e) => Module.numboxErrorLines.push(String(e.reason)));
+
+  // The game in words for screen readers (index.html's #words): a real button per control the
+  // game can press now, named by its caption and laid over it; its press presses the game's
+  // control through the game's input queue. The focus follows the game's, the board is a grid
+  // of cells in words, the live region says each step and result, and the page's language is
+  // the texts'.
+  const words = { controls: document.getElementById('controls'),
+    board: document.getElementById('board'), said: document.getElementById('said'), last: {} };
+  function press(name) {
+    if (!Module._numbox_press) return;
+    const size = Module.lengthBytesUTF8(name) + 1;
+    const text = Module._malloc(size);
+    Module.stringToUTF8(name, text, size);
+    Module._numbox_press(text);
+    Module._free(text);
+  }
+  Module.numboxInWords = (json) => {
+    const w = JSON.parse(json);
+    const last = words.last;
+    words.last = w;
+    if (w.lang !== last.lang) document.documentElement.lang = w.lang;
+    if (w.label !== last.label) canvas.setAttribute('aria-label', w.label);
+    // Canvas pixels (y up) to the page's.
+    const sx = canvas.clientWidth / (canvas.width || 1), sy = canvas.clientHeight / (canvas.height || 1);
+    const buttons = Array.from(words.controls.children);
+    w.controls.forEach((c, i) => {
+      let b = buttons[i];
+      if (!b) {
+        b = document.createElement('button');
+        b.type = 'button';
+        b.tabIndex = -1;  // the game's Tab moves the focus, the page follows it
+        b.addEventListener('click', () => press(b.dataset.name));
+        words.controls.appendChild(b);
+      }
+      b.dataset.name = c.name;
+      if (b.textContent !== c.words) b.textContent = c.words;
+      b.style.left = c.x * sx + 'px';
+      b.style.top = (canvas.height - c.y - c.h) * sy + 'px';
+      b.style.width = c.w * sx + 'px';
+      b.style.height = c.h * sy + 'px';
+    });
+    buttons.slice(w.controls.length).forEach((b) => b.remove());
+    if (w.focus && w.focus !== last.focus) {
+      const b = Array.from(words.controls.children).find((e) => e.dataset.name === w.focus);
+      if (b && (document.activeElement === document.body || words.controls.contains(document.activeElement)
+        || document.activeElement === canvas)) b.focus({ preventScroll: true });
+    }
+    const board = JSON.stringify(w.board);
+    if (board !== JSON.stringify(last.board)) {
+      words.board.replaceChildren(...w.board.map((row) => {
+        const tr = document.createElement('tr');
+        row.forEach((cell) => {
+          const td = document.createElement('td');
+          td.setAttribute('role', 'gridcell');
+          td.textContent = cell;
+          tr.appendChild(td);
+        });
+        return tr;
+      }));
+      words.board.setAttribute('aria-label', w.boardLabel);
+      words.board.hidden = w.board.length === 0;
+    }
+    if (w.said.length) words.said.textContent = w.said.join('. ');
+  };
 
   // The test hook: the same fields as the headless runner's report; null until the game runs.
   window.numboxState = () => {

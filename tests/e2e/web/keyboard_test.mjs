@@ -1,0 +1,133 @@
+// The web build played by the keyboard alone and read through the page's accessibility tree:
+// from the opening to a cleared stage 2, through the shop and back, with Tab, Enter and the
+// arrows only; on the title, a stage and the clear window every control is a named button, the
+// board a grid in words and the live region says each step and the clear.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve, phone, site } from './browser.mjs';
+import { patience, state, waitFor, watchErrors, settled } from './game_page.mjs';
+
+let server;
+before(async () => {
+  assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
+  server = await serve();
+});
+after(() => server && server.stop());
+
+// The walk that clears stage `n` of the shipped catalogue, from the stage tool's solver.
+function walkOf(n) {
+  const report = JSON.parse(execFileSync(process.env.NUMBOX_LEVELS,
+    ['solve', path.join(site, 'data/DBmap.json'), '--stage', String(n), '--json'],
+    { encoding: 'utf8' }));
+  return report.stages[0].solution.split(' ').filter(Boolean);
+}
+const arrow = { U: 'ArrowUp', D: 'ArrowDown', L: 'ArrowLeft', R: 'ArrowRight' };
+
+// What the page's accessibility tree holds: the buttons' names, the grid's cells, the canvas'
+// name, and the live region's words.
+async function tree(cdp) {
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const named = (role) => nodes.filter((n) => !n.ignored && n.role && n.role.value === role)
+    .map((n) => (n.name ? n.name.value : ''));
+  return { buttons: named('button'), cells: named('gridcell'), images: named('image') };
+}
+const liveWords = (page) => page.evaluate(() => {
+  const live = document.querySelector('[aria-live="polite"]');
+  return live ? live.textContent : null;
+});
+
+async function play(page, walk, first) {
+  for (const [i, dir] of walk.entries()) {
+    await page.keyboard.press(arrow[dir]);
+    await waitFor(page, 's.currentMoveCount >= a', i + 1);
+    if (i === 0 && first) await first();
+  }
+  await waitFor(page, "s.GameStep === 1 && s.focus === 'NextBtn'");
+}
+
+test('the keyboard alone plays to a cleared stage 2 and through the shop; the page reads out', async () => {
+  const { context, page, close } = await phone({ width: 480, height: 800, scale: 1 });
+  try {
+    const errors = watchErrors(page);
+    const cdp = await context.newCDPSession(page);
+    await page.goto(server.url + '?lang=en');
+    await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
+    await waitFor(page, "s.scene === 'Opening'");
+    await page.keyboard.press('Tab');
+    await waitFor(page, "s.focus === 'Opening'");
+    await page.keyboard.press('Enter');
+    await waitFor(page, "s.scene === 'OpennigScene' && s.controls.includes('PlayBtn')");
+    await settled(page);
+    await page.keyboard.press('Tab');
+    await waitFor(page, "s.focus === 'PlayBtn'");
+
+    // The title: every control a named button, the focused one the page's focus too.
+    let t = await tree(cdp);
+    let s = await state(page);
+    assert.equal(t.buttons.length, s.controls.length, JSON.stringify(t.buttons));
+    assert.ok(t.buttons.every((b) => b.trim().length > 0), JSON.stringify(t.buttons));
+    for (const word of ['Play', 'Shop', 'Ranking', 'Achievements', 'Share']) {
+      assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
+    }
+    assert.ok(t.images.some((n) => n.includes('numbox')), 'the canvas is named');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Play');
+
+    await page.keyboard.press('Enter');
+    await waitFor(page, "s.scene === 'ProtoType' && s.focus === 'TutoCloseBtn'");
+    await settled(page);
+    await page.keyboard.press('Enter');
+    await waitFor(page, "!s.WindowOn && !s.controls.includes('MenuShopBtn')");
+
+    // A stage: the board as a grid of cells in words, the player among them.
+    t = await tree(cdp);
+    assert.ok(t.cells.some((c) => /^you, -?\d+$/.test(c)), JSON.stringify(t.cells));
+    assert.ok(t.cells.some((c) => /^door -?\d+$/.test(c)), JSON.stringify(t.cells));
+    s = await state(page);
+    assert.equal(t.buttons.length, s.controls.length);
+
+    await play(page, walkOf(1), async () => {
+      await page.waitForFunction(() => /move 1 of \d+/.test(
+        document.querySelector('[aria-live="polite"]').textContent), null, patience);
+    });
+    await page.waitForFunction(() => document.querySelector('[aria-live="polite"]')
+      .textContent.includes('stage clear'), null, patience);
+    assert.match(await liveWords(page), /stage clear, (no stars|one star|two stars|three stars)/);
+
+    // The clear window: its buttons named, Next focused on the page too.
+    t = await tree(cdp);
+    for (const word of ['Next stage', 'Retry', 'Shop', 'Home']) {
+      assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
+    }
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Next stage');
+
+    await page.keyboard.press('Enter');
+    await waitFor(page, 's.currentStage === 2 && s.GameStep === 0 && s.LimtMoveCount > 0');
+    await settled(page);
+    await play(page, walkOf(2));
+    s = await state(page);
+    assert.equal(s.prefs.Stage, 2);
+
+    // Through the shop and back by keys: Tab along the window to Shop, then the shop's last
+    // button, Play.
+    for (let i = 0; i < 6 && s.focus !== 'ShopBtn'; ++i) {
+      await page.keyboard.press('Tab');
+      await waitFor(page, 's.focus !== a', s.focus);
+      s = await state(page);
+    }
+    assert.equal(s.focus, 'ShopBtn');
+    await page.keyboard.press('Enter');
+    await waitFor(page, "s.scene === 'ShopScene'");
+    await settled(page);
+    await page.keyboard.press('Shift+Tab');
+    await waitFor(page, "s.focus === 'GoPlayBtn'");
+    await page.keyboard.press('Enter');
+    await waitFor(page, "s.scene === 'ProtoType' && s.currentStage === 3");
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
