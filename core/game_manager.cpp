@@ -92,7 +92,9 @@ void GameManager::CheckSelectTileId() {
 void GameManager::CheckStageSetting() {
   show(WinObj, false);
   CheckSelectTileId();
-  if (currentStageLabel != nullptr) currentStageLabel->set_text(std::to_string(currentStage));
+  if (currentStageLabel != nullptr) {
+    currentStageLabel->set_text(GivenStage ? GivenStageTitle : std::to_string(currentStage));
+  }
   if (TotalStageNum >= currentStage) {
     SetStageNum = currentStage;
   } else {
@@ -104,7 +106,7 @@ void GameManager::CheckStageSetting() {
   if (!record) return world().fail(record.error());
   PlayStage(std::move(*record));
   show(MapManager, true);
-  if (currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) ViewTutorial();
+  if (!GivenStage && currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) ViewTutorial();
   show(MenuSet, true);
   setup_done_ = true;
 }
@@ -145,6 +147,7 @@ void GameManager::checkMoveCountLabel() {
 }
 
 void GameManager::ViewAdSkipBtn() {
+  if (GivenStage) return;
   if (!AdSkipBtnView && rules::skip_offered(currentMoveCount, LimtMoveCount)) {
     show(AdSkipBtn, true);
     AdSkipBtnView = true;
@@ -259,6 +262,7 @@ void GameManager::ViewTutorial() {
 // --- leaving the stage ---------------------------------------------------------------------------
 
 void GameManager::NextScene() {
+  if (GivenStage) return goMain_manu();
   FadeOut();
   SaveAdvance();
   if (auto* device = world().platform().device) device->reclaim_memory();
@@ -274,6 +278,10 @@ void GameManager::SaveAdvance() {
 }
 
 void GameManager::ReloadScene() {
+  if (GivenStage) {
+    FadeOut();
+    return world().load_scene(kStageScene);
+  }
   const SaveBatch retry(world());
   // A clear moved the saved stage on; a retry plays this one again (after a data reset, the
   // first one).

@@ -36,6 +36,10 @@ class GameManager : public engine::Behaviour {
   const StagePlay& Play() const { return play_; }
   // A stage to play instead of the catalogue's record (one made elsewhere); read at the setup.
   std::optional<rules::Stage> GivenStage;
+  // A given stage stands outside the catalogue's progress (the stage of the day): its end writes
+  // no progress key, Next leads to the title, Retry plays it again, no skip is offered, no
+  // tutorial shows, and the stage label reads this instead of the stage number.
+  std::string GivenStageTitle;
   // Plays `stage` from `at` (its start when none): the state and what shows it, at once. The
   // setup plays the record with it; the board is built from it when the setup switches it on.
   void PlayStage(rules::Stage stage, std::optional<rules::WalkState> at = {});

@@ -5,6 +5,8 @@
 #include "core/game_manager.h"
 #include "core/game_settings.h"
 #include "core/map_manager.h"
+#include "daily/civil_date.h"
+#include "daily/daily_play.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
@@ -123,6 +125,11 @@ void build_prototype_scene(engine::World& world) {
   const ScreenServices sv = build_screen_services(world);
   engine::GameObject& managers = world.create("GameManager");
   GameManager& gm = managers.add<GameManager>();
+  // The stage of the day, when the title asked for it: played in place of the catalogue's.
+  if (const daily::DailyPlay& today = daily::daily_play(world); today.active) {
+    gm.GivenStage = today.stage;
+    gm.GivenStageTitle = daily::date_text(daily::date_of_day(today.day));
+  }
   gm.TotalStageNum = s.TotalStageNum;
   gm.m_fDuration = s.m_fDuration;
   const Palette& p = s.palette;

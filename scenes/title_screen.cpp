@@ -25,6 +25,7 @@ float width_of(const engine::GameObject& o) {
 }  // namespace
 
 void TitleScreen::start() {
+  daily::close_daily(world());  // back on the title, the catalogue's stages are played again
   if (DailyInfo == nullptr) return;
   engine::World& w = world();
   const int day = daily::today(w);

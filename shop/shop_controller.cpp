@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_manager.h"
+#include "daily/daily_play.h"
 #include "engine/game_object.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/layout.h"
@@ -20,6 +21,7 @@ constexpr float kSideRoom = 80, kViewPad = 20;
 }  // namespace
 
 void ShopController::start() {
+  daily::close_daily(world());  // the shop's way on is the catalogue's next stage
   currentStage = GameManager::StoredStage(world());
   // Listed before the first frame, so the screen fades in over its skins; a catalogue still on
   // its way is waited for.

@@ -33,7 +33,8 @@ void MenuSetController::FirstMenuCheck() {
   const GameManager* gm = GameManager::instance(world());
   // Stage 1 shows the menu with its tutorial, once: a retry of stage 1 starts closed as every
   // other stage does (the tutorial's close writes its key).
-  if (gm != nullptr && gm->currentStage == 1 && !saves(world()).has(keys::kTutoLevel)) {
+  if (gm != nullptr && !gm->GivenStage && gm->currentStage == 1 &&
+      !saves(world()).has(keys::kTutoLevel)) {
     MenuOpen();
   } else {
     MenuClose();

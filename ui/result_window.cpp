@@ -76,6 +76,7 @@ void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
                                               text::kNext, p.ColorDoor);
   next.bind(gm, &GameManager::NextScene);
   next.focus_on_arrival = true;
+  m.NextBtn = &next.object();
 }
 
 void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
@@ -92,9 +93,11 @@ void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Gam
   m.FailLabel = &ui::label(w, &set, "FailLabel", "", 52, {}, {820, 140});
   // The stage skip; the stage screen binds it to its ads. It speaks of a video only where one
   // can ever be shown: elsewhere it skips at once.
-  ui::captioned_button(w, &set, "SkipVideoBtn", pictures::kButton, ResultLayout::kSecond, {},
-                       ads_can_show(w) ? text::kSkipVideo : text::kSkipStage, p.ColorMinus)
-      .bind(gm, &GameManager::NextScene);
+  m.SkipBtn =
+      &ui::captioned_button(w, &set, "SkipVideoBtn", pictures::kButton, ResultLayout::kSecond, {},
+                            ads_can_show(w) ? text::kSkipVideo : text::kSkipStage, p.ColorMinus)
+           .object();
+  m.SkipBtn->get<engine::Button>()->bind(gm, &GameManager::NextScene);
 }
 
 void pause_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
@@ -131,6 +134,12 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
       &ui::label(world, &reward, "RewardGiftGemNumlbl", "", 56, {80, 0}, {380, 0});
   m.RewardGiftGemNumlbl->set_align(engine::TextAlign::Left);
   m.PlayRewardSet = &reward;
+  // The stage of the day pays no gems: its row shares the day's result instead.
+  engine::Button& share = ui::captioned_button(world, &reward, "DailyShareBtn", pictures::kButton,
+                                               kSmall, {0, 0}, text::kShare, p.ColorDoor);
+  share.bind(m, &WinClearManager::ShareDaily);
+  m.DailyShareBtn = &share.object();
+  m.DailyShareBtn->set_active(false);
 
   clear_set(world, m, win, gm);
   fail_set(world, m, win, gm);

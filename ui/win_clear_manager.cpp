@@ -5,18 +5,25 @@
 #include "core/game_manager.h"
 #include "core/rules/contact_rule.h"
 #include "core/sound_cue.h"
+#include "daily/civil_date.h"
+#include "daily/daily_play.h"
+#include "daily/daily_record.h"
+#include "daily/daily_share.h"
+#include "daily/daily_store.h"
 #include "engine/game_object.h"
 #include "engine/saturating.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/sharing.h"
 #include "save/gem_set_controller.h"
 #include "save/save_batch.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 #include "ui/clear_grade.h"
 #include "ui/localization_manager.h"
+#include "ui/share_notice.h"
 #include "ui/text_keys.h"
 
 namespace numbox {
@@ -47,6 +54,7 @@ void WinClearManager::on_enable() {
       step != rules::GameStep::Mismatch) {
     return;
   }
+  if (gm->GivenStage && daily::daily_play(world()).active) return DailyEnd(step);
   // A finished stage is one event in the save: its reward, stars, streak, the advance and the
   // achievement land together or not at all.
   const SaveBatch finished(world());
@@ -179,6 +187,61 @@ void WinClearManager::Star3ViewEf() {
   play_sound(world(), platform::Sound::TallyStar, 2);
 }
 
+void WinClearManager::DailyEnd(rules::GameStep step) {
+  engine::World& w = world();
+  const GameManager& gm = *GameManager::instance(w);
+  daily = true;
+  const bool cleared = step == rules::GameStep::Cleared;
+  const bool counted =
+      daily::finish_daily(w, cleared, gm.StageStarNum, gm.currentMoveCount, gm.LimtMoveCount);
+  const daily::DailyRecord record = daily::load_record(w);
+  const int streak = daily::streak_on(record, daily::daily_play(w).day);
+  const std::string line =
+      counted
+          ? LocalizationManager::G(w, text::kDailyStreak) + " " + std::to_string(streak) + "  " +
+                LocalizationManager::G(w, text::kBest) + " " + std::to_string(record.best_streak)
+          : LocalizationManager::G(w, text::kDailyPractice);
+  if (cleared) {
+    WindReset();
+    show(WinTitle, true);
+    show(ClearSet, true);
+    say(WinTitle, LocalizationManager::G(w, text::kDailyCleared));
+    StageStarNum = gm.StageStarNum;
+    say(ClearLabel, line);
+    vibrate_if_on(w, platform::Buzz::Clear);
+    StarView();
+  } else {
+    if (step == rules::GameStep::OutOfMoves) {
+      FailWin();
+    } else {
+      FailWinMach();
+    }
+    say(FailLabel, line);
+  }
+  // The day has no next stage (Home is beside Retry), nor a skip.
+  show(SkipBtn, false);
+  show(NextBtn, false);
+  // The row of the gem reward holds the share.
+  show(PlayRewardSet, true);
+  for (engine::GameObject* c : PlayRewardSet->children()) c->set_active(c == DailyShareBtn);
+}
+
+void WinClearManager::ShareDaily() {
+  engine::World& w = world();
+  const daily::DailyPlay& play = daily::daily_play(w);
+  const GameManager* gm = GameManager::instance(w);
+  platform::Sharing* sharing = w.platform().sharing;
+  if (gm == nullptr || sharing == nullptr) return;
+  const daily::ShareWords words{LocalizationManager::G(w, text::kDailyShare),
+                                LocalizationManager::G(w, text::kDailyNotCleared)};
+  const std::string text =
+      daily::share_text(words, daily::date_of_day(play.day), play.cleared.value_or(false),
+                        gm->StageStarNum, gm->currentMoveCount, gm->LimtMoveCount);
+  if (sharing->send_text(words.heading, text) == platform::ShareOutcome::Copied) {
+    show_share_notice(w);
+  }
+}
+
 void WinClearManager::KeepStreak(const GameManager& gm) {
   const int score = rules::stage_score(gm.LimtMoveCount, gm.StageStarNum, gm.currentMoveCount);
   if (rules::is_perfect_score(score)) {
@@ -196,7 +259,7 @@ void WinClearManager::ClearRankLabelView() {
   const int score = rules::stage_score(gm->LimtMoveCount, StageStarNum, gm->currentMoveCount);
   show(ClearRankLabel, true);
   say(ClearRankLabel, LocalizationManager::G(world(), grade_key(score)));
-  invoke(&WinClearManager::BestPerfectCheck, PerfectNumSetTime);
+  if (!daily) invoke(&WinClearManager::BestPerfectCheck, PerfectNumSetTime);
 }
 
 void WinClearManager::PerfectUpdate() {

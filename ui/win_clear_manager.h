@@ -2,6 +2,7 @@
 // The stage screen's result window. Each time it opens it shows the variant of the stage
 // controller's GameStep: cleared (stars one by one, the grade, the perfect-clear streak), failed
 // for lack of moves, failed at the door, or paused; a finished stage credits its gems.
+#include "core/rules/contact_rule.h"
 #include "engine/behaviour.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ class WinClearManager : public engine::Behaviour {
   void ClearRankLabelView();
   void PerfectReset();
   void BestPerfectCheck();
+  // The stage of the day's end: its window without the progress, the reward or the streak of
+  // the catalogue's stages, the day's result counted once, and its share.
+  void DailyEnd(rules::GameStep step);
+  void ShareDaily();
 
   engine::Label* WinTitle = nullptr;
   engine::GameObject* ClearSet = nullptr;
@@ -57,6 +62,10 @@ class WinClearManager : public engine::Behaviour {
   int BestPerfectNum = 0;
   int RewardGiftGemNum = 0;
   engine::Label* RewardGiftGemNumlbl = nullptr;
+  engine::GameObject* SkipBtn = nullptr;
+  engine::GameObject* NextBtn = nullptr;
+  engine::GameObject* DailyShareBtn = nullptr;
+  bool daily = false;  // the window ends the stage of the day
 
   static constexpr int kClearReward = 3;
   static constexpr int kFailReward = 1;
