@@ -573,3 +573,50 @@ test('the fonts follow the texts shown', async () => {
     }
   }
 });
+
+test('the stage of the day opens by touch, shows at once and clears by the solver\'s walk', async () => {
+  const { context, page, close } = await phone({ width: 390, height: 844, scale: 2 });
+  try {
+    const cdp = await context.newCDPSession(page);
+    const errors = watchErrors(page);
+    await page.goto(server.url + '?lang=en');
+    await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
+    await waitFor(page, "s.scene === 'Opening'");
+    await tapControl(page, 'Opening');
+    await waitFor(page, "s.scene === 'OpennigScene'");
+    await settled(page);
+    await page.screenshot({ path: path.join(shots, 'web_daily_title_390x844.png') });
+    const tapped = await page.evaluate(() => performance.now());
+    await tapControl(page, 'DailyBtn');
+    await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.daily.stage !== ''");
+    const shown = await page.evaluate(() => performance.now());
+    console.log(`daily: ${Math.round(shown - tapped)} ms from the tap to the day's board`);
+    const s = await state(page);
+    const record = JSON.parse(s.daily.stage);
+    assert.equal(s.LimtMoveCount, record.movechance);
+    await settled(page);
+    for (const dir of s.daily.walk.split(' ').filter(Boolean)) {
+      const moves = (await state(page)).currentMoveCount;
+      await swipe(page, cdp, dir);
+      await waitFor(page, 's.currentMoveCount > a || s.GameStep !== 0', moves);
+    }
+    await waitFor(page, 's.GameStep === 1 && s.daily.counted && s.daily.streak === 1');
+    await waitFor(page, "s.controls.includes('DailyShareBtn')");
+    await settled(page);
+    await page.screenshot({ path: path.join(shots, 'web_daily_result_390x844.png') });
+    const after = await state(page);
+    assert.equal(after.prefs.CurStage, undefined, 'the day leaves the progress alone');
+    // The same measure for a catalogue's stage, from the title's Play.
+    await tapControl(page, 'HomeBtn');
+    await waitFor(page, "s.scene === 'OpennigScene'");
+    await settled(page);
+    const play = await page.evaluate(() => performance.now());
+    await tapControl(page, 'PlayBtn');
+    await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0");
+    const played = await page.evaluate(() => performance.now());
+    console.log(`daily: ${Math.round(played - play)} ms from Play to a catalogue stage's board`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
