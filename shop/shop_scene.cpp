@@ -49,15 +49,15 @@ engine::GameObject& shop_item(engine::World& w) {
   item.m_sprFrame = &ui::picture(w, &root, "m_sprFrame", pictures::kFrame,
                                  {kEntry.x + 24, kEntry.y + 24}, {0, 0}, p.ColorStar);
   item.m_sprFrame->object().set_active(false);
-  item.m_sprIcon = &ui::picture(w, &root, "m_sprIcon", pictures::kWhite, {240, 240}, {0, 120});
+  item.m_sprIcon = &ui::picture(w, &root, "m_sprIcon", pictures::kWhite, {220, 220}, {0, 140});
 
-  item.m_lblCost = &ui::label(w, &root, "m_lblCost", "", 60, {30, -112}, {220, 0});
+  item.m_lblCost = &ui::label(w, &root, "m_lblCost", "", 60, {30, -80}, {220, 0});
   item.m_lblCost->set_bold(true);
   ui::picture(w, &item.m_lblCost->object(), "GemIcon", pictures::kGem, {60, 60}, {-100, 0});
 
   // 144 units is 48 dp on the narrowest phone.
   engine::Button& buy = ui::captioned_button(w, &root, "BuyBtn", pictures::kButton, {360, 144},
-                                             {0, -196}, text::kBuy, p.ColorPlus);
+                                             {0, -192}, text::kBuy, p.ColorPlus);
   buy.bind(item, &ShopItemScript::BuySelectItem);
   item.BuyBtn = &buy.object();
   if (engine::GameObject* caption = buy.object().find_child("Caption")) {
@@ -71,16 +71,16 @@ engine::GameObject& shop_item(engine::World& w) {
   engine::Button& deem =
       ui::button(w, &root, "DeemBtn", pictures::kPanel, kEntry, {0, 0}, {}, {1, 1, 1, 0});
   ui::picture(w, &deem.object(), "Lock", pictures::kLock, {84, 84}, {170, 215}, ui::kInk);
-  ui::picture(w, &deem.object(), "Band", pictures::kButton, {420, 86}, {0, -112}, kBand);
+  ui::picture(w, &deem.object(), "Band", pictures::kButton, {420, 86}, {0, -80}, kBand);
   item.DeemBtn = &deem.object();
   deem.object().set_active(false);
 
   // Over the cover, so the stage a locked skin waits for reads in white on its band.
-  item.m_lblName = &ui::label(w, &root, "m_lblName", "", 52, {0, -30}, {420, 0});
-  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 50, {0, -112}, {420, 0});
+  item.m_lblName = &ui::label(w, &root, "m_lblName", "", 52, {0, -2}, {420, 0});
+  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 50, {0, -80}, {420, 0});
   item.m_lblOpenLv->set_bold(true);
   item.m_lblOpenLv->set_color(kWhite);
-  item.m_lblState = &ui::label(w, &root, "m_lblState", "", 52, {0, -112}, {420, 0});
+  item.m_lblState = &ui::label(w, &root, "m_lblState", "", 52, {0, -80}, {420, 0});
   item.m_lblState->set_bold(true);
   // The skin in use, marked on its preview's top edge.
   engine::Sprite& in_use =
