@@ -32,6 +32,14 @@ void show(engine::Widget* w, bool on) {
 void set_text(engine::Label* l, const std::string& t) {
   if (l != nullptr) l->set_text(t);
 }
+// The entry's links, each read once at the call.
+template <class T>
+void show(const engine::Ref<T>& r, bool on) {
+  show(r.get(), on);
+}
+void set_text(const engine::Ref<engine::Label>& l, const std::string& t) {
+  set_text(l.get(), t);
+}
 bool owns(engine::World& world, int id) {
   return saves(world).get(keys::kHaveItem(id)) == 1;
 }

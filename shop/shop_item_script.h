@@ -5,6 +5,7 @@
 
 #include "core/data_error.h"
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 #include "engine/math.h"
 #include "engine/tweens.h"
 
@@ -33,14 +34,14 @@ class ShopItemScript : public engine::Behaviour {
   ShopController* m_cParent = nullptr;
   engine::Sprite* m_sprIcon = nullptr;
   engine::Sprite* m_sprFrame = nullptr;
-  engine::Label* m_lblOpenLv = nullptr;
-  engine::Label* m_lblCost = nullptr;
-  engine::Label* m_lblName = nullptr;   // the skin's name, a text of both languages
-  engine::Label* m_lblState = nullptr;  // "Owned" on an owned skin not in use
-  engine::GameObject* m_sprInUse = nullptr;
-  engine::GameObject* BuyBtn = nullptr;
-  engine::Label* lbl_BuyBtn = nullptr;
-  engine::GameObject* DeemBtn = nullptr;
+  engine::Ref<engine::Label> m_lblOpenLv;
+  engine::Ref<engine::Label> m_lblCost;
+  engine::Ref<engine::Label> m_lblName;   // the skin's name, a text of both languages
+  engine::Ref<engine::Label> m_lblState;  // "Owned" on an owned skin not in use
+  engine::Ref<engine::GameObject> m_sprInUse;
+  engine::Ref<engine::GameObject> BuyBtn;
+  engine::Ref<engine::Label> lbl_BuyBtn;
+  engine::Ref<engine::GameObject> DeemBtn;
   int OpenLv = 0;
   int Cost = 0;
   int ThisID = 0;
