@@ -23,6 +23,7 @@
 #include "services/screen_services.h"
 #include "ui/captioned_button.h"
 #include "ui/gem_counter.h"
+#include "ui/lesson_caption.h"
 #include "ui/pause_button.h"
 #include "ui/result_window.h"
 #include "ui/service_entries.h"
@@ -88,6 +89,10 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   engine::GameObject& bottom = ui::anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 200});
   gm.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
   gm.MoveCounter->set_bold(true);
+  // The idea a stage introduces, in a line over the counter that leaves the board in view.
+  ui::label(world, &bottom, "LessonCaption", "", 40, {0, 145}, {900, 0})
+      .object()
+      .add<LessonCaption>();
 
   engine::GameObject& skip_anchor = ui::anchored(world, &root, "SkipAnchor", {1, 0}, {-165, 220});
   engine::Button& skip = ui::icon_button(world, &skip_anchor, "AdSkipBtn", 170, p.ColorMinus,

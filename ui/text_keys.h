@@ -76,6 +76,20 @@ inline constexpr const char* kDailyCleared = "ui_daily_cleared";    // the clear
 inline constexpr const char* kDailyShare = "ui_daily_share";        // the shared text's heading
 inline constexpr const char* kDailyNotCleared = "ui_daily_not_cleared";
 
+// The line under the board on the stage that introduces an idea.
+inline constexpr const char* kLessonMinus = "lesson_minus";
+inline constexpr const char* kLessonTight = "lesson_tight";
+inline constexpr const char* kLessonZero = "lesson_zero";
+inline constexpr const char* kLessonNegativeDoor = "lesson_negative_door";
+inline constexpr const char* kLessonDecoy = "lesson_decoy";
+inline constexpr const char* kLessonStepBack = "lesson_step_back";
+inline constexpr const char* kLessonTallBoard = "lesson_tall_board";
+inline constexpr const char* kLessonTwoMinus = "lesson_two_minus";
+inline constexpr const char* kLessonWideBoard = "lesson_wide_board";
+inline constexpr const char* kLessonMinusStar = "lesson_minus_star";
+inline constexpr const char* kLessonLongWay = "lesson_long_way";
+inline constexpr const char* kLessonDoorInside = "lesson_door_inside";
+
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
 inline constexpr const char* kInUse = "shop_in_use";
@@ -88,6 +102,18 @@ inline constexpr const char* kSkinNamePrefix = "skin_";
 
 inline constexpr std::array kAll{
     kLoading,
+    kLessonMinus,
+    kLessonTight,
+    kLessonZero,
+    kLessonNegativeDoor,
+    kLessonDecoy,
+    kLessonStepBack,
+    kLessonTallBoard,
+    kLessonTwoMinus,
+    kLessonWideBoard,
+    kLessonMinusStar,
+    kLessonLongWay,
+    kLessonDoorInside,
     kFailMessage,
     kClearMessage,
     kReasonOutOfMoves,
