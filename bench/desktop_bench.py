@@ -12,12 +12,15 @@
   tween    CPU time of one frame (update and draw) while tweens run
   move     CPU time of one frame while the board moves: four arrow-key swipes on stage 2 (by
            xdotool), read around the swipes, against the same stretch of a run without them
+  clear    CPU time of one frame of the last step of stage 2's clearing walk (the stage tool's)
+           and the clear window coming in after it, against a run that stops a step short
 Every figure is the median of the runs, the floors and the game taking turns: the machine may be
 shared, so single runs swing.
 
-Usage: desktop_bench.py NUMBOX_EXE FLOOR_EXE DATA_DIR [--runs N]
+Usage: desktop_bench.py NUMBOX_EXE FLOOR_EXE DATA_DIR [--levels NUMBOX_LEVELS] [--runs N]
 """
 import argparse
+import json
 import os
 import re
 import resource
@@ -98,6 +101,7 @@ def main():
     parser.add_argument("floor")
     parser.add_argument("data")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--levels", help="numbox-levels, for the walk that clears stage 2")
     o = parser.parse_args()
     if shutil.which("Xvfb") is None:
         sys.exit("desktop_bench: Xvfb is not installed (Debian package xvfb)")
@@ -196,6 +200,48 @@ def main():
                 if moved_drawn > still_drawn:
                     move_frames.append(moved_drawn - still_drawn)
                     move_frame.append((moved_cpu - still_cpu) / (moved_drawn - still_drawn) * 1000)
+
+        # The clear window: stage 2 walked to one step short of its clear, then the CPU of the
+        # last step and the window coming in (3 s), against the same stretch without that step.
+        arrows = {"U": "Up", "D": "Down", "L": "Left", "R": "Right"}
+        walk = []
+        if o.levels:
+            solved = subprocess.run([o.levels, "solve", os.path.join(o.data, "DBmap.json"),
+                                     "--stage", "2", "--json"], check=True, capture_output=True,
+                                    text=True).stdout
+            walk = [arrows[d] for d in json.loads(solved)["stages"][0]["solution"].split()]
+
+        def clear_run(last, i):
+            prefs = os.path.join(scratch, f"clear{int(last)}-{i}.sqlite")
+            prepare_stage(o.exe, o.data, prefs, 2, env)
+            game = Game(o.exe, ["--verbose", "--data", o.data, "--prefs", prefs, "--stage", "2",
+                                "--screenshot", os.path.join(scratch, "c.png"),
+                                "--after", str(3 + 1.2 * len(walk) + 4)], env)
+            game.wait_for(r"first at rest at")
+            time.sleep(0.3)
+            for key in walk[:-1]:
+                subprocess.run(["xdotool", "key", key], env=env, check=False,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                time.sleep(1.2)
+            cpu0 = cpu_seconds(game.process.pid)
+            if last:
+                subprocess.run(["xdotool", "key", walk[-1]], env=env, check=False,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(3)
+            cpu1 = cpu_seconds(game.process.pid)
+            drawn = int(game.wait_for(r"after \d+ frames, (\d+) drawn").group(1))
+            game.process.stderr.read()
+            game.process.wait(timeout=30)
+            return cpu1 - cpu0, drawn
+
+        clear_frame, clear_frames = [], []
+        if walk and shutil.which("xdotool") is not None:
+            for i in range(o.runs):
+                short_cpu, short_drawn = clear_run(False, i)
+                full_cpu, full_drawn = clear_run(True, i)
+                if full_drawn > short_drawn:
+                    clear_frames.append(full_drawn - short_drawn)
+                    clear_frame.append((full_cpu - short_cpu) / (full_drawn - short_drawn) * 1000)
     finally:
         server.terminate()
         server.wait()
@@ -224,6 +270,13 @@ def main():
               f"{med(move_frames):.0f} frames (runs: {', '.join(f'{p:.2f}' for p in move_frame)})")
     else:
         print("frame during a move: not measured (no xdotool, or the swipes drew nothing)")
+    if clear_frame:
+        print(f"frame of the clearing step and the clear window coming in: median "
+              f"{med(clear_frame):.2f} ms CPU over {med(clear_frames):.0f} frames "
+              f"(runs: {', '.join(f'{p:.2f}' for p in clear_frame)})")
+    else:
+        print("frame with the clear window coming in: not measured (no --levels, no xdotool, or "
+              "nothing drawn)")
     return 0
 
 
