@@ -179,25 +179,23 @@ void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engin
   out.insert(out.end(), {v(0), v(1), v(2), v(0), v(2), v(3)});
 }
 
-// What the driver has been asked to draw since the last flush. A texture first read after the
-// board's boxes (thousands of triangles) starts a batch of its own: Mesa's software driver keeps
-// the note of the textures a batch reads in the batch's memory, which the boxes grow past its
-// first block, and WebKit's compositor thread walks that note unlocked as the block is freed
-// (its web process died a second into the title; tests/e2e/webkit/late_textures_repro.html
-// shows it without the game). Textures read first in a small batch keep the note in memory
-// that stays. At most one flush a texture a frame, only in frames with boxes.
+// What the driver has been asked to draw since the last flush. Mesa's software driver keeps the
+// list of the textures a batch reads in the batch's memory, where it is made at the batch's
+// first texture read; WebKit's compositor thread walks that list unlocked, and when the list
+// was made after the board's boxes (thousands of triangles, past the batch's first block of
+// memory) it walked a block just freed: the web process died a second into the title
+// (tests/e2e/webkit/late_textures_repro.html shows it without the game). A first texture read
+// after the boxes starts a batch of its own, so the list lies in memory that stays: at most one
+// flush a frame, only in frames whose boxes come before any texture.
 struct Batch {
   bool heavy = false;  // boxes drawn into it
-  std::vector<GLuint> textures;
+  bool reads_textures = false;
 
-  void reads(GLuint texture) {
-    if (std::find(textures.begin(), textures.end(), texture) != textures.end()) return;
-    if (heavy) {
-      glFlush();
-      heavy = false;
-      textures.clear();
-    }
-    textures.push_back(texture);
+  void reads() {
+    if (reads_textures) return;
+    if (heavy) glFlush();
+    heavy = false;
+    reads_textures = true;
   }
 };
 
@@ -427,7 +425,7 @@ struct Renderer::State {
                   d.texture_scale.y);
       glUniform4f(p.rect, rect[0], rect[1], rect[2], rect[3]);
       glUniform1f(p.clamp, clamp ? 1.0f : 0.0f);
-      if (tex != 0) batch.reads(tex);
+      if (tex != 0) batch.reads();
       glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);
       glBindVertexArray(m.vao);
@@ -459,7 +457,7 @@ struct Renderer::State {
       if (run.kind != QuadKind::Solid) {
         const GLuint tex = run.kind == QuadKind::Glyph ? font_texture : page_texture(run.page);
         glUniform1i(ui_textures[k], 0);
-        batch.reads(tex != 0 ? tex : white_texture);
+        batch.reads();
         glBindTexture(GL_TEXTURE_2D, tex != 0 ? tex : white_texture);
       }
       glDrawArrays(GL_TRIANGLES, run.first, run.count);
