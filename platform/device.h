@@ -20,6 +20,8 @@ class Device {
   virtual std::string language() const = 0;
   virtual void set_full_screen(bool on) = 0;
   virtual void quit() = 0;
+  // Whether quit() leaves the app (a browser page stays open whatever it asks).
+  virtual bool can_quit() const { return true; }
   virtual void open_url(const std::string& url) = 0;
   // Memory reclaim and unloading of unused assets; a hint.
   virtual void reclaim_memory() {}

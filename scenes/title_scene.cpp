@@ -17,6 +17,7 @@
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/on_off_toggle.h"
+#include "ui/quit_question.h"
 #include "ui/text_keys.h"
 #include "ui/ui_factory.h"
 
@@ -116,7 +117,9 @@ void build_title_scene(engine::World& world) {
   title.ServiceRow = &row;
   build_title_services(world, row);
 
-  root.add<EscScript>();
+  root.add<EscScript>().back = [w = &world, id = root.id()] {
+    if (engine::GameObject* r = w->resolve(id)) ask_to_quit(*w, *r);
+  };
   ui::stack(root, 0);
   world.end_build();
 }

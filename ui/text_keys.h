@@ -49,6 +49,10 @@ inline constexpr const char* kAchievements = "ui_achievements";
 inline constexpr const char* kShare = "ui_share";
 inline constexpr const char* kRate = "ui_rate";
 inline constexpr const char* kClose = "ui_close";
+// The title's question before the back key quits.
+inline constexpr const char* kQuitAsk = "ui_quit_ask";
+inline constexpr const char* kQuit = "ui_quit";
+inline constexpr const char* kStay = "ui_stay";
 inline constexpr const char* kBoardStage = "ui_board_stage";
 inline constexpr const char* kBoardPerfect = "ui_board_perfect";
 inline constexpr const char* kBoardDaily = "ui_board_daily";
@@ -148,6 +152,9 @@ inline constexpr std::array kAll{
     kShare,
     kRate,
     kClose,
+    kQuitAsk,
+    kQuit,
+    kStay,
     kBoardStage,
     kBoardPerfect,
     kNoRecord,

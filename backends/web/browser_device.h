@@ -19,6 +19,7 @@ class BrowserDevice : public platform::Device {
   std::string language() const override { return language_; }
   void set_full_screen(bool on) override;
   void quit() override;
+  bool can_quit() const override { return false; }
   void open_url(const std::string& url) override;
 
  private:

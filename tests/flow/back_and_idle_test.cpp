@@ -4,6 +4,7 @@
 #include "scenes/esc_script.h"
 #include "tests/flow/flow_world.h"
 #include "tests/support/stage_world.h"
+#include "ui/keyboard_focus.h"
 
 namespace flow_tests {
 namespace {
@@ -40,14 +41,29 @@ TEST(BackKey, OnTheStageItOpensAndClosesThePausedWindowOnly) {
   EXPECT_FALSE(s.host().device().quit_requested());
 }
 
-TEST(BackKey, OnTheTitleItQuits) {
+// On the title it asks first: the question's Stay holds the focus, the back key again or Stay
+// keeps the game, Quit quits.
+TEST(BackKey, OnTheTitleItAsksBeforeItQuits) {
   TestWorld w(real_flow());
   ASSERT_TRUE(run_until_scene(w, "Opening"));
   tap(w, "Opening");
   ASSERT_TRUE(run_until_scene(w, "OpennigScene", 5));
   w.run(0.3);
+  const auto asked = [&] { return w.world().find("QuitQuestion") != nullptr; };
+  press_back(w);
+  EXPECT_TRUE(asked());
+  EXPECT_EQ(numbox::focused_control(w.world()), "StayBtn");
+  press_back(w);
+  EXPECT_FALSE(asked());
+  press_back(w);
+  w.run(0.5);
+  tap(w, "StayBtn");
+  w.run(0.3);
+  EXPECT_FALSE(asked());
   EXPECT_FALSE(w.device().quit_requested());
   press_back(w);
+  w.run(0.5);
+  tap(w, "QuitBtn");
   EXPECT_TRUE(w.device().quit_requested());
 }
 

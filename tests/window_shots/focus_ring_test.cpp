@@ -1,6 +1,6 @@
 // The keyboard's focus ring as a player sees it, through the real renderer: on the title, the
 // pause window and the shop, reached by keys alone, in both languages at a phone's size and a
-// desktop window's. Its ink stands out round the focused button against what lies beside it;
+// desktop window's, and the title's question before quitting. Its ink stands out round the focused button against what lies beside it;
 // with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
 #include <gtest/gtest.h>
 
@@ -93,6 +93,11 @@ TEST(FocusRing, StandsOutRoundTheFocusedButtonOnEveryScreen) {
       press(w, K::Tab);
       ASSERT_EQ(focus(), "PlayBtn");
       look("title");
+      w.input().back();  // the question before quitting, Stay focused; the back key again stays
+      ASSERT_TRUE(run_until(w, [&] { return focus() == "StayBtn"; }));
+      look("quit");
+      w.input().back();
+      ASSERT_TRUE(run_until(w, [&] { return focus() == "PlayBtn"; }));
 
       press(w, K::Enter);
       ASSERT_TRUE(run_until(w, [&] { return focus() == "TutoCloseBtn"; }));
