@@ -1,7 +1,8 @@
 // The keyboard's focus ring as a player sees it, through the real renderer: on the title, the
 // pause window and the shop, reached by keys alone, in both languages at a phone's size and a
-// desktop window's, and the title's question before quitting. Its ink stands out round the focused button against what lies beside it;
-// with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are written too.
+// desktop window's, and the title's question before quitting. Its ink stands out round the focused
+// button against what lies beside it; with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are
+// written too.
 #include <gtest/gtest.h>
 
 #include <string>
