@@ -1,22 +1,25 @@
 #pragma once
-// Runs one stage in "ProtoType": restores progress, chooses the record, sets the allowance and
-// the counter, switches on the board, counts steps and stars, decides the result, and leaves the
-// stage by next stage, retry, data reset, shop or first scene with progress saved.
+// Runs one stage in "ProtoType", in three rooms: the stage state and its rule calls (here and in
+// game_manager.cpp: the record chosen and played, each step asked of the rule, what covers the
+// board); the HUD presenter (`Hud`, core/stage_hud.h: labels, counter, stars, fades); and the
+// navigation (stage_navigation.cpp: windows, scenes left for, saves and stored progress).
+//
+// For a stage played from elsewhere: set GivenStage before the setup runs (or PlayStage(stage)),
+// read Play().now() for the stage as it stands and Play().next(dir) for what a swipe does to it.
 #include <optional>
 #include <string>
 
 #include "base/callback.h"
+#include "core/game_settings.h"
 #include "core/rules/contact_rule.h"
+#include "core/stage_hud.h"
 #include "core/stage_play.h"
 #include "engine/behaviour.h"
 #include "engine/handle.h"
-#include "engine/math.h"
 #include "engine/owned_field.h"
 
 namespace engine {
 class GameObject;
-class Label;
-class Sprite;
 }  // namespace engine
 
 namespace numbox {
@@ -24,13 +27,15 @@ namespace numbox {
 class GameManager : public engine::Behaviour {
  public:
   ENGINE_KIND(GameManager, engine::Behaviour);
-  GameManager();
 
   // The one of this world (context/game_context.h); null when there is none.
   static GameManager* instance(const engine::World& world);
 
   void awake() override;
   void start() override;
+
+  // --- the stage state and its rule calls
+  // ---------------------------------------------------------
 
   // The stage now, as the rule has it, and what one swipe would do to it (Play().next(dir)).
   const StagePlay& Play() const { return play_; }
@@ -52,34 +57,14 @@ class GameManager : public engine::Behaviour {
   void AddMoveCounet();
   // The door met: the rule's verdict shown and the result window opened.
   void ClearCheck();
-  void VibrateCheck();
-  void NextScene();
-
-  // Bound to controls of the stage screen and its windows.
-  void WinOpen();
-  // The door's pulse between the last step's end and the result window.
-  static constexpr float kResultBeat = 0.25f;
-  void WinClose();
-  void CloseWin();
-  void ReloadScene();
-  void goMain_manu();
-  void GoShopScene();
-  void DataReset();
   void AddBonusMoveCount();
-  void SaveGameStage();
-  void SaveStar();
-  void CheckStage();
-  void CheckGem();
-  // Counts this stage start for the ads cadence.
-  void checkAd();
+  void VibrateCheck();
 
-  // The stage screen's services, bound by its builder: the ads cadence, and the stage
-  // achievements that a newly reached stage reports to.
-  engine::Callback<void()> AdCheck;
-  engine::Callback<void(int stage)> Achievement_Stage;
+  // The stage's setup, run after the start's delay.
+  void CheckStageSetting();
+  void checkMoveCountLabel();
+  bool setup_done() const { return setup_done_; }
 
-  // The steps of the stage's start, public for the delayed call and for tests.
-  void CheckCurStage();
   // What may cover the board. Each says for itself whether it stands; `WindowOn` is true while
   // any does, and this is the one place it is set.
   enum class Cover : unsigned {
@@ -91,63 +76,77 @@ class GameManager : public engine::Behaviour {
   };
   void SetCover(Cover cover, bool on);
   bool Covered(Cover cover) const { return (covers_ & static_cast<unsigned>(cover)) != 0; }
+
+  // Views of the stage state, set from it in ShowState alone; WindowOn through SetCover.
+  engine::OwnedField<int, GameManager> PlayerNumber = 0;
+  engine::OwnedField<int, GameManager> ClearNumber = 0;
+  engine::OwnedField<rules::GameStep, GameManager> GameStep = rules::GameStep::None;
+  engine::OwnedField<int, GameManager> StageStarNum = 0;
+  engine::OwnedField<int, GameManager> LimtMoveCount = 0;
+  engine::OwnedField<int, GameManager> currentMoveCount = 0;
+  engine::OwnedField<int, GameManager> BonusMoveCount = 0;
+  engine::OwnedField<bool, GameManager> WindowOn = false;
+  int TotalStageNum = 0;
+  int currentStage = 0;
+  int SetStageNum = 0;
+  int SelectTileId = 0;
+  engine::GameObject* MapManager = nullptr;  // the board, switched on to be built
+  // The colours boxes and labels are dressed in (tile theming reads them).
+  Palette palette;
+
+  // --- the HUD presenter
+  // --------------------------------------------------------------------------
+
+  StageHud Hud;
+  void FadeIn();
+  void FadeOut();
+
+  // --- the navigation: windows, scenes, saves ----------------------------------------------------
+
+  // Bound to controls of the stage screen and its windows.
+  void WinOpen();
+  // The door's pulse between the last step's end and the result window.
+  static constexpr float kResultBeat = 0.25f;
+  void WinClose();
+  void CloseWin();
+  void NextScene();
+  void ReloadScene();
+  void goMain_manu();
+  void GoShopScene();
+  void DataReset();
+  void SaveGameStage();
+  void SaveStar();
+  void CheckStage();
+  void CheckGem();
+  // Counts this stage start for the ads cadence.
+  void checkAd();
+  // The stage screen's services, bound by its builder: the ads cadence, and the stage
+  // achievements that a newly reached stage reports to.
+  engine::Callback<void()> AdCheck;
+  engine::Callback<void(int stage)> Achievement_Stage;
+
   // The stage "CurStage" holds as this screen reads it: 1 when absent or below 1. The shop locks
   // its skins by it, as the stage stood when the player left.
   static int StoredStage(engine::World& world);
-  void CheckStageSetting();
+  void CheckCurStage();
   void CheckSelectTileId();
-  void checkMoveCountLabel();
-  void ViewAdSkipBtn();
   void StagePlus();
   // The stage left for the next one: its stars, the advance, and an attempt reached by
   // advancing. Written by a skip and, as the window opens, by a clear.
   void SaveAdvance();
   void ViewTutorial();
-  void FadeIn();
-  void FadeOut();
-  bool setup_done() const { return setup_done_; }
 
-  // Views of the stage state, set from it in ShowState alone; WindowOn through SetCover.
-  engine::OwnedField<int, GameManager> PlayerNumber = 0;
-  engine::OwnedField<int, GameManager> ClearNumber = 0;
-  engine::OwnedField<bool, GameManager> WindowOn = false;
-  engine::Sprite* m_Fade = nullptr;
-  float m_fDuration = 1.0f;
-  engine::GameObject* MapManager = nullptr;
   engine::GameObject* WinObj = nullptr;
-  engine::GameObject* AdSkipBtn = nullptr;
-  bool AdSkipBtnView = false;
-  engine::OwnedField<rules::GameStep, GameManager> GameStep = rules::GameStep::None;
-  int TotalStageNum = 0;
-  int StageCount = 0;
-  int currentStage = 0;
-  engine::Label* currentStageLabel = nullptr;
-  int BestStage = 0;
-  int SetStageNum = 0;
-  engine::Label* StageStarLabel = nullptr;
-  int TotalStarNum = 0;
-  engine::OwnedField<int, GameManager> StageStarNum = 0;
-  engine::GameObject* SpritStar1 = nullptr;
-  engine::GameObject* SpritStar2 = nullptr;
-  engine::GameObject* SpritStar3 = nullptr;
   engine::GameObject* MenuSet = nullptr;
   engine::GameObject* TutoWinPos = nullptr;
   engine::GameObject* Wins = nullptr;
-  engine::Label* MoveCounter = nullptr;
-  engine::OwnedField<int, GameManager> LimtMoveCount = 0;
-  engine::OwnedField<int, GameManager> currentMoveCount = 0;
-  engine::OwnedField<int, GameManager> BonusMoveCount = 0;
-  int SelectTileId = 0;
-
-  engine::Color ColorPlayer, TextColorPlayer, ColorDoor, TextColorDoor, ColorPlus, TextColorPlus,
-      ColorMinus, TextColorMinus, ColorStar, ColorWall, ColorFloor;
+  int StageCount = 0;
+  int BestStage = 0;
+  int TotalStarNum = 0;
 
  private:
   // The one place the views above are set from the stage state.
   void ShowState();
-  void ShowStars();
-  engine::Sequence FadeInSequence();
-  engine::Sequence FadeOutSequence();
   // A stage's end: the board freezes at once; the step that ended it is seen to its end, the
   // door pulses, then the result window comes in.
   void OpenResult();

@@ -72,10 +72,10 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
          const ScreenServices& sv) {
   const Palette& p = settings(world).palette;
   engine::GameObject& top = ui::anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
-  gm.currentStageLabel = &ui::label(world, &top, "StageLabel", "", 96, {0, 0}, {400, 0});
-  gm.currentStageLabel->set_bold(true);
+  gm.Hud.currentStageLabel = &ui::label(world, &top, "StageLabel", "", 96, {0, 0}, {400, 0});
+  gm.Hud.currentStageLabel->set_bold(true);
   const float star_x[3] = {-100, 0, 100};
-  engine::GameObject** filled[3] = {&gm.SpritStar1, &gm.SpritStar2, &gm.SpritStar3};
+  engine::GameObject** filled[3] = {&gm.Hud.SpritStar1, &gm.Hud.SpritStar2, &gm.Hud.SpritStar3};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     ui::picture(world, &top, "StarSlot" + n, pictures::kStarEmpty, {84, 84}, {star_x[i], -110});
@@ -84,11 +84,11 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
     star.object().set_active(false);
     *filled[i] = &star.object();
   }
-  gm.StageStarLabel = &ui::label(world, &top, "StageStarLabel", "0", 56, {190, -110}, {120, 0});
+  gm.Hud.StageStarLabel = &ui::label(world, &top, "StageStarLabel", "0", 56, {190, -110}, {120, 0});
 
   engine::GameObject& bottom = ui::anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 200});
-  gm.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
-  gm.MoveCounter->set_bold(true);
+  gm.Hud.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
+  gm.Hud.MoveCounter->set_bold(true);
   // The idea a stage introduces, in a line over the counter that leaves the board in view.
   ui::label(world, &bottom, "LessonCaption", "", 40, {0, 145}, {900, 0})
       .object()
@@ -99,7 +99,7 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
                                          pictures::kSkipIcon, p.TextColorMinus, text::kSkip);
   // A video when one is ready, else a free skip.
   skip.bind(*sv.ads, &AdsOrvoController::ShowRewardedAd_Sikp);
-  gm.AdSkipBtn = &skip.object();
+  gm.Hud.AdSkipBtn = &skip.object();
 
   gem_video(world, build_gem_counter(world, root), *sv.placements);
   build_pause_button(world, gm, root);
@@ -136,19 +136,8 @@ void build_prototype_scene(engine::World& world) {
     gm.GivenStageTitle = daily::date_text(daily::date_of_day(today.day));
   }
   gm.TotalStageNum = s.TotalStageNum;
-  gm.m_fDuration = s.m_fDuration;
-  const Palette& p = s.palette;
-  gm.ColorPlayer = p.ColorPlayer;
-  gm.TextColorPlayer = p.TextColorPlayer;
-  gm.ColorDoor = p.ColorDoor;
-  gm.TextColorDoor = p.TextColorDoor;
-  gm.ColorPlus = p.ColorPlus;
-  gm.TextColorPlus = p.TextColorPlus;
-  gm.ColorMinus = p.ColorMinus;
-  gm.TextColorMinus = p.TextColorMinus;
-  gm.ColorStar = p.ColorStar;
-  gm.ColorWall = p.ColorWall;
-  gm.ColorFloor = p.ColorFloor;
+  gm.Hud.m_fDuration = s.m_fDuration;
+  gm.palette = s.palette;
 
   engine::Ref<AdsOrvoController> ads(sv.ads);
   gm.AdCheck = [ads] {
@@ -175,7 +164,7 @@ void build_prototype_scene(engine::World& world) {
   hud(world, gm, root, sv);
   ui::stack(root, 0);
   auto& wide = root.add<WideLayout>();
-  wide.counter = gm.MoveCounter->object().parent()->get<engine::UiAnchor>();
+  wide.counter = gm.Hud.MoveCounter->object().parent()->get<engine::UiAnchor>();
   wide.board = holder.get_in_children<BoardCameraFit>();
   gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
   engine::GameObject& win = build_result_window(world, gm, root);
@@ -188,7 +177,7 @@ void build_prototype_scene(engine::World& world) {
       ui::picture(world, &root, "Fade", pictures::kWhite, {0, 0}, {0, 0}, kBackground);
   fade.full_screen = true;
   fade.set_depth(1000);
-  gm.m_Fade = &fade;
+  gm.Hud.m_Fade = &fade;
   managers.add<EscScript>().back = [&gm, w = &world, id = managers.id()] {
     if (w->resolve(id) != nullptr) toggle_pause(gm);
   };

@@ -1,5 +1,5 @@
 #pragma once
-// One stage of the catalogue "DBmap.json" as the board, the step mover and the controller read it.
+// One stage of the catalogue "DBmap.json": the record the game plays and the stage tool checks.
 #include <optional>
 #include <string>
 #include <string_view>

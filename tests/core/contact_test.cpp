@@ -73,11 +73,11 @@ TEST(Contact, AStarLightsTheNextIndicatorAndOnlyStarredBoxesShowTheMark) {
     marked.push_back(box->get<numbox::PlayerController>()->StarObject->active_self());
   }
   EXPECT_EQ(marked, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(s.gm().SpritStar1->active_self());
+  EXPECT_FALSE(s.gm().Hud.SpritStar1->active_self());
   s.steps("R");
-  EXPECT_TRUE(s.gm().SpritStar1->active_self());
-  EXPECT_FALSE(s.gm().SpritStar2->active_self());
-  EXPECT_EQ(s.gm().StageStarLabel->text(), "1");
+  EXPECT_TRUE(s.gm().Hud.SpritStar1->active_self());
+  EXPECT_FALSE(s.gm().Hud.SpritStar2->active_self());
+  EXPECT_EQ(s.gm().Hud.StageStarLabel->text(), "1");
 }
 
 TEST(Contact, SteppingBackOntoAnEmptiedCellChangesNothing) {
@@ -154,7 +154,7 @@ TEST(Contact, TheDoorOnTheLastAllowedStepDecidesOnTheNumbers) {
   s.steps("RRR");
   EXPECT_EQ(s.gm().GameStep, numbox::rules::GameStep::Cleared);
   EXPECT_EQ(s.gm().currentMoveCount, 3);
-  EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]3[-] / 3");
+  EXPECT_EQ(s.gm().Hud.MoveCounter->text(), "[EB3232]3[-] / 3");
 }
 
 }  // namespace

@@ -30,21 +30,21 @@ std::vector<std::string> corridor(int stages = 2) {
 TEST(StageController, TheLastAllowedStepOffTheDoorFailsTheStageThere) {
   StageWorld s(corridor());
   ASSERT_TRUE(s.ready());
-  EXPECT_EQ(s.gm().MoveCounter->text(), "0 / 2");
+  EXPECT_EQ(s.gm().Hud.MoveCounter->text(), "0 / 2");
   EXPECT_EQ(s.gm().LimtMoveCount, 2);
   s.steps("R");
-  EXPECT_EQ(s.gm().MoveCounter->text(), "1 / 2");
-  EXPECT_FALSE(s.gm().AdSkipBtn->active_self()) << "half the allowance is not more than half";
+  EXPECT_EQ(s.gm().Hud.MoveCounter->text(), "1 / 2");
+  EXPECT_FALSE(s.gm().Hud.AdSkipBtn->active_self()) << "half the allowance is not more than half";
   EXPECT_FALSE(s.gm().WindowOn);
   s.steps("R");
-  EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]2[-] / 2");
-  EXPECT_TRUE(s.gm().AdSkipBtn->active_self());
+  EXPECT_EQ(s.gm().Hud.MoveCounter->text(), "[EB3232]2[-] / 2");
+  EXPECT_TRUE(s.gm().Hud.AdSkipBtn->active_self());
   EXPECT_EQ(s.gm().GameStep, numbox::rules::GameStep::OutOfMoves);
   EXPECT_TRUE(s.gm().WindowOn);
   EXPECT_TRUE(s.gm().WinObj->active_self());
   s.steps("U");
   EXPECT_EQ(s.gm().currentMoveCount, 2) << "no step once the window is open";
-  EXPECT_EQ(s.gm().MoveCounter->text(), "[EB3232]2[-] / 2");
+  EXPECT_EQ(s.gm().Hud.MoveCounter->text(), "[EB3232]2[-] / 2");
 }
 
 TEST(StageController, TheFirstStageShowsTheTutorialUntilItIsClosed) {
@@ -81,7 +81,7 @@ TEST(StageController, NextStageSavesProgressAndRetryReplaysTheStage) {
   EXPECT_EQ(s.saved().get(keys::kStar(1)), 1);
   EXPECT_EQ(s.saved().get(keys::kReloadCount, -1), 0);
   EXPECT_EQ(s.gm().currentStage, 2);
-  EXPECT_EQ(s.gm().currentStageLabel->text(), "2");
+  EXPECT_EQ(s.gm().Hud.currentStageLabel->text(), "2");
   EXPECT_EQ(s.gm().currentMoveCount, 0);
 
   s.gm().WinOpen();

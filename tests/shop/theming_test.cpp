@@ -137,7 +137,7 @@ TEST(Theming, AFloorOrAnUnknownKindKeepsItsOffset) {
       EXPECT_EQ(piece->mesh->material().texture_offset, (engine::Vec2{0.2f, 0.3f}));
     }
   }
-  Dressed stone(2);  // one game at a time: its single instances are the process's
+  Dressed stone(2);  // a game of its own, with its own single instances
   ASSERT_TRUE(stone.ready);
   const Piece textured(stone, "Floor");
   EXPECT_EQ(textured.mesh->material().texture, "Textures/tx_tileset2");
