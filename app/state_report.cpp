@@ -9,8 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/world.h"
 #include "platform/prefs.h"
+#include "save/saved_keys.h"
+#include "save/saved_state.h"
+#include "scenes/stage_select_scene.h"
 #include "shop/shop_report.h"
 #include "ui/data_notice.h"
+#include "ui/hint.h"
 #include "ui/keyboard_focus.h"
 
 namespace numbox {
@@ -58,6 +62,17 @@ json::Document state_report(engine::World& world) {
   r.AddMember("shop", shop_report(world, a), a);
   r.AddMember("boxSkin", box_skin_report(world, a), a);
   r.AddMember("notice", json::text_list(data_notice_lines(world), a), a);
+  // The hint shown now, and the stage select's view of every stage reached.
+  const HintController* hint = HintController::instance(world);
+  r.AddMember("hint", json::text(hint != nullptr ? hint->shown() : std::string("none"), a), a);
+  json::Value stages(rapidjson::kArrayType);
+  for (int n = 1; n <= reached_stage(world); ++n) {
+    json::Value stage(rapidjson::kObjectType);
+    stage.AddMember("number", n, a);
+    stage.AddMember("best", saves(world).get(keys::kBestStar(n)), a);
+    stages.PushBack(stage, a);
+  }
+  r.AddMember("stages", stages, a);
   r.AddMember("daily", daily::daily_report(world, a), a);
   json::Value prefs(rapidjson::kObjectType);
   if (const platform::PreferenceStore* store = world.platform().prefs) {

@@ -2,8 +2,17 @@
 // and a frame of an idle stage, all on the headless host so only the game and the engine count.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "backends/headless/headless_host.h"
 #include "core/game_manager.h"
+#include "core/levels/solver.h"
+#include "core/rules/stage.h"
+#include "core/rules/walk.h"
 #include "core/swipe_simple_cst.h"
 #include "save/encrypted_player_prefs.h"
 #include "save/saved_state.h"
@@ -70,6 +79,35 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
 
 // A protected write (value, digest and index as one batch) and a checked read, in memory so the
 // figure is the store's own work; bench/prefs_bench.cpp has the SQLite file's.
+// The hint's solve from a stage's start, for every shipped stage: the mean per stage, and the
+// slowest stage's time as a counter (the hint must answer at once on the largest board too).
+void BM_HintFromEveryShippedStart(benchmark::State& state) {
+  std::ifstream in(std::string(NUMBOX_DATA_DIR) + "/DBmap.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const numbox::rules::Catalogue catalogue = numbox::rules::read_catalogue_text(text, "DBmap.json");
+  double slowest = 0;
+  std::size_t solved = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 1; i < catalogue.records.size(); ++i) {
+      const auto& stage = catalogue.records[i].stage;
+      if (!stage) continue;
+      const auto t0 = std::chrono::steady_clock::now();
+      numbox::levels::SolveBudget budget;
+      budget.chances = false;  // as the hint asks
+      const auto way =
+          numbox::levels::solve_from(*stage, numbox::rules::start_walk(*stage), 0, budget);
+      benchmark::DoNotOptimize(way.best.data());
+      slowest = std::max(
+          slowest,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      ++solved;
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["stages"] = static_cast<double>(solved) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HintFromEveryShippedStart)->Unit(benchmark::kMillisecond);
+
 void BM_ProtectedWriteAndRead(benchmark::State& state) {
   Stage s(1);
   numbox::EncryptedPlayerPrefs& guarded = numbox::protected_prefs(s.host.world());

@@ -71,6 +71,8 @@ struct GameContext final : engine::WorldContext {
 
   // Scene changes through the loading scene: the target, the scene left, and the wait.
   std::string loadingTarget;
+  // A reached stage chosen on the stage select, played without moving the progress; 0: none.
+  int replayStage = 0;
   std::string previousScene;
   float loadingSceneWaitTime = 1.0f;
 };

@@ -45,6 +45,9 @@ class GameManager : public engine::Behaviour {
   // no progress key, Next leads to the title, Retry plays it again, no skip is offered, no
   // tutorial shows, and the stage label reads this instead of the stage number.
   std::string GivenStageTitle;
+  // The stage is one below the progress, chosen on the stage select: it never moves "CurStage",
+  // and Next leads back to the stage select.
+  bool Replaying = false;
   // Plays `stage` from `at` (its start when none): the state and what shows it, at once. The
   // setup plays the record with it; the board is built from it when the setup switches it on.
   void PlayStage(rules::Stage stage, std::optional<rules::WalkState> at = {});

@@ -169,8 +169,10 @@ void read_secrets(const json::Value& doc, GameSettings& s, Faults& faults) {
 
 void read_all(const json::Value& doc, GameSettings& s, Faults& faults) {
   if (const json::Value* st = section_of(doc, "stage", faults)) {
-    read_ints(*st, "stage", {{"TotalStageNum", &GameSettings::TotalStageNum, 1, 1000000}}, s,
-              faults);
+    read_ints(*st, "stage",
+              {{"TotalStageNum", &GameSettings::TotalStageNum, 1, 1000000},
+               {"HintPrice", &GameSettings::HintPrice, 0, 1000}},
+              s, faults);
     read_floats(*st, "stage",
                 {{"m_fDuration", &GameSettings::m_fDuration, 0, 10},
                  {"PMS", &GameSettings::PMS, 0.01, 5},

@@ -58,6 +58,7 @@ struct GameSettings {
   bool isFackeLoadingBar = false;
   float fakeIncrement = 0.1f, fakeTiming = 0.1f;
   float AutoMoveStepTime = 0.55f;  // between two swipes
+  int HintPrice = 2;               // gems a hint costs
 
   // Shop screen: how many skins of the catalogue it lists, and its fade.
   int TotalItemNum = 11;

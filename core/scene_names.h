@@ -10,9 +10,12 @@ inline constexpr const char* kTitleScene = "OpennigScene";
 inline constexpr const char* kStageScene = "ProtoType";
 inline constexpr const char* kShopScene = "ShopScene";
 inline constexpr const char* kAttractScene = "AutoMove";
+// Ours: the stages reached, to play any of them again.
+inline constexpr const char* kStageSelectScene = "StageSelect";
 
 // The scenes a run may start at (--scene): every one but the first, which starts them.
 inline constexpr const char* kStartableScenes[] = {kOpeningScene, kLoadingScene, kTitleScene,
-                                                   kStageScene,   kShopScene,    kAttractScene};
+                                                   kStageScene,   kShopScene,    kAttractScene,
+                                                   kStageSelectScene};
 
 }  // namespace numbox

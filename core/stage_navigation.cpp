@@ -1,3 +1,4 @@
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "core/rules/contact_rule.h"
 #include "core/scene_names.h"
@@ -77,7 +78,8 @@ void GameManager::NextScene() {
   FadeOut();
   SaveAdvance();
   if (auto* device = world().platform().device) device->reclaim_memory();
-  world().load_scene(kStageScene);
+  // A stage played again leads back to the stages, where the player picks the next one to better.
+  world().load_scene(Replaying ? kStageSelectScene : kStageScene);
 }
 
 void GameManager::SaveAdvance() {
@@ -96,7 +98,7 @@ void GameManager::ReloadScene() {
   const SaveBatch retry(world());
   // A clear moved the saved stage on; a retry plays this one again (after a data reset, the
   // first one).
-  if (GameStep == rules::GameStep::Cleared && saves(world()).has(keys::kCurStage)) {
+  if (!Replaying && GameStep == rules::GameStep::Cleared && saves(world()).has(keys::kCurStage)) {
     saves(world()).set(keys::kCurStage, currentStage);
   }
   const int rest = rules::stage_score(LimtMoveCount, StageStarNum, currentMoveCount);
@@ -128,7 +130,7 @@ void GameManager::StagePlus() {
   if (saves(world()).get(keys::kStage) < currentStage) {
     saves(world()).set(keys::kStage, currentStage);
   }
-  saves(world()).set(keys::kCurStage, engine::add_saturating(currentStage, 1));
+  if (!Replaying) saves(world()).set(keys::kCurStage, engine::add_saturating(currentStage, 1));
 }
 
 void GameManager::SaveGameStage() {
@@ -137,7 +139,7 @@ void GameManager::SaveGameStage() {
     if (BestStage < currentStage) saves(world()).set(keys::kBestStage, currentStage);
     if (Achievement_Stage) Achievement_Stage(currentStage);
   }
-  saves(world()).set(keys::kCurStage, currentStage);
+  if (!Replaying) saves(world()).set(keys::kCurStage, currentStage);
 }
 
 void GameManager::CheckStage() {
@@ -174,6 +176,10 @@ int GameManager::StoredStage(engine::World& world) {
 void GameManager::CheckCurStage() {
   if (!saves(world()).has(keys::kCurStage)) saves(world()).set(keys::kStage, 1);
   currentStage = StoredStage(world());
+  // A stage below the progress chosen on the stage select: played as any, the progress kept.
+  const int chosen = game(world()).replayStage;
+  Replaying = chosen > 0 && chosen < currentStage;
+  if (Replaying) currentStage = chosen;
 }
 
 void GameManager::CheckSelectTileId() {

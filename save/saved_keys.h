@@ -63,6 +63,8 @@ inline constexpr Protected<int> kCurStage{"CurStage"};
 inline constexpr Protected<int> kStage{"Stage"};
 inline constexpr KeyFamily<int, Store::Protected> kStar{"Star"};  // + stage number
 inline constexpr Protected<int> kTotalStar{"TotalStar"};
+// The most stars any clear of a stage has had (Star<n> keeps the last run's).
+inline constexpr KeyFamily<int, Store::Protected> kBestStar{"BestStar"};  // + stage number
 inline constexpr Protected<int> kBestStage{"BestStage"};
 inline constexpr Protected<int> kReloadCount{"ReloadCount"};
 inline constexpr Protected<int> kPerfectNum{"PerfectNum"};
@@ -115,13 +117,14 @@ constexpr SavedKey row(const KeyFamily<T, S>& family, std::string_view when_abse
 
 static_assert(kAdCountPlain.name == kAdCount.name);
 
-inline constexpr std::array<SavedKey, 29> kTable{{
+inline constexpr std::array<SavedKey, 30> kTable{{
     row(kOpenNum, "first run: the whole store is wiped, then 1 is written"),
     row(kGamePlaySpeed, "1.0 is written"),
     row(kCurStage, "stage 1 is played and Stage = 1 is written"),
     row(kStage, "read as 0"),
     row(kStar, "never read"),
     row(kTotalStar, "read as 0"),
+    row(kBestStar, "read as 0: no clear yet"),
     row(kBestStage, "never read"),
     row(kReloadCount, "a perfect clear extends the streak"),
     row(kPerfectNum, "a perfect clear starts the streak at 1"),

@@ -12,6 +12,7 @@
 #include "scenes/flow_scenes.h"
 #include "scenes/prototype_scene.h"
 #include "scenes/scene_controller.h"
+#include "scenes/stage_select_scene.h"
 #include "scenes/start_scene.h"
 #include "services/local_game_services.h"
 #include "shop/shop_scene.h"
@@ -56,6 +57,7 @@ void register_game_with(engine::World& world, const StartPlan& plan) {
   world.scenes().add(kTitleScene, build_title_scene);
   world.scenes().add(kStageScene, build_prototype_scene);
   world.scenes().add(kShopScene, build_shop_scene);
+  world.scenes().add(kStageSelectScene, build_stage_select_scene);
   auto attract = std::make_shared<AttractRun>();
   world.scenes().add(kAttractScene,
                      [attract](engine::World& w) { build_attract_scene(w, *attract); });

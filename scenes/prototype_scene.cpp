@@ -24,6 +24,7 @@
 #include "ui/captioned_button.h"
 #include "ui/gem_counter.h"
 #include "ui/lesson_caption.h"
+#include "ui/hint.h"
 #include "ui/pause_button.h"
 #include "ui/result_window.h"
 #include "ui/service_entries.h"
@@ -100,6 +101,22 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   // A video when one is ready, else a free skip.
   skip.bind(*sv.ads, &AdsOrvoController::ShowRewardedAd_Sikp);
   gm.Hud.AdSkipBtn = &skip.object();
+
+  // The hint under the gems, its price on it; its words for a refusal over the counter.
+  engine::GameObject& hint_anchor = ui::anchored(world, &root, "HintAnchor", {1, 1}, {-170, -290});
+  auto& hint = hint_anchor.add<HintController>();
+  hint.Price = settings(world).HintPrice;
+  engine::Button& hint_button = ui::button(world, &hint_anchor, "HintBtn", pictures::kButton,
+                                           {200, 150}, {0, 0}, " ", p.ColorStar);
+  hint_button.bind(hint, &HintController::ShowHint);
+  if (engine::GameObject* caption = hint_button.object().find_child("Caption")) {
+    hint.Caption = caption->get<engine::Label>();
+  }
+  hint.Message = &ui::label(world, &bottom, "HintMessage", "", 48, {0, 150}, {900, 0});
+  engine::Button& retry = ui::captioned_button(world, &bottom, "HintRetryBtn", pictures::kButton,
+                                               {340, 130}, {0, 250}, text::kRetry, p.ColorPlus);
+  retry.bind(gm, &GameManager::ReloadScene);
+  hint.RetryBtn = &retry.object();
 
   gem_video(world, build_gem_counter(world, root), *sv.placements);
   build_pause_button(world, gm, root);

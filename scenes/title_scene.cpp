@@ -96,14 +96,18 @@ void build_title_scene(engine::World& world) {
   ui::captioned_button(world, &centre, "PlayBtn", pictures::kButton, {520, 200}, {0, 0},
                        text::kPlay, p.ColorDoor)
       .bind(title, &TitleScreen::PlayGame);
-  ui::captioned_button(world, &centre, "ShopBtn", pictures::kButton, {320, 150}, {-175, -220},
+  // The stages reached, the shop and the stage of the day in a row under Play; the daily's
+  // streak or today's result under it.
+  ui::captioned_button(world, &centre, "StagesBtn", pictures::kButton, {300, 150}, {-325, -220},
+                       text::kStages, p.ColorPlayer)
+      .bind(title, &TitleScreen::GoStageSelect);
+  ui::captioned_button(world, &centre, "ShopBtn", pictures::kButton, {300, 150}, {0, -220},
                        text::kShop, p.ColorStar)
       .bind(title, &TitleScreen::GoShopScene);
-  // The stage of the day beside the shop, its streak or today's result under it.
-  ui::captioned_button(world, &centre, "DailyBtn", pictures::kButton, {320, 150}, {175, -220},
+  ui::captioned_button(world, &centre, "DailyBtn", pictures::kButton, {300, 150}, {325, -220},
                        text::kDaily, p.ColorPlus)
       .bind(title, &TitleScreen::PlayDaily);
-  title.DailyInfo = &ui::label(world, &centre, "DailyInfo", "", 36, {175, -318}, {320, 0});
+  title.DailyInfo = &ui::label(world, &centre, "DailyInfo", "", 36, {325, -318}, {320, 0});
   toggle<SoundOnOff>(world, centre, "SoundToggle", {-110, -430}, "SoundOnBtn", pictures::kSoundOn,
                      "SoundOffBtn", pictures::kSoundOff, &SoundOnOff::SoundOnOffReSet);
   toggle<VibrateOnOff>(world, centre, "VibrateToggle", {110, -430}, "VibrateOnBtn",

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "context/game_context.h"
 #include "daily/daily_play.h"
 #include "daily/daily_record.h"
 #include "daily/daily_store.h"
@@ -25,7 +26,8 @@ float width_of(const engine::GameObject& o) {
 }  // namespace
 
 void TitleScreen::start() {
-  daily::close_daily(world());  // back on the title, the catalogue's stages are played again
+  daily::close_daily(world());    // back on the title, the catalogue's stages are played again
+  game(world()).replayStage = 0;  // back on the title, Play plays the next stage
   if (DailyInfo == nullptr) return;
   engine::World& w = world();
   const int day = daily::today(w);
@@ -44,6 +46,10 @@ void TitleScreen::PlayGame() {
 void TitleScreen::PlayDaily() {
   daily::open_daily(world(), daily::today(world()));
   world().load_scene(kStageScene);
+}
+
+void TitleScreen::GoStageSelect() {
+  world().load_scene(kStageSelectScene);
 }
 
 void TitleScreen::GoShopScene() {

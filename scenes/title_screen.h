@@ -18,6 +18,7 @@ class TitleScreen : public engine::Behaviour {
   void start() override;
   void PlayGame();
   void GoShopScene();
+  void GoStageSelect();
   // The stage of the day, for the device's day now.
   void PlayDaily();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "context/game_context.h"
 #include "core/game_manager.h"
 #include "daily/daily_play.h"
 #include "engine/game_object.h"
@@ -21,7 +22,8 @@ constexpr float kSideRoom = 80, kViewPad = 20;
 }  // namespace
 
 void ShopController::start() {
-  daily::close_daily(world());  // the shop's way on is the catalogue's next stage
+  daily::close_daily(world());    // the shop's way on is the catalogue's next stage
+  game(world()).replayStage = 0;  // the shop's way on is the next stage
   currentStage = GameManager::StoredStage(world());
   // Listed before the first frame, so the screen fades in over its skins; a catalogue still on
   // its way is waited for.

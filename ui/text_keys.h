@@ -93,6 +93,12 @@ inline constexpr const char* kLessonWideBoard = "lesson_wide_board";
 inline constexpr const char* kLessonMinusStar = "lesson_minus_star";
 inline constexpr const char* kLessonLongWay = "lesson_long_way";
 inline constexpr const char* kLessonDoorInside = "lesson_door_inside";
+// The stage select and the hint.
+inline constexpr const char* kStages = "ui_stages";
+inline constexpr const char* kBack = "ui_back";
+inline constexpr const char* kHint = "ui_hint";
+inline constexpr const char* kHintNoGems = "ui_hint_no_gems";
+inline constexpr const char* kHintNoWay = "ui_hint_no_way";
 
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
@@ -182,6 +188,11 @@ inline constexpr std::array kAll{
     kDailyShare,
     kDailyNotCleared,
     kBoardDaily,
+    kStages,
+    kBack,
+    kHint,
+    kHintNoGems,
+    kHintNoWay,
 };
 
 }  // namespace numbox::text

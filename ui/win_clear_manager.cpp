@@ -96,6 +96,9 @@ void WinClearManager::ClearWin() {
     gm->SaveGameStage();
     KeepStreak(*gm);
     gm->SaveAdvance();
+    const int best = saves(world()).get(keys::kBestStar(gm->currentStage));
+    if (gm->StageStarNum > best)
+      saves(world()).set(keys::kBestStar(gm->currentStage), gm->StageStarNum.get());
   }
   show(WinTitle, true);
   show(ClearSet, true);

@@ -49,15 +49,23 @@ std::string walk_letters(const std::vector<Dir>& walk) {
 }
 
 Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
+  return solve_from(stage, rules::start_walk(stage), 0, budget, first_steps);
+}
+
+Solution solve_from(const Stage& scored, const WalkState& start, int bonus, SolveBudget budget,
+                    unsigned first_steps) {
   Solution solution;
-  solution.playable = rules::walkable(stage);
+  solution.playable = rules::walkable(scored);
   solution.chances = budget.chances;
   if (!solution.playable) return solution;
+  // Bonus steps lengthen the walk; the grade still counts against the stage's own allowance.
+  Stage stage = scored;
+  stage.move_chance += bonus;
 
-  std::vector<Node> nodes{{rules::start_walk(stage), -1, Dir::Up}};
+  std::vector<Node> nodes{{start, -1, Dir::Up}};
   PositionTable index(4096);
   bool fresh = false;
-  index.insert(0, stage.start, 0, fresh);
+  index.insert(start.taken, start.cell, 0, fresh);
   PositionTable clear_index(64);  // by the set taken alone
   std::vector<ClearOrigin> clear_origins;
 
@@ -74,7 +82,7 @@ Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
   // without chances each state is expanded once, at its fewest moves.
   std::vector<std::pair<std::int32_t, double>> layer{{0, 1.0}}, next;
   std::vector<std::int32_t> slot(1, -1);
-  for (int k = 0; k < stage.move_chance && !layer.empty() && solution.complete; ++k) {
+  for (int k = start.moves; k < stage.move_chance && !layer.empty() && solution.complete; ++k) {
     next.clear();
     if ((solution.visits += layer.size()) > budget.max_visits) {
       solution.complete = false;
@@ -88,7 +96,7 @@ Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
       for (std::size_t d = 0; d < 4; ++d) {
         const Dir dir = rules::kDirs[d];
         const int cell = neighbours[static_cast<std::size_t>(from.cell)][d];
-        if (cell < 0 || (k == 0 && (first_steps & dir_bit(dir)) == 0)) continue;
+        if (cell < 0 || (k == start.moves && (first_steps & dir_bit(dir)) == 0)) continue;
         WalkState to = from;
         rules::step(stage, to, dir);
         reached[ways] = to;
@@ -98,7 +106,7 @@ Solution solve(const Stage& stage, SolveBudget budget, unsigned first_steps) {
         const WalkState& to = reached[w];
         const double share = chance / ways;
         if (to.result == GameStep::Cleared) {
-          const int score = rules::stage_score(stage.move_chance, to.stars, to.moves);
+          const int score = rules::stage_score(scored.move_chance, to.stars, to.moves);
           solution.clear_chance += share;
           if (rules::is_perfect_score(score)) solution.perfect_chance += share;
           clear_index.insert(to.taken, 0, static_cast<std::int32_t>(solution.clears.size()), fresh);

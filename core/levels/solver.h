@@ -60,6 +60,10 @@ Solution solve(const Stage& stage, SolveBudget budget = {}, unsigned first_steps
 constexpr unsigned dir_bit(Dir dir) {
   return 1u << static_cast<unsigned>(dir);
 }
+// The same from a position partway through a walk (the hint): the walk on from `start`, with
+// `bonus` steps granted beyond the allowance; the best walk is the rest of the way.
+Solution solve_from(const Stage& stage, const rules::WalkState& start, int bonus,
+                    SolveBudget budget = {}, unsigned first_steps = kAnyFirstStep);
 
 // The walk as letters, space separated as the headless runner reads it ("U R R D").
 std::string walk_letters(const std::vector<Dir>& walk);

@@ -85,7 +85,7 @@ TEST_F(Runner, PlaysAStageToItsClearAtAnyFrameRate) {
 // entry. It changes only on purpose: a
 // change of rule, timing or saved format says so in its commit, with the new digest.
 TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
-  constexpr const char* kGolden = "2e1cc080e5efa745a5bc7dfc1563689e";
+  constexpr const char* kGolden = "37cf1cebf1ba3058e01fad93a68b0ce9";
   const std::string script =
       "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
   for (const char* fps : {"10", "60", "144"}) {
