@@ -14,8 +14,8 @@ inline constexpr const char* kAttractScene = "AutoMove";
 inline constexpr const char* kStageSelectScene = "StageSelect";
 
 // The scenes a run may start at (--scene): every one but the first, which starts them.
-inline constexpr const char* kStartableScenes[] = {kOpeningScene, kLoadingScene, kTitleScene,
-                                                   kStageScene,   kShopScene,    kAttractScene,
+inline constexpr const char* kStartableScenes[] = {kOpeningScene,    kLoadingScene, kTitleScene,
+                                                   kStageScene,      kShopScene,    kAttractScene,
                                                    kStageSelectScene};
 
 }  // namespace numbox
