@@ -620,3 +620,28 @@ test('the stage of the day opens by touch, shows at once and clears by the solve
     await close();
   }
 });
+
+test('the stage select opens by touch and a reached stage is chosen and played', async () => {
+  const { page, close } = await phone({ width: 390, height: 844, scale: 2 });
+  try {
+    const errors = watchErrors(page);
+    await page.goto(server.url + '?lang=en');
+    await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
+    await waitFor(page, "s.scene === 'Opening'");
+    await tapControl(page, 'Opening');
+    await waitFor(page, "s.scene === 'OpennigScene'");
+    await settled(page);
+    await tapControl(page, 'StagesBtn');
+    await waitFor(page, "s.scene === 'StageSelect' && s.controls.includes('StageItem1')");
+    await settled(page);
+    await page.screenshot({ path: path.join(shots, 'web_stage_select_390x844.png') });
+    const s = await state(page);
+    assert.deepEqual(s.stages, [{ number: 1, best: 0 }]);
+    assert.ok(!s.controls.includes('StageItem2'), 'past the next stage the grid is locked');
+    await tapControl(page, 'StageItem1');
+    await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.currentStage === 1");
+    assert.deepEqual(errors, []);
+  } finally {
+    await close();
+  }
+});
