@@ -29,7 +29,6 @@ namespace numbox {
 
 namespace {
 
-constexpr engine::Color kBackground{1.0f, 0.957f, 0.902f, 1};
 constexpr engine::Color kLocked{0.86f, 0.84f, 0.81f, 1};
 constexpr engine::Color kInk{0.165f, 0.165f, 0.165f, 1};
 constexpr engine::Vec2 kViewSize{1000, 1380};
@@ -109,7 +108,7 @@ void StageSelect::GoTitle() {
 void build_stage_select_scene(engine::World& world) {
   const GameSettings& s = settings(world);
   world.begin_build();
-  ui::screen_camera(world, 0, true).background = kBackground;
+  ui::screen_camera(world, 0, true);  // the camera clears to the game's background
   engine::GameObject& root = ui::node(world, nullptr, "UI Root");
   engine::GameObject& top = ui::anchored(world, &root, "TopBar", {0.5f, 1}, {0, -130});
   localize(ui::label(world, &top, "StagesTitle", "", 96, {0, 0}, {700, 0}), text::kStages)

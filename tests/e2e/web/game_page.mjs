@@ -73,13 +73,17 @@ export async function swipe(page, cdp, dir) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
-// The page opens as the app does: the opening (a tap skips it), the loading screen, the title,
-// then Play.
-export async function stageReady(page) {
+// The page opens as the app does: the opening (a tap skips it), the loading screen, the title.
+export async function titleReady(page) {
   await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
   await waitFor(page, "s.scene === 'Opening'");
   await tapControl(page, 'Opening');
   await waitFor(page, "s.scene === 'OpennigScene'");
+}
+
+// The same, then Play.
+export async function stageReady(page) {
+  await titleReady(page);
   await tapControl(page, 'PlayBtn');
   await waitFor(page, "s.scene === 'ProtoType' && s.LimtMoveCount > 0 && s.controls.length > 0");
 }

@@ -11,7 +11,7 @@ import zlib from 'node:zlib';
 import { serve, phone, site } from './browser.mjs';
 import {
   patience, state, waitFor, watchErrors, settled, frames, tapControl, swipe, stageReady,
-  closeTutorial, openSideMenu, stageOneWalk,
+  closeTutorial, openSideMenu, stageOneWalk, titleReady,
 } from './game_page.mjs';
 
 const shots = process.env.NUMBOX_E2E_OUT || path.join(path.dirname(site), 'e2e');
@@ -580,10 +580,7 @@ test('the stage of the day opens by touch, shows at once and clears by the solve
     const cdp = await context.newCDPSession(page);
     const errors = watchErrors(page);
     await page.goto(server.url + '?lang=en');
-    await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
-    await waitFor(page, "s.scene === 'Opening'");
-    await tapControl(page, 'Opening');
-    await waitFor(page, "s.scene === 'OpennigScene'");
+    await titleReady(page);
     await settled(page);
     await page.screenshot({ path: path.join(shots, 'web_daily_title_390x844.png') });
     const tapped = await page.evaluate(() => performance.now());
@@ -626,10 +623,7 @@ test('the stage select opens by touch and a reached stage is chosen and played',
   try {
     const errors = watchErrors(page);
     await page.goto(server.url + '?lang=en');
-    await page.waitForFunction(() => window.numboxFirstFrameAt !== undefined, null, patience);
-    await waitFor(page, "s.scene === 'Opening'");
-    await tapControl(page, 'Opening');
-    await waitFor(page, "s.scene === 'OpennigScene'");
+    await titleReady(page);
     await settled(page);
     await tapControl(page, 'StagesBtn');
     await waitFor(page, "s.scene === 'StageSelect' && s.controls.includes('StageItem1')");
