@@ -136,7 +136,7 @@ void build_stage_select_scene(engine::World& world) {
       .bind(select, &StageSelect::GoTitle);
   root.add<EscScript>().back = [w = &world, id = list.id()] {
     if (engine::GameObject* o = w->resolve(id)) {
-      if (auto* select = o->get<StageSelect>()) select->GoTitle();
+      if (auto* shown = o->get<StageSelect>()) shown->GoTitle();
     }
   };
   ui::stack(root, 0);

@@ -7,7 +7,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/read_json.h"
 #include "play.h"
@@ -23,11 +25,30 @@ namespace fs = std::filesystem;
 
 const fs::path kData(NUMBOX_DATA_DIR);
 
-std::map<std::string, std::string> items_of(const char* file) {
+// The reader keeps the last of two same-named members without a word, so a merge that runs two
+// entries into one object would lose a text silently: each object's names are checked here.
+nlohmann::json parse_without_repeats(const char* file) {
   std::ifstream in(kData / file);
-  const nlohmann::json doc = nlohmann::json::parse(in);
+  std::vector<std::set<std::string>> open;
+  return nlohmann::json::parse(
+      in, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) open.emplace_back();
+        if (event == Event::object_end) open.pop_back();
+        if (event == Event::key && !open.empty()) {
+          const auto name = parsed.get<std::string>();
+          EXPECT_TRUE(open.back().insert(name).second) << file << ": an object repeats " << name;
+        }
+        return true;
+      });
+}
+
+std::map<std::string, std::string> items_of(const char* file) {
+  const nlohmann::json doc = parse_without_repeats(file);
   std::map<std::string, std::string> items;
   for (const auto& item : doc.at("items")) {
+    EXPECT_EQ(item.size(), 2u) << file
+                               << ": an item holds more than its key and value: " << item.dump();
     const std::string key = item.at("key").get<std::string>();
     EXPECT_TRUE(items.emplace(key, item.at("value").get<std::string>()).second)
         << file << " repeats " << key;
