@@ -16,16 +16,7 @@ std::string ReadJson::NameFault(int number) const {
 
 Result<rules::Stage> ReadJson::GetStage(int number) const {
   rules::Stage stage;
-  struct IntField {
-    const char* key;
-    int* target;
-  };
-  const IntField ints[] = {{"mapsizex", &stage.cols},
-                           {"mapsizey", &stage.rows},
-                           {"start", &stage.start},
-                           {"end", &stage.end},
-                           {"movechance", &stage.move_chance}};
-  for (const IntField& field : ints) {
+  for (const rules::StageIntField& field : rules::int_fields(stage)) {
     const Result<int> value = GetInt(kSheet, number, field.key);
     if (!value) return DataError{value.error()};
     *field.target = *value;

@@ -88,16 +88,7 @@ StageRead read_stage(const json::Value& sheet, int number, std::string_view sour
     }
     stage.name = *name;
   }
-  struct IntField {
-    const char* key;
-    int* target;
-  };
-  const IntField ints[] = {{"mapsizex", &stage.cols},
-                           {"mapsizey", &stage.rows},
-                           {"start", &stage.start},
-                           {"end", &stage.end},
-                           {"movechance", &stage.move_chance}};
-  for (const auto& field : ints) {
+  for (const StageIntField& field : int_fields(stage)) {
     const auto value = member_int(record, field.key, why);
     if (!value) {
       read.error = prefix(source, number) + why;

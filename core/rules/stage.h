@@ -1,5 +1,6 @@
 #pragma once
 // One stage of the catalogue "DBmap.json": the record the game plays and the stage tool checks.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,19 @@ struct Stage {
   int row_of(int cell) const { return cols > 0 ? cell / cols : 0; }
   friend bool operator==(const Stage&, const Stage&) = default;
 };
+
+// The record's whole-number members and where each lands, in the order a reader checks them.
+struct StageIntField {
+  const char* key;
+  int* target;
+};
+inline std::array<StageIntField, 5> int_fields(Stage& stage) {
+  return {{{"mapsizex", &stage.cols},
+           {"mapsizey", &stage.rows},
+           {"start", &stage.start},
+           {"end", &stage.end},
+           {"movechance", &stage.move_chance}}};
+}
 
 // A record read, or why not: "DBmap.json: stage 7: \"boxnums\": empty piece after \"3,\"".
 struct StageRead {
