@@ -85,6 +85,12 @@ void World::set_safe_insets(Insets pixels) {
   dirty_ = true;
 }
 
+void World::set_text_scale(float scale) {
+  if (scale == text_scale_ || !(scale > 0)) return;
+  text_scale_ = scale;
+  dirty_ = true;
+}
+
 // --- objects -----------------------------------------------------------------------------------
 
 GameObject& World::create(std::string name, GameObject* parent) {

@@ -71,6 +71,10 @@ class World {
   };
   Insets safe_insets() const { return insets_; }
   void set_safe_insets(Insets pixels);
+  // How much larger than its own size every text is drawn (the player's text size setting); the
+  // layout reads it where boxes must grow with their texts.
+  float text_scale() const { return text_scale_; }
+  void set_text_scale(float scale);
 
   // --- objects -------------------------------------------------------------------------------
   GameObject& create(std::string name, GameObject* parent = nullptr);
@@ -187,6 +191,7 @@ class World {
   std::vector<std::shared_ptr<SceneLoad>> loads_;
   Vec2 screen_{1080, 1920};
   Insets insets_{};
+  float text_scale_ = 1;
   bool dirty_ = true;
   bool next_frame_wanted_ = false;
   // The pressable holding the touch, and its object (a removed object leaves none held).

@@ -150,6 +150,35 @@ Rgba vibrate_off(P p) {
   return fill(kWhite, std::min(std::max(phone(p), -gap), slash));
 }
 
+// The letters of the text size icons, standing on `base` (y grows down) `h` tall, strokes `r`
+// round: an "A" centred on x, and an "a" whose bowl is centred on x.
+float letter_big_a(P p, float x, float base, float h, float r) {
+  const float half = h * 0.42f, bar = base - h * 0.35f, top = base - h + r;
+  const float legs = std::min(capsule(p, {x, top}, {x - half, base - r}, r),
+                              capsule(p, {x, top}, {x + half, base - r}, r));
+  // The notch under the apex filled to where it is a few pixels wide, so no sliver of it is
+  // finer than a pixel.
+  const float fill_to = top + h * 0.3f, spread = half * (fill_to - top) / (base - r - top);
+  const P notch[]{{x - spread, fill_to}, {x, top}, {x + spread, fill_to}};
+  const float bar_stroke = capsule(p, {x - half * 0.55f, bar}, {x + half * 0.55f, bar}, r * 0.85f);
+  return std::min({legs, polygon(p, notch), bar_stroke});
+}
+float letter_small_a(P p, float x, float base, float h, float r) {
+  const float bowl = h * 0.5f - r;
+  const float stem = capsule(p, {x + bowl, base - h + r}, {x + bowl, base - r}, r);
+  return std::min(ring(p, {x, base - bowl - r}, bowl, r), stem);
+}
+
+// "Aa": large while the larger text is on, the size of the rest while it is off.
+Rgba text_large(P p) {
+  return fill(kWhite,
+              std::min(letter_big_a(p, 42, 106, 80, 7), letter_small_a(p, 102, 106, 48, 6)));
+}
+Rgba text_small(P p) {
+  return fill(kWhite,
+              std::min(letter_big_a(p, 48, 94, 54, 5.5f), letter_small_a(p, 90, 94, 32, 5)));
+}
+
 // A doorway outline wide enough to hold the door's number: an arch on posts over a sill.
 float arch(P p, float inset) {
   const float w = 50 - inset, top = 50 + inset * 0.5f;
@@ -205,6 +234,8 @@ const std::vector<Drawing>& ui_pictures() {
       {names::kSoundOff, 128, 128, {0, 0, 0, 0}, of_point<sound_off>},
       {names::kVibrateOn, 128, 128, {0, 0, 0, 0}, of_point<vibrate_on>},
       {names::kVibrateOff, 128, 128, {0, 0, 0, 0}, of_point<vibrate_off>},
+      {names::kTextLarge, 128, 128, {0, 0, 0, 0}, of_point<text_large>},
+      {names::kTextSmall, 128, 128, {0, 0, 0, 0}, of_point<text_small>},
       {names::kDoorIcon, 128, 128, {0, 0, 0, 0}, of_point<door_icon>},
       {names::kPlayerIcon, 128, 128, {0, 0, 0, 0}, of_point<player_icon>},
       {names::kWhite, 16, 16, {0, 0, 0, 0}, of_point<white>},

@@ -94,6 +94,8 @@ inline constexpr Protected<int> kDailyLimit{"DailyLimit"};
 inline constexpr Protected<int> kDailyStreak{"DailyStreak"};
 inline constexpr Protected<int> kDailyBestStreak{"DailyBestStreak"};
 inline constexpr Plain<int> kLoginGoogle{"Login_Google"};
+// The larger text setting, an on/off setting as the others (0 on, 1 off) kept in the plain store.
+inline constexpr Plain<int> kLargeText{"LargeText"};
 
 // On/off settings are stored inverted: 0 is on.
 inline constexpr int kSettingOn = 0;
@@ -117,7 +119,7 @@ constexpr SavedKey row(const KeyFamily<T, S>& family, std::string_view when_abse
 
 static_assert(kAdCountPlain.name == kAdCount.name);
 
-inline constexpr std::array<SavedKey, 30> kTable{{
+inline constexpr std::array<SavedKey, 31> kTable{{
     row(kOpenNum, "first run: the whole store is wiped, then 1 is written"),
     row(kGamePlaySpeed, "1.0 is written"),
     row(kCurStage, "stage 1 is played and Stage = 1 is written"),
@@ -148,6 +150,7 @@ inline constexpr std::array<SavedKey, 30> kTable{{
     row(kDailyLimit, "read as 0"),
     row(kDailyStreak, "read as 0"),
     row(kDailyBestStreak, "read as 0"),
+    row(kLargeText, "read as 1 (off) and 1 is written when the title starts"),
 }};
 
 }  // namespace numbox::keys

@@ -5,11 +5,14 @@
 #include "engine/world.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
+#include "ui/large_text.h"
 #include "ui/localization_manager.h"
 
 namespace numbox {
 
 void StartupManager::start() {
+  // Every screen, the first included, is drawn at the player's text size.
+  apply_stored_large_text(world());
   start_sequence(Run());
 }
 

@@ -27,6 +27,14 @@ namespace {
 
 constexpr engine::Vec2 kToggle{160, 160};
 constexpr engine::Vec2 kToggleIcon{110, 110};
+// The round toggles' row under the Stages, Shop and Daily row: one slot per setting, evenly
+// spaced about the middle.
+enum class Slot { Sound, Vibration, TextSize, Motion };
+constexpr float kToggleRowY = -430;
+constexpr float kToggleSlotX[] = {-330, -110, 110, 330};
+constexpr engine::Vec2 slot(Slot s) {
+  return {kToggleSlotX[static_cast<int>(s)], kToggleRowY};
+}
 
 // A round control with two faces, one shown per state of the setting.
 template <class Toggle>
@@ -108,11 +116,15 @@ void build_title_scene(engine::World& world) {
                        text::kDaily, p.ColorPlus)
       .bind(title, &TitleScreen::PlayDaily);
   title.DailyInfo = &ui::label(world, &centre, "DailyInfo", "", 36, {325, -318}, {320, 0});
-  toggle<SoundOnOff>(world, centre, "SoundToggle", {-110, -430}, "SoundOnBtn", pictures::kSoundOn,
-                     "SoundOffBtn", pictures::kSoundOff, &SoundOnOff::SoundOnOffReSet);
-  toggle<VibrateOnOff>(world, centre, "VibrateToggle", {110, -430}, "VibrateOnBtn",
+  toggle<SoundOnOff>(world, centre, "SoundToggle", slot(Slot::Sound), "SoundOnBtn",
+                     pictures::kSoundOn, "SoundOffBtn", pictures::kSoundOff,
+                     &SoundOnOff::SoundOnOffReSet);
+  toggle<VibrateOnOff>(world, centre, "VibrateToggle", slot(Slot::Vibration), "VibrateOnBtn",
                        pictures::kVibrateOn, "VibrateOffBtn", pictures::kVibrateOff,
                        &VibrateOnOff::VibrateOnOffReSet);
+  toggle<LargeTextOnOff>(world, centre, "TextSizeToggle", slot(Slot::TextSize), "LargeTextOnBtn",
+                         pictures::kTextLarge, "LargeTextOffBtn", pictures::kTextSmall,
+                         &LargeTextOnOff::LargeTextOnOffReSet);
 
   // The ranking, achievements, share and rate controls under the toggles: on a tall phone they
   // stay with the other controls, clear of the blocks along the bottom.

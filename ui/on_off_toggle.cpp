@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "save/saved_state.h"
+#include "ui/large_text.h"
 
 namespace numbox {
 
@@ -18,6 +19,21 @@ void show(engine::GameObject* o, bool on) {
 void pause_audio(engine::World& world, bool on) {
   if (auto* device = world.platform().device) device->set_audio_paused(!on);
 }
+
+// A protected setting: absent reads as on; a value that fails its check reads as the store says.
+template <const keys::Protected<int>& Key>
+bool protected_on(engine::World& world) {
+  SavedState saved = saves(world);
+  return !saved.has(Key) || saved.get(Key) == keys::kSettingOn;
+}
+template <const keys::Protected<int>& Key>
+void store_protected(engine::World& world, bool on) {
+  saves(world).set(Key, on ? keys::kSettingOn : keys::kSettingOff);
+}
+
+void store_large_text(engine::World& world, bool on) {
+  saves(world).set(keys::kLargeText, on ? keys::kSettingOn : keys::kSettingOff);
+}
 }  // namespace
 
 void OnOffToggle::start() {
@@ -29,18 +45,15 @@ void OnOffToggle::start() {
 }
 
 void OnOffToggle::Load() {
-  SavedState saved = saves(world());
-  num_ = saved.has(def_.key) ? saved.get(def_.key) : keys::kSettingOn;
+  on_ = def_.stored(world());
   Apply();
 }
 
 void OnOffToggle::Apply() {
-  const bool on = num_ == keys::kSettingOn;
-  saves(world()).set(def_.key, on ? keys::kSettingOn : keys::kSettingOff);
-  on_ = on;
-  show(OnControl.get(), on);
-  show(OffControl.get(), !on);
-  if (def_.apply != nullptr) def_.apply(world(), on);
+  def_.store(world(), on_);
+  show(OnControl.get(), on_);
+  show(OffControl.get(), !on_);
+  if (def_.apply != nullptr) def_.apply(world(), on_);
 }
 
 void OnOffToggle::Flip() {
@@ -49,13 +62,19 @@ void OnOffToggle::Flip() {
     const GameManager* gm = GameManager::instance(world());
     if (gm == nullptr || !gm->WindowOn) return;
   }
-  num_ = on_ ? keys::kSettingOff : keys::kSettingOn;
+  on_ = !on_;
   Apply();
 }
 
-SoundOnOff::SoundOnOff() : OnOffToggle(Def{keys::kSoundOn, 0, false, nullptr, pause_audio}) {}
+SoundOnOff::SoundOnOff()
+    : OnOffToggle(Def{protected_on<keys::kSoundOn>, store_protected<keys::kSoundOn>, 0, false,
+                      nullptr, pause_audio}) {}
 
 VibrateOnOff::VibrateOnOff()
-    : OnOffToggle(Def{keys::kVibrateOn, kFirstCheckDelay, true, "진동온오프염", nullptr}) {}
+    : OnOffToggle(Def{protected_on<keys::kVibrateOn>, store_protected<keys::kVibrateOn>,
+                      kFirstCheckDelay, true, "진동온오프염", nullptr}) {}
+
+LargeTextOnOff::LargeTextOnOff()
+    : OnOffToggle(Def{large_text_stored, store_large_text, 0, false, nullptr, apply_large_text}) {}
 
 }  // namespace numbox

@@ -1,7 +1,7 @@
 #pragma once
 // An on/off setting with two controls, one shown while it is on and one while it is off; a tap
-// on either flips it. Stored inverted under its protected key (0 = on) and written back as 0 or 1
-// when the screen starts. Sound and vibration are the two settings of this one component.
+// on either flips it. Stored inverted (0 = on) and written back as 0 or 1 when the screen starts.
+// Sound, vibration and large text are settings of this one component.
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 #include "save/saved_keys.h"
@@ -16,8 +16,9 @@ namespace numbox {
 class OnOffToggle : public engine::Behaviour {
  public:
   struct Def {
-    keys::Protected<int> key;
-    float first_check_delay = 0;     // after the screen starts; 0 is before its first frame
+    bool (*stored)(engine::World&);          // the setting as saved
+    void (*store)(engine::World&, bool on);  // writes it
+    float first_check_delay = 0;             // after the screen starts; 0 is before its first frame
     bool needs_open_window = false;  // a tap flips it only while a window or the menu is open
     const char* tap_line = nullptr;  // logged on every tap
     void (*apply)(engine::World&, bool on) = nullptr;  // what the setting does beyond its controls
@@ -26,7 +27,7 @@ class OnOffToggle : public engine::Behaviour {
 
   void start() override;
 
-  void Load();   // the stored setting (absent: on), then Apply
+  void Load();   // the stored setting, then Apply
   void Apply();  // writes the setting, shows its control, applies it
   void Flip();   // a tap on either control
 
@@ -39,8 +40,7 @@ class OnOffToggle : public engine::Behaviour {
 
  private:
   Def def_;
-  int num_ = keys::kSettingOn;  // as read or about to be written
-  bool on_ = true;
+  bool on_ = true;  // as read or about to be written
 };
 
 // Sound: applied at once by pausing or resuming all of the app's audio.
@@ -64,6 +64,15 @@ class VibrateOnOff : public OnOffToggle {
   void VibrateCheck() { Apply(); }
   bool vibrates() const { return is_on(); }
   static constexpr float kFirstCheckDelay = 0.1f;
+};
+
+// Large text (absent: off): every text a player reads grows at once, the layout with it.
+class LargeTextOnOff : public OnOffToggle {
+ public:
+  LargeTextOnOff();
+  ENGINE_KIND(LargeTextOnOff, OnOffToggle);
+  void LargeTextOnOffReSet() { Flip(); }
+  bool large() const { return is_on(); }
 };
 
 }  // namespace numbox

@@ -14,6 +14,7 @@
 #include "platform/device.h"
 #include "ui/keyboard_focus.h"
 #include "ui/localization_manager.h"
+#include "ui/text_keys.h"
 
 namespace numbox {
 
@@ -158,9 +159,25 @@ class Narrator : public engine::Behaviour {
   std::vector<std::string> lines_;
 };
 
+// Controls with a picture and no caption, named by the texts for what they show.
+struct IconName {
+  std::string_view control;
+  const char* text;
+};
+constexpr IconName kIconNames[] = {
+    {"LargeTextOnBtn", text::kLargeTextOn},
+    {"LargeTextOffBtn", text::kLargeTextOff},
+};
+
 }  // namespace
 
 std::string spoken_name(const engine::Button& button) {
+  const engine::World& world = button.world();
+  for (const IconName& n : kIconNames) {
+    if (n.control == button.object().name() && LocalizationManager::Has(world, n.text)) {
+      return LocalizationManager::G(world, n.text);
+    }
+  }
   std::string words;
   words_under(button.object(), words);
   // A cover over a shop entry says the entry's words.

@@ -100,6 +100,10 @@ inline constexpr const char* kHint = "ui_hint";
 inline constexpr const char* kHintNoGems = "ui_hint_no_gems";
 inline constexpr const char* kHintNoWay = "ui_hint_no_way";
 
+// The title's text size toggle, by the state it shows (its spoken name).
+inline constexpr const char* kLargeTextOn = "ui_large_text_on";
+inline constexpr const char* kLargeTextOff = "ui_large_text_off";
+
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
 inline constexpr const char* kInUse = "shop_in_use";
@@ -193,6 +197,8 @@ inline constexpr std::array kAll{
     kHint,
     kHintNoGems,
     kHintNoWay,
+    kLargeTextOn,
+    kLargeTextOff,
 };
 
 }  // namespace numbox::text

@@ -22,6 +22,8 @@ void UIManager::SetHpBar(engine::GameObject& actor, const std::string& tag) {
   if (newHpBar == nullptr) return;
   // The label's colour comes from the skin in use, by the tag it was given.
   engine::Label* label = newHpBar->get_in_children<engine::Label>();
+  // The box's number is sized to its box, already large: the text size setting leaves it.
+  if (label != nullptr) label->follows_text_scale = false;
   if (auto* ui = actor.get<CharacterUI>()) ui->Num = label;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include "engine/world.h"
+
 namespace engine {
 
 void Label::set_text(std::string text) {
@@ -13,6 +15,15 @@ std::string Label::plain_text() const {
   std::string out;
   for (const TextRun& r : runs_) out += r.text;
   return out;
+}
+
+float Label::scale() const {
+  return follows_text_scale ? world().text_scale() : 1.0f;
+}
+
+Vec2 Label::size() const {
+  const Vec2 box = Widget::size();
+  return {box.x, box.y * scale()};
 }
 
 void Label::set_font_size(float size) {

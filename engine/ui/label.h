@@ -1,5 +1,7 @@
 #pragma once
-// A text label with the inline colour markup parsed into coloured runs.
+// A text label with the inline colour markup parsed into coloured runs. Its text is drawn at its
+// own size times the world's text scale, and its box grows as tall with it (the width is the
+// layout's: a text wider than it shrinks, or the layout widens it).
 #include <string>
 #include <vector>
 
@@ -19,8 +21,13 @@ class Label : public Widget {
   const std::vector<TextRun>& runs() const { return runs_; }
   std::string plain_text() const;
 
-  float font_size() const { return font_size_; }  // UI units, line height
-  void set_font_size(float size);
+  // The line height drawn, UI units: the label's own size times the text scale where it follows
+  // it.
+  float font_size() const { return font_size_ * scale(); }
+  void set_font_size(float size);  // the label's own size
+  Vec2 size() const override;
+  // Text that is not read as words (the board's numbers) keeps its size.
+  bool follows_text_scale = true;
   bool bold() const { return bold_; }
   void set_bold(bool bold);
   TextAlign align() const { return align_; }
@@ -29,6 +36,8 @@ class Label : public Widget {
   bool shrink_to_fit = true;
 
  private:
+  float scale() const;
+
   std::string text_;
   std::vector<TextRun> runs_;
   float font_size_ = 48;

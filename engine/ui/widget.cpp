@@ -42,7 +42,8 @@ float Widget::effective_alpha() const {
 void Widget::world_rect(Vec2& min, Vec2& max) const {
   const Vec3 c = object().world_position();
   const Vec3 s = object().world_scale();
-  const float hx = size_.x * 0.5f * s.x, hy = size_.y * 0.5f * s.y;
+  const Vec2 size = this->size();
+  const float hx = size.x * 0.5f * s.x, hy = size.y * 0.5f * s.y;
   min = {c.x - hx, c.y - hy};
   max = {c.x + hx, c.y + hy};
 }

@@ -12,7 +12,8 @@ class Widget : public Element {
  public:
   ENGINE_KIND(Widget, Element);
 
-  Vec2 size() const { return size_; }
+  // What it covers (a label's box grows with its text).
+  virtual Vec2 size() const { return size_; }
   void set_size(Vec2 size);
   Color color() const { return color_; }
   void set_color(Color color);

@@ -402,7 +402,7 @@ TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInTheAtlasOfItsScreen) {
   for (const char* name :
        {p::kPanel, p::kButton, p::kRoundButton, p::kStar, p::kStarEmpty, p::kGem, p::kMenuStroke,
         p::kCross, p::kPauseIcon, p::kSkipIcon, p::kSoundOn, p::kSoundOff, p::kVibrateOn,
-        p::kVibrateOff, p::kDoorIcon, p::kPlayerIcon, p::kWhite}) {
+        p::kVibrateOff, p::kTextLarge, p::kTextSmall, p::kDoorIcon, p::kPlayerIcon, p::kWhite}) {
     SCOPED_TRACE(name);
     const gles::Picture* pic = atlas.find(name);
     ASSERT_NE(pic, nullptr);
