@@ -17,6 +17,8 @@ class Button : public Widget {
   // A window's first choice: it takes the focus when it comes within reach (and gives it back
   // when it goes).
   bool focus_on_arrival = false;
+  // False for a backdrop that only keeps taps off what lies under it: the keys pass it by.
+  bool takes_focus = true;
 
   // Binds the click to an operation of another behaviour; a removed target makes it a no-op.
   template <class T>

@@ -6,6 +6,7 @@
 #include "base/sort.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 
@@ -17,23 +18,36 @@ namespace {
 constexpr int kRingDepth = 1 << 24;
 
 struct Placed {
-  Button* button;
-  Vec2 centre;  // screen pixels, y up
+  Button* button;  // null for a scroll view standing for its buttons
+  Vec2 centre;     // screen pixels, y up
   float half_height;
   int row = 0;
+  const ScrollView* view = nullptr;
 };
 
-Placed place(Button& b) {
+// Screen pixels, y up.
+void on_screen(const World& world, const GameObject& o, Vec2& lo, Vec2& hi) {
+  const Camera* camera = world.camera_for_layer(o.layer());
+  if (camera == nullptr) return;
+  const Vec3 a = camera->world_to_screen({lo.x, lo.y, 0});
+  const Vec3 c = camera->world_to_screen({hi.x, hi.y, 0});
+  lo = {a.x, a.y};
+  hi = {c.x, c.y};
+}
+
+Placed place(const Widget& w) {
   Vec2 lo, hi;
-  b.world_rect(lo, hi);
-  const Camera* camera = b.world().camera_for_layer(b.object().layer());
-  if (camera != nullptr) {
-    const Vec3 a = camera->world_to_screen({lo.x, lo.y, 0});
-    const Vec3 c = camera->world_to_screen({hi.x, hi.y, 0});
-    lo = {a.x, a.y};
-    hi = {c.x, c.y};
+  w.world_rect(lo, hi);
+  on_screen(w.world(), w.object(), lo, hi);
+  return {nullptr, {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f}, std::abs(hi.y - lo.y) * 0.5f};
+}
+
+// The scroll view a button moves in, or null.
+ScrollView* view_of(const Button& b) {
+  for (GameObject* o = b.object().parent(); o != nullptr; o = o->parent()) {
+    if (ScrollView* view = o->get<ScrollView>(); view != nullptr && view->enabled()) return view;
   }
-  return {&b, {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f}, std::abs(hi.y - lo.y) * 0.5f};
+  return nullptr;
 }
 
 // The open window on top that keeps the focus, or null.
@@ -59,20 +73,45 @@ bool under(const GameObject& o, const GameObject* root) {
   return false;
 }
 
-// Rows from the top: a button whose centre lies within the first of a row's height joins it.
-std::vector<Placed> in_rows(World& world) {
-  const GameObject* trap = trap_on_top(world);
-  std::vector<Placed> placed;
-  for (Button* b : world.find_all<Button>()) {
-    if (b->reachable() && (trap == nullptr || under(b->object(), trap)))
-      placed.push_back(place(*b));
+// Whether a button under `o` (a cover of b's own) lies over b at `point`.
+bool lies_over(const GameObject& o, const Button& b, Vec3 point) {
+  for (const GameObject* child : o.children()) {
+    const Button* over = child->get<Button>();
+    if (over != nullptr && over->active_and_enabled() && over->interactable &&
+        over->effective_alpha() > 0 && over->depth() > b.depth() && over->covers(point))
+      return true;
+    if (lies_over(*child, b, point)) return true;
   }
+  return false;
+}
+
+// Out of its view's sight, and pressable once scrolled in: on, and not under a button of its own
+// (a locked entry's cover).
+bool scrolled_out(const Button& b, const ScrollView& view) {
+  if (!b.active_and_enabled() || !b.interactable || b.effective_alpha() <= 0) return false;
+  const Vec3 centre = b.object().world_position();
+  return !view.covers(centre) && !lies_over(b.object(), b, centre);
+}
+
+// Whether nothing from outside the view (a window) lies over it.
+bool view_open(const ScrollView& view) {
+  const Camera* camera = view.world().camera_for_layer(view.object().layer());
+  if (camera == nullptr) return true;
+  const Vec3 at = camera->world_to_screen(view.object().world_position());
+  const Element* top = view.world().pressable_at({at.x, at.y});
+  return top == nullptr || under(top->object(), &view.object()) ||
+         top->touch_depth() <= view.depth();
+}
+
+// Rows from the top (a button whose centre lies within the first of a row's height joins it),
+// left to right in a row; each row numbered from `first`.
+void into_rows(std::vector<Placed>& placed, int first) {
   engine::sort(placed.begin(), placed.end(),
                [](const Placed& a, const Placed& b) { return a.centre.y > b.centre.y; });
-  int row = -1;
+  int row = first - 1;
   float row_top = 0, row_reach = 0;
   for (Placed& p : placed) {
-    if (row < 0 || row_top - p.centre.y > row_reach) {
+    if (row < first || row_top - p.centre.y > row_reach) {
       ++row;
       row_top = p.centre.y;
       row_reach = std::max(p.half_height, 1.0f);
@@ -82,7 +121,64 @@ std::vector<Placed> in_rows(World& world) {
   engine::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
     return a.row != b.row ? a.row < b.row : a.centre.x < b.centre.x;
   });
-  return placed;
+}
+
+// The focus order: the screen's rows, a scroll view's buttons in rows of their own where the
+// view's middle stands, wherever they are scrolled to.
+std::vector<Placed> in_rows(World& world) {
+  const GameObject* trap = trap_on_top(world);
+  struct InView {
+    const ScrollView* view;
+    bool open;  // asked once a view
+    std::vector<Placed> placed;
+  };
+  std::vector<InView> views;
+  std::vector<Placed> screen;
+  for (Button* b : world.find_all<Button>()) {
+    if (!b->takes_focus || (trap != nullptr && !under(b->object(), trap))) continue;
+    const ScrollView* view = view_of(*b);
+    const bool reachable = b->reachable();
+    if (!reachable && (view == nullptr || !scrolled_out(*b, *view))) continue;
+    Placed p = place(*b);
+    p.button = b;
+    if (view == nullptr) {
+      screen.push_back(p);
+      continue;
+    }
+    auto at =
+        std::find_if(views.begin(), views.end(), [&](const InView& v) { return v.view == view; });
+    if (at == views.end()) {
+      Placed stand_in = place(*view);
+      stand_in.half_height = 1;  // it joins no row of those beside it
+      stand_in.view = view;
+      screen.push_back(stand_in);
+      at = views.insert(views.end(), {view, view_open(*view), {}});
+    }
+    if (reachable || at->open) at->placed.push_back(p);
+  }
+  into_rows(screen, 0);
+  std::vector<Placed> out;
+  int row = -1, screen_row = -1;
+  for (const Placed& p : screen) {
+    if (p.view == nullptr) {
+      if (p.row != screen_row || out.empty() || out.back().view != nullptr) ++row;
+      screen_row = p.row;
+      out.push_back(p);
+      out.back().row = row;
+      continue;
+    }
+    auto at =
+        std::find_if(views.begin(), views.end(), [&](const InView& v) { return v.view == p.view; });
+    if (at->placed.empty()) continue;
+    into_rows(at->placed, row + 1);
+    for (Placed& q : at->placed) {
+      q.view = p.view;
+      out.push_back(q);
+    }
+    row = out.back().row;
+    screen_row = -1;
+  }
+  return out;
 }
 
 bool holds(const std::vector<ObjectId>& ids, ObjectId id) {
@@ -102,9 +198,26 @@ std::vector<Button*> Focus::order(World& world) {
   return out;
 }
 
+bool Focus::within_reach(const Button& b) {
+  if (!b.takes_focus) return false;
+  if (b.reachable()) return true;
+  const ScrollView* view = view_of(b);
+  return view != nullptr && scrolled_out(b, *view) && view_open(*view);
+}
+
+std::string Focus::press_name(const std::vector<Button*>& order, const Button& button) {
+  int alike = 0;
+  for (const Button* b : order) {
+    if (b == &button) break;
+    if (b->object().name() == button.object().name()) ++alike;
+  }
+  const std::string& name = button.object().name();
+  return alike == 0 ? name : name + "#" + std::to_string(alike);
+}
+
 Button* Focus::focused() const {
   Button* b = button_of(world(), focused_);
-  return b != nullptr && b->reachable() ? b : nullptr;
+  return b != nullptr && within_reach(*b) ? b : nullptr;
 }
 
 bool Focus::ring_shown() const {
@@ -130,7 +243,8 @@ void Focus::take_arrivals(const std::vector<Button*>& order) {
   for (Button* b : order) {
     const ObjectId id = b->object().id();
     if (!b->focus_on_arrival || holds(reachable_before_, id)) continue;
-    if (id != focused_ && focused() != nullptr) given_back_.push_back(focused_);
+    // The one it takes the focus from may lie under the window already.
+    if (id != focused_ && button_of(world(), focused_) != nullptr) given_back_.push_back(focused_);
     focused_ = id;
     break;
   }
@@ -195,18 +309,31 @@ void Focus::step(const std::vector<Button*>& order, Key key) {
   }
 }
 
+void Focus::follow_trap(World& world) {
+  const GameObject* top = trap_on_top(world);
+  const ObjectId id = top != nullptr ? top->id() : ObjectId{};
+  if (id == trap_) return;
+  const GameObject* gone = world.resolve(trap_);
+  trap_ = id;
+  const FocusTrap* trap = gone != nullptr ? gone->get<FocusTrap>() : nullptr;
+  const Button* at = button_of(world, focused_);
+  if (trap == nullptr || at == nullptr || !under(at->object(), gone)) return;
+  if (Button* back = button_of(world, trap->returns_to); back != nullptr && within_reach(*back))
+    focus(back);
+}
+
 void Focus::update(float) {
   Input& input = world().input();
   if (input.pointer_began) keyboard_ = false;
+  follow_trap(world());
   std::vector<Button*> now = order(world());
   take_arrivals(now);
   for (const std::string& name : input.presses) {
-    for (Button* b : now) {
-      if (b->object().name() != name) continue;
-      focus(b);
-      b->click();
-      break;
-    }
+    const auto named = std::find_if(now.begin(), now.end(),
+                                    [&](const Button* b) { return press_name(now, *b) == name; });
+    if (named == now.end()) continue;
+    focus(*named);
+    (*named)->click();
   }
   for (std::size_t k = 0; k < input.keys.size(); ++k) {
     keyboard_ = true;
@@ -218,7 +345,21 @@ void Focus::update(float) {
 }
 
 void Focus::late_update(float) {
+  bring_into_view();
   place_ring();
+}
+
+void Focus::bring_into_view() {
+  if (focused_ == shown_) return;
+  shown_ = focused_;
+  Button* b = focused();
+  ScrollView* view = b != nullptr ? view_of(*b) : nullptr;
+  if (view == nullptr) return;
+  Vec2 lo, hi;
+  b->world_rect(lo, hi);
+  // The ring in sight too, where the content reaches that far.
+  const float m = ring_margin * b->object().world_scale().y;
+  view->scroll_into_view({lo.x, lo.y - m}, {hi.x, hi.y + m});
 }
 
 void Focus::place_ring() {

@@ -20,6 +20,20 @@ void ScrollView::scroll_to(float offset) {
   }
 }
 
+void ScrollView::scroll_into_view(Vec2 min, Vec2 max) {
+  Vec2 lo, hi;
+  world_rect(lo, hi);
+  // World units the content moves up; it moves in this object's own units.
+  float up = 0;
+  if (max.y > hi.y || max.y - min.y > hi.y - lo.y) {
+    up = hi.y - max.y;
+  } else if (min.y < lo.y) {
+    up = lo.y - min.y;
+  }
+  const float scale = object().world_scale().y;
+  if (up != 0 && scale != 0) scroll_to(offset_ + up / scale);
+}
+
 void ScrollView::update(float) {
   const Input& input = world().input();
   if (input.wheel != 0) {

@@ -18,6 +18,9 @@ class ScrollView : public Widget {
   void update(float dt) override;
   float offset() const { return offset_; }
   void scroll_to(float offset);
+  // Scrolls the least that brings the world rectangle wholly into the view (its top, where it
+  // is taller than the view).
+  void scroll_into_view(Vec2 min, Vec2 max);
 
  private:
   bool dragging_ = false;
