@@ -79,6 +79,7 @@ class GameManager : public engine::Behaviour {
   };
   void SetCover(Cover cover, bool on);
   bool Covered(Cover cover) const { return (covers_ & static_cast<unsigned>(cover)) != 0; }
+  bool CoveredOnlyBy(Cover cover) const { return covers_ == static_cast<unsigned>(cover); }
 
   // Views of the stage state, set from it in ShowState alone; WindowOn through SetCover.
   engine::OwnedField<int, GameManager> PlayerNumber = 0;

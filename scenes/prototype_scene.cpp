@@ -25,6 +25,7 @@
 #include "ui/gem_counter.h"
 #include "ui/hint.h"
 #include "ui/lesson_caption.h"
+#include "ui/menu_set_controller.h"
 #include "ui/pause_button.h"
 #include "ui/result_window.h"
 #include "ui/service_entries.h"
@@ -127,11 +128,15 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
 }  // namespace
 
 void toggle_pause(GameManager& gm) {
-  // Only the paused window answers the back key; a result, the tutorial or the menu stay.
+  // Only the paused window and the side menu answer the back key (the menu when nothing stands
+  // over it); a result or the tutorial stay.
   const bool paused = gm.WindowOn && gm.GameStep == rules::GameStep::None && gm.WinObj != nullptr &&
                       gm.WinObj->active_self();
+  MenuSetController* menu = MenuSetController::instance(gm.world());
   if (paused) {
     gm.WinClose();
+  } else if (menu != nullptr && menu->MenuOn && gm.CoveredOnlyBy(GameManager::Cover::SideMenu)) {
+    menu->MenuClose();
   } else if (!gm.WindowOn && gm.GameStep == rules::GameStep::None) {
     gm.WinOpen();
   }

@@ -67,6 +67,8 @@ void StageSelect::start() {
           if (auto* select = o->get<StageSelect>()) select->Play(n);
         }
       };
+      // The keys start from the stage reached.
+      b.focus_on_arrival = n == reached;
     } else {
       ui::picture(w, &cell, "LockedItem" + number, pictures::kButton, {kCell.x - 24, kCell.y - 24},
                   {0, 0}, tint);

@@ -27,10 +27,14 @@ void install_keyboard_focus(engine::World& world) {
   };
 }
 
-std::string focused_control(const engine::World& world) {
+const engine::Button* focused_button(const engine::World& world) {
   const engine::GameObject* o = world.find_any(kFocusObject);
   const engine::Focus* focus = o != nullptr ? o->get<engine::Focus>() : nullptr;
-  const engine::Button* b = focus != nullptr ? focus->focused() : nullptr;
+  return focus != nullptr ? focus->focused() : nullptr;
+}
+
+std::string focused_control(const engine::World& world) {
+  const engine::Button* b = focused_button(world);
   return b != nullptr ? b->object().name() : std::string{};
 }
 

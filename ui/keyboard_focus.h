@@ -4,14 +4,16 @@
 #include <string>
 
 namespace engine {
+class Button;
 class World;
-}
+}  // namespace engine
 
 namespace numbox {
 
 void install_keyboard_focus(engine::World& world);
 
-// The focused control's object name, or empty.
+// The focused control, or null; its object name, or empty.
+const engine::Button* focused_button(const engine::World& world);
 std::string focused_control(const engine::World& world);
 
 }  // namespace numbox

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/single_instance.h"
 #include "engine/tween.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "save/saved_keys.h"
@@ -59,6 +60,7 @@ engine::Sprite* MenuSetController::VibrateIcon() const {
 void MenuSetController::MenuOpen() {
   MenuOn = true;
   cover_board(world(), GameManager::Cover::SideMenu, true);
+  if (Trap != nullptr) Trap->set_enabled(true);
   if (DisSet != nullptr) DisSet->set_active(true);
   MenusOpen(Item0, Pos0);
   MenusOpen(Item1, Pos1);
@@ -75,6 +77,7 @@ void MenuSetController::MenuOpen() {
 void MenuSetController::MenuClose() {
   MenuOn = false;
   cover_board(world(), GameManager::Cover::SideMenu, false);
+  if (Trap != nullptr) Trap->set_enabled(false);
   MenusClose(Item0, Pos0);
   MenusClose(Item1, Pos0);
   MenuTransformClose(Item2, Pos0);

@@ -1,7 +1,8 @@
 #pragma once
 // The fold-out side menu of the stage screen. Opening sends the items from their resting point
 // out to their anchors while they turn upright and fade in, and turns the menu button's two
-// strokes into a cross; closing plays it back. While open it holds the board (WindowOn).
+// strokes into a cross; closing plays it back. While open it holds the board (WindowOn) and the
+// keyboard's focus (its trap), which closing gives back to the menu button.
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -9,6 +10,7 @@
 #include "engine/handle.h"
 
 namespace engine {
+class FocusTrap;
 class GameObject;
 class Sprite;
 }  // namespace engine
@@ -33,6 +35,7 @@ class MenuSetController : public engine::Behaviour {
   void FirstMenuCheck();
 
   bool MenuOn = false;
+  engine::FocusTrap* Trap = nullptr;
   engine::GameObject* DisSet = nullptr;
   float DisTime = 0.3f;
   engine::GameObject* Pos0 = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
@@ -66,6 +67,9 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
     if (engine::GameObject* o = w.find(other)) w.remove(*o);
   }
   engine::GameObject& root = ui::node(w, nullptr, name);
+  // It keeps the keyboard's focus as a window does; its depth is the trap's.
+  root.add<engine::Widget>().set_color({0, 0, 0, 0});
+  root.add<engine::FocusTrap>();
   screen = &root.add<ServiceScreen>();
   screen->panel = panel;
   screen->update(0);
@@ -75,6 +79,7 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
   engine::Button& blocker = dim.object().add<engine::Button>();
   blocker.set_size({8000, 8000});
   blocker.set_color({0, 0, 0, 0});
+  blocker.takes_focus = false;
   // Opaque: the screen under it shows only round it, through the backdrop.
   ui::picture(w, &root, "ScreenPanel", pictures::kPanel, panel, {0, 0}, {1, 1, 1, 1});
   bold(localize(ui::label(w, &root, "ScreenTitle", title_key, 84, {0, panel.y * 0.5f - 110},
@@ -85,9 +90,11 @@ engine::GameObject& frame(engine::World& w, const char* name, engine::Vec2 panel
 }
 
 void close_control(engine::World& w, engine::GameObject& root, ServiceScreen& screen, float y) {
-  ui::captioned_button(w, &root, "ScreenCloseBtn", pictures::kButton, {520, 140}, {0, y},
-                       text::kClose, settings(w).palette.ColorDoor)
-      .bind(screen, &ServiceScreen::Close);
+  engine::Button& close =
+      ui::captioned_button(w, &root, "ScreenCloseBtn", pictures::kButton, {520, 140}, {0, y},
+                           text::kClose, settings(w).palette.ColorDoor);
+  close.bind(screen, &ServiceScreen::Close);
+  close.focus_on_arrival = true;
 }
 
 }  // namespace

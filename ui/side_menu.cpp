@@ -5,6 +5,7 @@
 #include "core/game_settings.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
@@ -67,7 +68,12 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   const Palette& p = settings(world).palette;
   const engine::Vec2 corner{0, 1};
   engine::GameObject& menu = ui::node(world, &parent, "MenuSet", {130, -140}, &corner);
+  // Open, it keeps the focus among its items as a window does; its depth is the trap's.
+  menu.add<engine::Widget>().set_color(kTransparent);
+  auto& trap = menu.add<engine::FocusTrap>();
+  trap.set_enabled(false);
   auto& c = menu.add<MenuSetController>();
+  c.Trap = &trap;
   c.DisTime = settings(world).DisTime;
 
   // The panel behind the rows first, so everything of the menu draws over it; it stands only
@@ -165,8 +171,10 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   }
 
   // The menu button: a disc under two strokes that cross when the menu is open.
-  ui::button(world, &menu, "MenuBtn", pictures::kRoundButton, kRound, {0, 0}, {}, kDisc)
-      .bind(c, &MenuSetController::BtnMenuClick);
+  engine::Button& button =
+      ui::button(world, &menu, "MenuBtn", pictures::kRoundButton, kRound, {0, 0}, {}, kDisc);
+  button.bind(c, &MenuSetController::BtnMenuClick);
+  trap.returns_to = button.object().id();
   const engine::Color ink = ui::kInk;
   const engine::Vec2 stroke{80, 15};
   c.Item5_1 = &ui::picture(world, &menu, "Item5_1", pictures::kMenuStroke, stroke, {0, 18}, ink);

@@ -248,9 +248,15 @@ std::string accessibility_json(engine::World& world) {
   d.AddMember("lang", json::text(korean ? "ko" : "en", a), a);
   d.AddMember("label", json::text(said(world, "a11y_game", "numbox, a number puzzle"), a), a);
   json::Value controls(rapidjson::kArrayType);
-  for (engine::Button* b : engine::Focus::order(world)) {
+  const std::vector<engine::Button*> order = engine::Focus::order(world);
+  const engine::Button* focused = focused_button(world);
+  std::string focus;
+  for (engine::Button* b : order) {
     json::Value c(rapidjson::kObjectType);
-    c.AddMember("name", json::text(b->object().name(), a), a);
+    // The page presses it and follows the focus by this name, one for each of several alike.
+    const std::string name = engine::Focus::press_name(order, *b);
+    if (b == focused) focus = name;
+    c.AddMember("name", json::text(name, a), a);
     c.AddMember("words", json::text(spoken_name(*b), a), a);
     engine::Vec2 lo, hi;
     b->world_rect(lo, hi);
@@ -267,7 +273,7 @@ std::string accessibility_json(engine::World& world) {
     controls.PushBack(c, a);
   }
   d.AddMember("controls", controls, a);
-  d.AddMember("focus", json::text(focused_control(world), a), a);
+  d.AddMember("focus", json::text(focus, a), a);
   json::Value board(rapidjson::kArrayType);
   for (const auto& row : spoken_board(world)) board.PushBack(json::text_list(row, a), a);
   d.AddMember("board", board, a);

@@ -152,6 +152,39 @@ TEST_F(Runner, PlaysFromTheOpeningThroughTwoStagesAndTheShopByKeysAlone) {
   }
 }
 
+// By keys in the shop and the side menu: Tab down the skins scrolls the list (the focus always
+// one a tap could reach, the first skin scrolled away); on a stage Enter on the menu button opens
+// the menu, whose items keep the focus, and Escape folds it, the focus back on the button.
+TEST_F(Runner, KeysScrollTheShopAndTheSideMenuHoldsTheFocus) {
+  const std::string tabs = " key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab";
+  const std::string menu = "wait:2 key:Tab key:Enter wait:1";
+  const struct {
+    std::string args;
+    const char* focus;
+    bool window;
+  } cases[] = {
+      {"--scene ShopScene --play \"wait:2" + tabs + "\"", "DeemBtn", false},
+      {"--stage 3 --play \"" + menu + "\"", "MenuBtn", true},
+      {"--stage 3 --play \"" + menu + tabs + " key:Tab\"", "MenuBtn", true},
+      {"--stage 3 --play \"" + menu + " key:Down key:Right\"", "MenuRetryBtn", true},
+      {"--stage 3 --play \"" + menu + " key:Tab key:Escape wait:1\"", "MenuBtn", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Outcome r = numbox("--headless --data " NUMBOX_DATA_DIR " " + c.args);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const nlohmann::json report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["focus"], c.focus);
+    const std::vector<std::string> controls = report["controls"];
+    EXPECT_TRUE(std::find(controls.begin(), controls.end(), c.focus) != controls.end());
+    if (report["scene"] == "ShopScene") {
+      EXPECT_TRUE(std::find(controls.begin(), controls.end(), "ShopItem0") == controls.end());
+    } else {
+      EXPECT_EQ(report["WindowOn"], c.window);
+    }
+  }
+}
+
 TEST_F(Runner, ChainedRunsKeepProgressAndStageChoosesTheRecord) {
   const std::string prefs = "--prefs " + data.file("save.db");
   Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " " + prefs +
