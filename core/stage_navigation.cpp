@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "platform/device.h"
 #include "save/gem_set_controller.h"
+#include "save/motion_choice.h"
 #include "save/save_batch.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
@@ -114,6 +115,7 @@ void GameManager::ReloadScene() {
 
 void GameManager::DataReset() {
   saves(world()).delete_all();
+  load_motion_choice(world());
   ReloadScene();
 }
 

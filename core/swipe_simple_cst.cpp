@@ -104,7 +104,8 @@ void SwipeSimpleCST::Step(rules::Dir dir) {
     } else {
       tween.move_z(static_cast<float>(row + LimitMinY), PMS);
     }
-    tween.on_complete([this] { MoveEnd(); });
+    // The slide is the step itself: its overlaps make the contacts, on time, in any motion.
+    tween.essential().on_complete([this] { MoveEnd(); });
     mySequence = world().tweens().play(std::move(tween));
   }
   world().log().plain(log_line(dir));

@@ -91,6 +91,10 @@ Tween&& Tween::unscaled() {
   unscaled_ = true;
   return std::move(*this);
 }
+Tween&& Tween::essential() {
+  essential_ = true;
+  return std::move(*this);
+}
 
 float Tween::duration() const {
   float end = 0, group_start = 0;

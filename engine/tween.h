@@ -1,6 +1,9 @@
 #pragma once
 // Tweens: a sequence of timed steps on objects (scale, move, rotate, opacity, jump, intervals and
 // calls), with start and completion callbacks. A tween whose target is removed is dropped.
+// While the world's motion is reduced, the movement of a tween (scale, place, rotation) stands
+// where the tween leaves it from the step's first frame, its fades and timeline unchanged: the
+// same end, the same calls at the same times.
 #include <cstdint>
 #include <vector>
 
@@ -84,6 +87,9 @@ class Tween {
   Tween&& keep();
   // Counts unscaled time (windows that must animate while the game is paused).
   Tween&& unscaled();
+  // Movement that is play itself (a step's slide, whose overlaps make the contacts): it moves
+  // whether or not motion is reduced.
+  Tween&& essential();
 
   float duration() const;  // of the whole timeline, delay included
 
@@ -97,6 +103,7 @@ class Tween {
   float delay_ = 0;
   bool keep_ = false;
   bool unscaled_ = false;
+  bool essential_ = false;
   Callback<void()> on_start_, on_complete_;
 };
 

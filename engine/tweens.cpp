@@ -90,6 +90,59 @@ void apply_step(GameObject& o, Tween::Step& s, float fraction) {
   }
 }
 
+// What a step moves: its object's scale, place or rotation; none for a fade, a wait or a call.
+enum class Channel { None, Scale, Place, Rotation };
+
+Channel channel_of(Tween::Property p) {
+  switch (p) {
+    case Tween::Property::Scale:
+      return Channel::Scale;
+    case Tween::Property::Position:
+    case Tween::Property::PositionX:
+    case Tween::Property::PositionY:
+    case Tween::Property::PositionZ:
+    case Tween::Property::Jump:
+      return Channel::Place;
+    case Tween::Property::Rotation:
+      return Channel::Rotation;
+    default:
+      return Channel::None;
+  }
+}
+
+// Reduced motion: the object stands where the tween's steps from `first` on leave this channel.
+void settle(GameObject& o, const std::vector<Tween::Step>& steps, std::size_t first) {
+  const Tween::Step& s = steps[first];
+  const Channel channel = channel_of(s.property);
+  Vec3 v = channel == Channel::Scale      ? o.local_scale()
+           : channel == Channel::Rotation ? o.local_rotation()
+                                          : o.local_position();
+  for (std::size_t i = first; i < steps.size(); ++i) {
+    const Tween::Step& later = steps[i];
+    if (later.target != s.target || channel_of(later.property) != channel) continue;
+    switch (later.property) {
+      case Tween::Property::PositionX:
+        v.x = later.to.x;
+        break;
+      case Tween::Property::PositionY:
+        v.y = later.to.y;
+        break;
+      case Tween::Property::PositionZ:
+        v.z = later.to.z;
+        break;
+      default:
+        v = later.to;
+    }
+  }
+  if (channel == Channel::Scale) {
+    o.set_local_scale(v);
+  } else if (channel == Channel::Rotation) {
+    o.set_local_rotation(v);
+  } else {
+    o.set_local_position(v);
+  }
+}
+
 }  // namespace
 
 TweenId Tweens::play(Tween tween) {
@@ -194,6 +247,7 @@ int Tweens::count() const {
 
 bool Tweens::apply(Slot& slot, float elapsed) {
   const std::uint32_t generation = slot.generation;
+  const bool still = world_.reduced_motion() && !slot.tween.essential_;
   for (std::size_t i = 0; i < slot.tween.steps_.size(); ++i) {
     Tween::Step& s = slot.tween.steps_[i];
     if (elapsed + 1e-6f < s.start || s.finished) continue;
@@ -216,7 +270,12 @@ bool Tweens::apply(Slot& slot, float elapsed) {
     }
     const float fraction = s.duration > 0 ? (elapsed - s.start) / s.duration : 1.0f;
     if (fraction + 1e-6f >= 1.0f) s.finished = true;
-    if (target != nullptr) apply_step(*target, s, s.finished ? 1.0f : fraction);
+    if (target == nullptr) continue;
+    if (still && channel_of(s.property) != Channel::None) {
+      settle(*target, slot.tween.steps_, i);
+    } else {
+      apply_step(*target, s, s.finished ? 1.0f : fraction);
+    }
   }
   return true;
 }

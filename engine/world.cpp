@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/element.h"
 #include "platform/ads.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/game_services.h"
 #include "platform/log.h"
@@ -13,7 +14,9 @@
 namespace engine {
 
 World::World(platform::Platform& platform)
-    : platform_(platform), scheduler_(*this), tweens_(*this), physics_(*this) {}
+    : platform_(platform), scheduler_(*this), tweens_(*this), physics_(*this) {
+  read_device_motion();
+}
 
 World::~World() {
   // Tear down without callbacks into a half-gone world: behaviours may hold references to
@@ -89,6 +92,19 @@ void World::set_text_scale(float scale) {
   if (scale == text_scale_ || !(scale > 0)) return;
   text_scale_ = scale;
   dirty_ = true;
+}
+
+void World::set_motion_choice(std::optional<bool> reduced) {
+  if (reduced == motion_choice_) return;
+  motion_choice_ = reduced;
+  dirty_ = true;
+}
+
+void World::read_device_motion() {
+  const bool reduces = platform_.device != nullptr && platform_.device->prefers_reduced_motion();
+  if (reduces == device_reduces_motion_) return;
+  device_reduces_motion_ = reduces;
+  if (!motion_choice_) dirty_ = true;
 }
 
 // --- objects -----------------------------------------------------------------------------------
@@ -470,6 +486,7 @@ void World::frame(float dt) {
   ++clock_.frame;
   next_frame_wanted_ = false;
 
+  read_device_motion();
   if (platform_.files != nullptr) platform_.files->poll();
   if (platform_.ads != nullptr) platform_.ads->poll();
   if (platform_.game_services != nullptr) platform_.game_services->poll();

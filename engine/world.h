@@ -76,6 +76,15 @@ class World {
   float text_scale() const { return text_scale_; }
   void set_text_scale(float scale);
 
+  // --- motion --------------------------------------------------------------------------------
+  // Whether motion is reduced: the player's choice where one was made, else the device's wish
+  // (read as each frame begins, so a change of it takes effect at once). Tweens settle their
+  // movement then; whatever else moves things of its own accord asks the same.
+  bool reduced_motion() const { return motion_choice_.value_or(device_reduces_motion_); }
+  std::optional<bool> motion_choice() const { return motion_choice_; }
+  // Nothing: the device decides.
+  void set_motion_choice(std::optional<bool> reduced);
+
   // --- objects -------------------------------------------------------------------------------
   GameObject& create(std::string name, GameObject* parent = nullptr);
   // Makes a fresh copy of the template at `path`; nullptr (and an error line) when unknown.
@@ -157,6 +166,7 @@ class World {
 
  private:
   friend class GameObject;
+  void read_device_motion();
   void run_physics_steps();
   void run_starts();
   bool starts_pending() const;
@@ -192,6 +202,8 @@ class World {
   Vec2 screen_{1080, 1920};
   Insets insets_{};
   float text_scale_ = 1;
+  std::optional<bool> motion_choice_;
+  bool device_reduces_motion_ = false;
   bool dirty_ = true;
   bool next_frame_wanted_ = false;
   // The pressable holding the touch, and its object (a removed object leaves none held).

@@ -23,6 +23,9 @@ class Device {
   // Whether quit() leaves the app (a browser page stays open whatever it asks).
   virtual bool can_quit() const { return true; }
   virtual void open_url(const std::string& url) = 0;
+  // Whether the player asked the device for less motion (a page's prefers-reduced-motion). Asked
+  // once a frame: an answer kept at hand, never a slow look-up.
+  virtual bool prefers_reduced_motion() const { return false; }
   // Memory reclaim and unloading of unused assets; a hint.
   virtual void reclaim_memory() {}
   // Wall-clock seconds since 1970 (the dates the game keeps beside records).

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "save/motion_choice.h"
 #include "save/saved_keys.h"
 #include "save/saved_state.h"
 
@@ -26,6 +27,8 @@ void AccountCkecker::start() {
   if (instance(world()) != this) return;
   checkOpenApp();
   checkGameSpeed();
+  // Read once the store is settled: a first run's wipe takes a stale choice with it.
+  load_motion_choice(world());
 }
 
 void AccountCkecker::checkOpenApp() {

@@ -96,6 +96,8 @@ inline constexpr Protected<int> kDailyBestStreak{"DailyBestStreak"};
 inline constexpr Plain<int> kLoginGoogle{"Login_Google"};
 // The larger text setting, an on/off setting as the others (0 on, 1 off) kept in the plain store.
 inline constexpr Plain<int> kLargeText{"LargeText"};
+// Reduced motion as the player set it on the title (0 on, 1 off); written only by that toggle.
+inline constexpr Plain<int> kReduceMotion{"ReduceMotion"};
 
 // On/off settings are stored inverted: 0 is on.
 inline constexpr int kSettingOn = 0;
@@ -119,7 +121,7 @@ constexpr SavedKey row(const KeyFamily<T, S>& family, std::string_view when_abse
 
 static_assert(kAdCountPlain.name == kAdCount.name);
 
-inline constexpr std::array<SavedKey, 31> kTable{{
+inline constexpr std::array<SavedKey, 32> kTable{{
     row(kOpenNum, "first run: the whole store is wiped, then 1 is written"),
     row(kGamePlaySpeed, "1.0 is written"),
     row(kCurStage, "stage 1 is played and Stage = 1 is written"),
@@ -151,6 +153,8 @@ inline constexpr std::array<SavedKey, 31> kTable{{
     row(kDailyStreak, "read as 0"),
     row(kDailyBestStreak, "read as 0"),
     row(kLargeText, "read as 1 (off) and 1 is written when the title starts"),
+    row(kReduceMotion,
+        "the device's wish decides (a page's prefers-reduced-motion; off elsewhere)"),
 }};
 
 }  // namespace numbox::keys

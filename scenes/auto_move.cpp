@@ -155,6 +155,8 @@ void AutoMove::update(float dt) {
   }
   const auto* mover = world().find_first<SwipeSimpleCST>();
   if (mover == nullptr || mover->isMoving || gm->WindowOn) return;
+  // With motion reduced the show stands on its stage, a still picture of the game, until a tap.
+  if (world().reduced_motion()) return;
   // The waits between moves are counted here, frame by frame.
   world().want_next_frame();
   wait_ -= dt;

@@ -1,7 +1,7 @@
 #pragma once
 // The attract mode "AutoMove": the stage screen played by the stage tool's solver through real
 // swipes, stage after stage, over a store that keeps its writes to itself. A tap returns to the
-// title.
+// title. With motion reduced it makes no move: its stage stands still.
 #include <memory>
 #include <vector>
 

@@ -35,6 +35,9 @@ class RecordingDevice : public platform::Device {
   void set_utc_offset_seconds(long long seconds) { utc_offset_ = seconds; }
 
   void set_language(std::string language) { language_ = std::move(language); }
+  // No wish for less motion unless a test gives the device one.
+  bool prefers_reduced_motion() const override { return reduced_motion_; }
+  void set_prefers_reduced_motion(bool reduce) { reduced_motion_ = reduce; }
 
   int vibrations() const { return vibrations_; }
   const std::vector<platform::Buzz>& patterns() const { return patterns_; }
@@ -56,6 +59,7 @@ class RecordingDevice : public platform::Device {
   int memory_reclaims_ = 0;
   long long now_ = 1798761600;  // 2027-01-01 00:00 UTC
   long long utc_offset_ = 0;
+  bool reduced_motion_ = false;
 };
 
 }  // namespace headless

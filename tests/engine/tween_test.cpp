@@ -281,3 +281,120 @@ TEST_F(BareWorld, CallStepMayPlayAndKillTweensWhileItsTweenRuns) {
 
 }  // namespace
 }  // namespace engine_tests
+
+namespace engine_tests {
+namespace {
+
+// Every frame of a tween that pulses, slides, turns and fades a widget, with a call between and
+// its start and end: what it looks like and when each callback runs.
+struct Frames {
+  std::vector<engine::Vec3> scale, place, turn;
+  std::vector<float> alpha;
+  Journal calls;
+};
+
+class ReducedMotion : public BareWorld {
+ protected:
+  Frames film(bool essential);
+};
+
+Frames ReducedMotion::film(bool essential) {
+  engine::World& world = this->world();
+  GameObject& box = world.create("box");
+  auto& look = box.add<engine::Widget>();
+  box.set_local_scale({0.5f, 0.5f, 1});
+  Frames f;
+  const auto* frame = &world.clock().frame;
+  auto note = [&f, frame](const char* what) {
+    f.calls.push_back(std::string(what) + " @" + std::to_string(*frame));
+  };
+  Tween tween(box);
+  tween.scale_to(1.2f, 0.1f)
+      .join()
+      .fade_to(1, 0.2f)
+      .scale_to(1, 0.1f)
+      .call([note] { note("call"); })
+      .move_to({3, 0, 1}, 0.2f)
+      .join()
+      .rotate_to({0, 0, 90}, 0.2f)
+      .move_x(4, 0.1f)
+      .on_start([note] { note("start"); })
+      .on_complete([note] { note("complete"); });
+  if (essential) tween.essential();
+  look.set_alpha(0.25f);
+  world.tweens().play(std::move(tween));
+  for (int i = 0; i < 60; ++i) {
+    run(0.01, 100);
+    f.scale.push_back(box.local_scale());
+    f.place.push_back(box.local_position());
+    f.turn.push_back(box.local_rotation());
+    f.alpha.push_back(look.alpha());
+  }
+  return f;
+}
+
+TEST_F(ReducedMotion, StandsMovementAtItsEndAndKeepsFadesAndTimes) {
+  const Frames moving = film(false);
+  world().set_motion_choice(true);
+  const Frames still = film(false);
+  const Frames essential = film(true);
+
+  const engine::Vec3 end_scale{1, 1, 1}, end_place{4, 0, 1}, end_turn{0, 0, 90};
+  EXPECT_NE(moving.scale[2], end_scale) << "unreduced, it grows on its way";
+  EXPECT_EQ(moving.scale.back(), end_scale);
+  EXPECT_EQ(moving.place.back(), end_place);
+  for (std::size_t i = 0; i < still.scale.size(); ++i) {
+    EXPECT_EQ(still.scale[i], end_scale) << "frame " << i << ": no growing, no pulse";
+    // Place and turn wait for their steps, then stand at the tween's end for them.
+    EXPECT_TRUE(still.place[i] == engine::Vec3{} || still.place[i] == end_place) << "frame " << i;
+    EXPECT_TRUE(still.turn[i] == engine::Vec3{} || still.turn[i] == end_turn) << "frame " << i;
+  }
+  EXPECT_EQ(still.place.back(), end_place);
+  EXPECT_EQ(still.turn.back(), end_turn);
+  EXPECT_EQ(still.alpha, moving.alpha) << "the fade plays as ever";
+  // The same calls on the same frames, counted from each tween's own first frame.
+  auto relative = [](const Journal& calls) {
+    Journal out;
+    const int first = std::stoi(calls.front().substr(calls.front().find('@') + 1));
+    for (const std::string& c : calls) {
+      const std::size_t at = c.find('@');
+      out.push_back(c.substr(0, at) + std::to_string(std::stoi(c.substr(at + 1)) - first));
+    }
+    return out;
+  };
+  EXPECT_EQ(relative(still.calls), relative(moving.calls));
+  EXPECT_EQ(still.calls.size(), 3u);
+
+  EXPECT_EQ(essential.scale, moving.scale) << "play's own movement is kept";
+  EXPECT_EQ(essential.place, moving.place);
+}
+
+TEST_F(ReducedMotion, IsThePlayersChoiceElseTheDevicesReadEachFrame) {
+  EXPECT_FALSE(world().reduced_motion()) << "a device that asks nothing";
+  host.device().set_prefers_reduced_motion(true);
+  EXPECT_FALSE(world().reduced_motion()) << "read as the next frame begins";
+  world().take_dirty();
+  run(0.01, 100);
+  EXPECT_TRUE(world().reduced_motion());
+  EXPECT_TRUE(world().take_dirty()) << "a change of the device's wish is drawn";
+  world().set_motion_choice(false);
+  EXPECT_FALSE(world().reduced_motion()) << "the player's choice over the device's";
+  host.device().set_prefers_reduced_motion(false);
+  world().set_motion_choice(true);
+  run(0.01, 100);
+  EXPECT_TRUE(world().reduced_motion());
+  world().set_motion_choice(std::nullopt);
+  EXPECT_FALSE(world().reduced_motion());
+
+  // A tween under way when motion comes to be reduced stands at its end from then on.
+  GameObject& box = world().create("box");
+  world().tweens().play(Tween(box).move_x(10, 1.0f, Ease::Linear));
+  run(0.3, 100);
+  EXPECT_NEAR(box.local_position().x, 3, 1e-3);
+  host.device().set_prefers_reduced_motion(true);
+  run(0.01, 100);
+  EXPECT_EQ(box.local_position().x, 10.0f);
+}
+
+}  // namespace
+}  // namespace engine_tests
