@@ -102,6 +102,33 @@ TEST_F(Runner, TheGoldenScriptEndsInTheStoredStateAtEveryFrameRate) {
   }
 }
 
+// Reduced motion changes how things move, never play: the golden script on a save that asks for
+// it gives the very report (its log too) that it gives on one that does not.
+TEST_F(Runner, ReducedMotionLeavesPlayAndItsReportAsTheyAre) {
+  const std::string script =
+      "tap:TutoCloseBtn D L L U wait:1 tap:NextBtn wait:1 R D L wait:0.5 tap:PauseBtn wait:1";
+  std::vector<nlohmann::json> reports;
+  for (const bool reduced : {false, true}) {
+    const std::string save = data.file(reduced ? "still.db" : "moving.db");
+    {
+      headless::CapturedLog log;
+      headless::SqlitePreferenceStore store(save, log);
+      store.set_int("OpenNum", 1);
+      if (reduced) store.set_int("ReduceMotion", 0);
+    }
+    const Outcome r = numbox("--headless --scene ProtoType " + data_arg() + " --prefs " + save +
+                             " --seed 1853189474 --play \"" + script + "\"");
+    ASSERT_EQ(r.status, 0) << reduced;
+    nlohmann::json report = nlohmann::json::parse(r.out);
+    EXPECT_EQ(report["prefs"].contains("ReduceMotion"), reduced) << "kept as it was stored";
+    report["prefs"].erase("ReduceMotion");
+    reports.push_back(report);
+  }
+  EXPECT_EQ(reports[1]["GameStep"], 0);
+  EXPECT_EQ(reports[1]["currentMoveCount"], 2) << "the second stage under way";
+  EXPECT_EQ(reports[1], reports[0]);
+}
+
 // The keyboard alone, the player's way from the opening: a key focuses the opening and presses
 // it, Enter presses Play, the tutorial's OK, and the clear window's Next, each focused as its
 // window opens; the arrows are the moves on the board; Tab walks the clear window to the shop,
