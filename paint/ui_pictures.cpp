@@ -179,6 +179,24 @@ Rgba text_small(P p) {
               std::min(letter_big_a(p, 48, 94, 54, 5.5f), letter_small_a(p, 90, 94, 32, 5)));
 }
 
+// A box speeding to the right, three trails behind it: motion as ever.
+float moving_box(P p) {
+  float d = rounded_rect(p, {60, 38}, {108, 86}, 10);
+  d = std::min(d, capsule(p, {30, 48}, {48, 48}, 5));
+  d = std::min(d, capsule(p, {16, 62}, {48, 62}, 5));
+  d = std::min(d, capsule(p, {30, 76}, {48, 76}, 5));
+  return d;
+}
+Rgba motion_full(P p) {
+  return fill(kWhite, moving_box(p));
+}
+// Reduced motion: the same struck through, as sound and vibration are when off.
+Rgba motion_still(P p) {
+  const float slash = capsule(p, {24, 108}, {104, 20}, 6);
+  const float gap = capsule(p, {24, 108}, {104, 20}, 12);
+  return fill(kWhite, std::min(std::max(moving_box(p), -gap), slash));
+}
+
 // A doorway outline wide enough to hold the door's number: an arch on posts over a sill.
 float arch(P p, float inset) {
   const float w = 50 - inset, top = 50 + inset * 0.5f;
@@ -236,6 +254,8 @@ const std::vector<Drawing>& ui_pictures() {
       {names::kVibrateOff, 128, 128, {0, 0, 0, 0}, of_point<vibrate_off>},
       {names::kTextLarge, 128, 128, {0, 0, 0, 0}, of_point<text_large>},
       {names::kTextSmall, 128, 128, {0, 0, 0, 0}, of_point<text_small>},
+      {names::kMotionFull, 128, 128, {0, 0, 0, 0}, of_point<motion_full>},
+      {names::kMotionStill, 128, 128, {0, 0, 0, 0}, of_point<motion_still>},
       {names::kDoorIcon, 128, 128, {0, 0, 0, 0}, of_point<door_icon>},
       {names::kPlayerIcon, 128, 128, {0, 0, 0, 0}, of_point<player_icon>},
       {names::kWhite, 16, 16, {0, 0, 0, 0}, of_point<white>},

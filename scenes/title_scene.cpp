@@ -125,6 +125,9 @@ void build_title_scene(engine::World& world) {
   toggle<LargeTextOnOff>(world, centre, "TextSizeToggle", slot(Slot::TextSize), "LargeTextOnBtn",
                          pictures::kTextLarge, "LargeTextOffBtn", pictures::kTextSmall,
                          &LargeTextOnOff::LargeTextOnOffReSet);
+  toggle<MotionOnOff>(world, centre, "MotionToggle", slot(Slot::Motion), "ReduceMotionOnBtn",
+                      pictures::kMotionStill, "ReduceMotionOffBtn", pictures::kMotionFull,
+                      &MotionOnOff::MotionOnOffReSet);
 
   // The ranking, achievements, share and rate controls under the toggles: on a tall phone they
   // stay with the other controls, clear of the blocks along the bottom.

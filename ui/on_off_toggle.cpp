@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "save/motion_choice.h"
 #include "save/saved_state.h"
 #include "ui/large_text.h"
 
@@ -34,6 +35,10 @@ void store_protected(engine::World& world, bool on) {
 void store_large_text(engine::World& world, bool on) {
   saves(world).set(keys::kLargeText, on ? keys::kSettingOn : keys::kSettingOff);
 }
+
+bool motion_reduced(engine::World& world) {
+  return world.reduced_motion();
+}
 }  // namespace
 
 void OnOffToggle::start() {
@@ -46,11 +51,19 @@ void OnOffToggle::start() {
 
 void OnOffToggle::Load() {
   on_ = def_.stored(world());
-  Apply();
+  if (def_.written_at_start) {
+    Apply();
+  } else {
+    Show();
+  }
 }
 
 void OnOffToggle::Apply() {
   def_.store(world(), on_);
+  Show();
+}
+
+void OnOffToggle::Show() {
   show(OnControl.get(), on_);
   show(OffControl.get(), !on_);
   if (def_.apply != nullptr) def_.apply(world(), on_);
@@ -76,5 +89,12 @@ VibrateOnOff::VibrateOnOff()
 
 LargeTextOnOff::LargeTextOnOff()
     : OnOffToggle(Def{large_text_stored, store_large_text, 0, false, nullptr, apply_large_text}) {}
+
+MotionOnOff::MotionOnOff()
+    : OnOffToggle(Def{motion_reduced, choose_reduced_motion, 0, false, nullptr, nullptr, false}) {}
+
+void MotionOnOff::update(float) {
+  if (reduced() != world().reduced_motion()) Load();
+}
 
 }  // namespace numbox

@@ -1,7 +1,7 @@
 #pragma once
 // An on/off setting with two controls, one shown while it is on and one while it is off; a tap
 // on either flips it. Stored inverted (0 = on) and written back as 0 or 1 when the screen starts.
-// Sound, vibration and large text are settings of this one component.
+// Sound, vibration, large text and reduced motion are settings of this one component.
 #include "engine/behaviour.h"
 #include "engine/handle.h"
 #include "save/saved_keys.h"
@@ -22,13 +22,16 @@ class OnOffToggle : public engine::Behaviour {
     bool needs_open_window = false;  // a tap flips it only while a window or the menu is open
     const char* tap_line = nullptr;  // logged on every tap
     void (*apply)(engine::World&, bool on) = nullptr;  // what the setting does beyond its controls
+    // False: only a tap writes it (absent, it follows something else, as motion the device).
+    bool written_at_start = true;
   };
   explicit OnOffToggle(const Def& def) : needsOpenWindow(def.needs_open_window), def_(def) {}
 
   void start() override;
 
-  void Load();   // the stored setting, then Apply
-  void Apply();  // writes the setting, shows its control, applies it
+  void Load();   // the stored setting, then Apply (or Show, for one written only by a tap)
+  void Apply();  // writes the setting, then Show
+  void Show();   // shows its control, applies it
   void Flip();   // a tap on either control
 
   bool is_on() const { return on_; }
@@ -73,6 +76,17 @@ class LargeTextOnOff : public OnOffToggle {
   ENGINE_KIND(LargeTextOnOff, OnOffToggle);
   void LargeTextOnOffReSet() { Flip(); }
   bool large() const { return is_on(); }
+};
+
+// Reduced motion: the world's reduced_motion(), the device's wish until a tap stores the
+// player's own; until then the control follows that wish as it changes.
+class MotionOnOff : public OnOffToggle {
+ public:
+  MotionOnOff();
+  ENGINE_KIND(MotionOnOff, OnOffToggle);
+  void update(float) override;
+  void MotionOnOffReSet() { Flip(); }
+  bool reduced() const { return is_on(); }
 };
 
 }  // namespace numbox

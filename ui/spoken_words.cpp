@@ -167,6 +167,8 @@ struct IconName {
 constexpr IconName kIconNames[] = {
     {"LargeTextOnBtn", text::kLargeTextOn},
     {"LargeTextOffBtn", text::kLargeTextOff},
+    {"ReduceMotionOnBtn", text::kReduceMotionOn},
+    {"ReduceMotionOffBtn", text::kReduceMotionOff},
 };
 
 }  // namespace

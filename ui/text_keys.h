@@ -103,6 +103,9 @@ inline constexpr const char* kHintNoWay = "ui_hint_no_way";
 // The title's text size toggle, by the state it shows (its spoken name).
 inline constexpr const char* kLargeTextOn = "ui_large_text_on";
 inline constexpr const char* kLargeTextOff = "ui_large_text_off";
+// The title's reduced motion toggle, by the state it shows.
+inline constexpr const char* kReduceMotionOn = "ui_reduce_motion_on";
+inline constexpr const char* kReduceMotionOff = "ui_reduce_motion_off";
 
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
@@ -199,6 +202,8 @@ inline constexpr std::array kAll{
     kHintNoWay,
     kLargeTextOn,
     kLargeTextOff,
+    kReduceMotionOn,
+    kReduceMotionOff,
 };
 
 }  // namespace numbox::text

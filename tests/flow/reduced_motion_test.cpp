@@ -12,6 +12,7 @@
 #include "save/motion_choice.h"
 #include "save/saved_keys.h"
 #include "tests/flow/flow_world.h"
+#include "ui/spoken_words.h"
 #include "ui/window_entrance.h"
 
 namespace flow_tests {
@@ -151,6 +152,56 @@ TEST(ReducedMotion, ChoosingStoresTheSettingAndTakesEffectAtOnce) {
   w.run(0.1);
   EXPECT_FALSE(w.world().reduced_motion()) << "the player's word over the device's";
   EXPECT_EQ(w.prefs().get_int("ReduceMotion", -1), numbox::keys::kSettingOff);
+}
+
+bool shown(TestWorld& w, const char* control) {
+  const engine::GameObject* o = w.world().find_any(control);
+  return o != nullptr && o->active_in_hierarchy();
+}
+
+// The title's fourth toggle: it shows the device's wish, following it, and writes nothing until
+// tapped; a tap stores the player's word, which then holds whatever the device says. Its name
+// is said in the texts' language.
+TEST(ReducedMotion, TheTitlesToggleFollowsTheDeviceUntilTappedThenHoldsThePlayersWord) {
+  const struct {
+    const char* language;
+    const char* off_words;
+    const char* on_words;
+  } cases[] = {{"en", "Reduce motion: off", "Reduce motion: on"},
+               {"ko", "움직임 줄이기: 꺼짐", "움직임 줄이기: 켜짐"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    testing_support::TestWorldOptions o;
+    o.language = c.language;
+    o.first_scene = "OpennigScene";
+    TestWorld w(o);
+    ASSERT_TRUE(run_until_scene(w, "OpennigScene"));
+    w.run(0.5);
+    EXPECT_TRUE(shown(w, "ReduceMotionOffBtn"));
+    EXPECT_FALSE(shown(w, "ReduceMotionOnBtn"));
+    EXPECT_NE(numbox::accessibility_json(w.world()).find(c.off_words), std::string::npos);
+
+    w.device().set_prefers_reduced_motion(true);
+    w.run(0.1);
+    EXPECT_TRUE(shown(w, "ReduceMotionOnBtn")) << "the device's wish, live";
+    EXPECT_NE(numbox::accessibility_json(w.world()).find(c.on_words), std::string::npos);
+    EXPECT_FALSE(w.prefs().has_key("ReduceMotion")) << "nothing written by the screen itself";
+
+    tap(w, "ReduceMotionOnBtn");
+    EXPECT_FALSE(w.world().reduced_motion());
+    EXPECT_TRUE(shown(w, "ReduceMotionOffBtn"));
+    EXPECT_EQ(w.prefs().get_int("ReduceMotion", -1), numbox::keys::kSettingOff);
+    w.device().set_prefers_reduced_motion(false);
+    w.run(0.1);
+    tap(w, "ReduceMotionOffBtn");
+    EXPECT_TRUE(w.world().reduced_motion()) << "the player's word, whatever the device says";
+    EXPECT_EQ(w.prefs().get_int("ReduceMotion", -1), numbox::keys::kSettingOn);
+
+    // The next start reads it back.
+    w.world().load_scene("OpennigScene");
+    w.run(0.5);
+    EXPECT_TRUE(shown(w, "ReduceMotionOnBtn"));
+  }
 }
 
 }  // namespace

@@ -400,9 +400,11 @@ TEST(GeneratedAtlases, EveryPictureTheGameNamesIsDrawnInTheAtlasOfItsScreen) {
   namespace p = numbox::pictures;
   float covered = 0;
   for (const char* name :
-       {p::kPanel, p::kButton, p::kRoundButton, p::kStar, p::kStarEmpty, p::kGem, p::kMenuStroke,
-        p::kCross, p::kPauseIcon, p::kSkipIcon, p::kSoundOn, p::kSoundOff, p::kVibrateOn,
-        p::kVibrateOff, p::kTextLarge, p::kTextSmall, p::kDoorIcon, p::kPlayerIcon, p::kWhite}) {
+       {p::kPanel,     p::kButton,     p::kRoundButton, p::kStar,       p::kStarEmpty,
+        p::kGem,       p::kMenuStroke, p::kCross,       p::kPauseIcon,  p::kSkipIcon,
+        p::kSoundOn,   p::kSoundOff,   p::kVibrateOn,   p::kVibrateOff, p::kTextLarge,
+        p::kTextSmall, p::kMotionFull, p::kMotionStill, p::kDoorIcon,   p::kPlayerIcon,
+        p::kWhite}) {
     SCOPED_TRACE(name);
     const gles::Picture* pic = atlas.find(name);
     ASSERT_NE(pic, nullptr);

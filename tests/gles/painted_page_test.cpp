@@ -47,35 +47,37 @@ std::uint64_t digest(const std::vector<unsigned char>& bytes) {
 TEST(PaintedPage, HoldsThePlacesTheShippedAtlasHad) {
   gles::PictureAtlas atlas;
   gles::place_painted_pictures(atlas);
-  EXPECT_EQ(atlas.width(), 280);
-  EXPECT_EQ(atlas.height(), 1464);
+  EXPECT_EQ(atlas.width(), 416);
+  EXPECT_EQ(atlas.height(), 1056);
   struct Place {
     int x, y, w, h;
     int border[4];
   };
-  // The atlas tool's description of it (with the text size icons since): names, rectangles
-  // and fixed borders.
+  // The atlas tool's description of it (with the text size and motion icons since): names,
+  // rectangles and fixed borders.
   const std::map<std::string, Place> shipped = {
-      {"button", {8, 208, 160, 128, {56, 66, 56, 58}}},
-      {"button_round", {8, 344, 128, 128, {}}},
-      {"cross", {8, 752, 128, 128, {}}},
-      {"focus_ring", {144, 1296, 96, 96, {46, 46, 46, 46}}},
-      {"gem", {144, 480, 128, 128, {}}},
-      {"icon_door", {144, 1160, 128, 128, {}}},
-      {"icon_pause", {8, 616, 128, 128, {}}},
-      {"icon_player", {8, 1296, 128, 128, {}}},
-      {"icon_skip", {144, 616, 128, 128, {}}},
-      {"menu_stroke", {8, 1432, 128, 24, {}}},
+      {"button", {208, 8, 160, 128, {56, 66, 56, 58}}},
+      {"button_round", {8, 208, 128, 128, {}}},
+      {"cross", {8, 480, 128, 128, {}}},
+      {"focus_ring", {280, 888, 96, 96, {46, 46, 46, 46}}},
+      {"gem", {8, 344, 128, 128, {}}},
+      {"icon_door", {8, 888, 128, 128, {}}},
+      {"icon_pause", {144, 344, 128, 128, {}}},
+      {"icon_player", {144, 888, 128, 128, {}}},
+      {"icon_skip", {280, 344, 128, 128, {}}},
+      {"menu_stroke", {8, 1024, 128, 24, {}}},
+      {"motion_full", {144, 752, 128, 128, {}}},
+      {"motion_still", {280, 752, 128, 128, {}}},
       {"panel", {8, 8, 192, 192, {72, 76, 72, 72}}},
-      {"sound_off", {8, 888, 128, 128, {}}},
-      {"sound_on", {144, 752, 128, 128, {}}},
-      {"star", {144, 344, 128, 128, {}}},
-      {"star_empty", {8, 480, 128, 128, {}}},
-      {"text_large", {144, 1024, 128, 128, {}}},
-      {"text_small", {8, 1160, 128, 128, {}}},
-      {"vibrate_off", {8, 1024, 128, 128, {}}},
-      {"vibrate_on", {144, 888, 128, 128, {}}},
-      {"white", {144, 1432, 16, 16, {}}},
+      {"sound_off", {280, 480, 128, 128, {}}},
+      {"sound_on", {144, 480, 128, 128, {}}},
+      {"star", {144, 208, 128, 128, {}}},
+      {"star_empty", {280, 208, 128, 128, {}}},
+      {"text_large", {280, 616, 128, 128, {}}},
+      {"text_small", {8, 752, 128, 128, {}}},
+      {"vibrate_off", {144, 616, 128, 128, {}}},
+      {"vibrate_on", {8, 616, 128, 128, {}}},
+      {"white", {144, 1024, 16, 16, {}}},
   };
   ASSERT_EQ(atlas.pictures().size(), shipped.size());
   for (const auto& [name, place] : shipped) {
@@ -92,7 +94,7 @@ TEST(PaintedPage, HoldsThePlacesTheShippedAtlasHad) {
   }
   // Its pixels, premultiplied: a change to any picture shows here. They are within one level of
   // the shipped file's (a shade's pixel takes the mean of its corner samples, see below).
-  EXPECT_EQ(digest(page_of_parts(atlas).pixels), 0x3aef685dac5244f6ull);
+  EXPECT_EQ(digest(page_of_parts(atlas).pixels), 0xb7de08072f5a414aull);
   gles::PaintedPart part;
   EXPECT_FALSE(gles::paint_part("no such picture", part));
 }
