@@ -60,6 +60,12 @@ EM_JS(void, device_open, (const char* url), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(int, device_reduces_motion, (), {
+  return Module.numboxReduceMotion ? 1 : 0;
+});
+// clang-format on
+
 }  // namespace
 
 BrowserDevice::BrowserDevice(WebAudio& audio, platform::Log& log)
@@ -87,6 +93,10 @@ void BrowserDevice::quit() {
 
 void BrowserDevice::open_url(const std::string& url) {
   device_open(url.c_str());
+}
+
+bool BrowserDevice::prefers_reduced_motion() const {
+  return device_reduces_motion() != 0;
 }
 
 }  // namespace web

@@ -21,6 +21,8 @@ class BrowserDevice : public platform::Device {
   void quit() override;
   bool can_quit() const override { return false; }
   void open_url(const std::string& url) override;
+  // The page's prefers-reduced-motion, as its listener keeps it.
+  bool prefers_reduced_motion() const override;
 
  private:
   WebAudio& audio_;

@@ -190,6 +190,15 @@
     },
   };
 
+  // The device's wish for less motion, kept where the game reads it each frame; a change wakes a
+  // game at rest, so its screen follows at once.
+  const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  Module.numboxReduceMotion = lessMotion.matches;
+  lessMotion.addEventListener('change', (e) => {
+    Module.numboxReduceMotion = e.matches;
+    if (Module._numbox_wake) Module._numbox_wake();
+  });
+
   window.addEventListener('error', (e) => Module.numboxErrorLines.push(String(e.message)));
   window.addEventListener('unhandledrejection', (e) => Module.numboxErrorLines.push(String(e.reason)));
 
