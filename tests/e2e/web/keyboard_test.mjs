@@ -1,7 +1,8 @@
 // The web build played by the keyboard alone and read through the page's accessibility tree:
-// from the opening to a cleared stage 2, through the shop and back, with Tab, Enter and the
-// arrows only; on the title, a stage and the clear window every control is a named button, the
-// board a grid in words and the live region says each step and the clear.
+// from the opening to a cleared stage 2 (its side menu opened and folded on the way), through the
+// shop (down its skins, scrolled to each) and back, with Tab, Enter, Escape and the arrows only; on
+// the title, a stage and the clear window every control is a named button, the board a grid in
+// words and the live region says each step and the clear.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -107,12 +108,38 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     await page.keyboard.press('Enter');
     await waitFor(page, 's.currentStage === 2 && s.GameStep === 0 && s.LimtMoveCount > 0');
     await settled(page);
+
+    // The side menu by keys: opened on its button, it keeps the focus among its items (the
+    // arrows move it, not the player), and Escape folds it with the focus back on the button.
+    for (let i = 0; i < 6 && s.focus !== 'MenuBtn'; ++i) {
+      await page.keyboard.press('Tab');
+      await waitFor(page, 's.focus !== a', s.focus);
+      s = await state(page);
+    }
+    assert.equal(s.focus, 'MenuBtn');
+    await page.keyboard.press('Enter');
+    await waitFor(page, "s.WindowOn && s.controls.includes('MenuHomeBtn')");
+    const inMenu = new Set();
+    for (const key of ['Tab', 'Tab', 'ArrowDown', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab', 'Tab']) {
+      await page.keyboard.press(key);
+      await waitFor(page, 's.focus !== a', s.focus);
+      s = await state(page);
+      inMenu.add(s.focus);
+    }
+    assert.ok([...inMenu].every((name) => name.startsWith('Menu') || /^(Sound|Vibrate)/.test(name)),
+      JSON.stringify([...inMenu]));
+    assert.ok(inMenu.has('MenuRetryBtn') && inMenu.has('MenuHomeBtn'), JSON.stringify([...inMenu]));
+    assert.equal(s.currentMoveCount, 0);
+    await page.keyboard.press('Escape');
+    await waitFor(page, "!s.WindowOn && s.focus === 'MenuBtn'");
+    await settled(page);
+
     await play(page, walkOf(2));
     s = await state(page);
     assert.equal(s.prefs.Stage, 2);
 
-    // Through the shop and back by keys: Tab along the window to Shop, then the shop's last
-    // button, Play.
+    // Through the shop and back by keys: Tab along the window to Shop, then down the shop to
+    // its last button, Play.
     for (let i = 0; i < 6 && s.focus !== 'ShopBtn'; ++i) {
       await page.keyboard.press('Tab');
       await waitFor(page, 's.focus !== a', s.focus);
@@ -122,7 +149,33 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     await page.keyboard.press('Enter');
     await waitFor(page, "s.scene === 'ShopScene'");
     await settled(page);
-    await page.keyboard.press('Shift+Tab');
+
+    // Tab down the skins: each one reached is scrolled into sight, its page button above the
+    // shop's own buttons at the foot, though the list runs on past them; the first skin's
+    // button is scrolled up off the list by the last.
+    const pageButton = (name) => page.evaluate((n) => {
+      const b = Array.from(document.querySelectorAll('#controls button'))
+        .find((e) => e.dataset.name === n);
+      const r = b && b.getBoundingClientRect();
+      return r ? { top: r.top, bottom: r.bottom } : null;
+    }, name);
+    const focusName = () => page.evaluate(() => document.activeElement.dataset.name || '');
+    const foot = (await pageButton('GoPlayBtn')).top;
+    const skins = (await state(page)).shop.length;
+    const firstAt = (await pageButton('ShopItem0')).top;
+    for (let i = 0; i < skins; ++i) {
+      const before = await focusName();
+      await page.keyboard.press('Tab');
+      await page.waitForFunction((b) => (document.activeElement.dataset.name || '') !== b,
+        before, patience);
+      const name = await focusName();
+      const at = await pageButton(name);
+      assert.ok(at.bottom <= foot && at.top >= 0, name + ' at ' + JSON.stringify(at));
+    }
+    assert.ok((await pageButton('ShopItem0')).top < firstAt, 'the list scrolled');
+    await page.keyboard.press('Tab');
+    await waitFor(page, "s.focus === 'HomeBtn'");
+    await page.keyboard.press('Tab');
     await waitFor(page, "s.focus === 'GoPlayBtn'");
     await page.keyboard.press('Enter');
     await waitFor(page, "s.scene === 'ProtoType' && s.currentStage === 3");
