@@ -31,7 +31,9 @@ namespace {
 
 constexpr engine::Color kLocked{0.86f, 0.84f, 0.81f, 1};
 constexpr engine::Color kInk{0.165f, 0.165f, 0.165f, 1};
-constexpr engine::Vec2 kViewSize{1000, 1380};
+// Between the title and the Back button, clear of both on the shortest (landscape) screen.
+constexpr engine::Vec2 kViewSize{1000, 1340};
+constexpr float kViewY = -20;
 constexpr engine::Vec2 kCell{240, 250};
 // Locked stages shown past the next one, so the grid says there is more to come.
 constexpr int kLockedShown = 8;
@@ -116,7 +118,7 @@ void build_stage_select_scene(engine::World& world) {
   localize(ui::label(world, &top, "StagesTitle", "", 96, {0, 0}, {700, 0}), text::kStages)
       .set_bold(true);
 
-  engine::GameObject& list = ui::node(world, &root, "StageList", {0, -40});
+  engine::GameObject& list = ui::node(world, &root, "StageList", {0, kViewY});
   auto& select = list.add<StageSelect>();
   auto& view = list.add<engine::ScrollView>();
   view.set_size(kViewSize);

@@ -1,8 +1,9 @@
 // The keyboard's focus ring as a player sees it, through the real renderer: on the title, the
-// pause window and the shop, reached by keys alone, in both languages at a phone's size and a
-// desktop window's, and the title's question before quitting. Its ink stands out round the focused
-// button against what lies beside it; with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the pictures are
-// written too.
+// open side menu, the pause window, the shop (on its last skin, scrolled to) and the stage
+// select (rows up from the stage reached), reached by keys alone, in both languages at a phone's
+// size and a desktop window's, and the title's question before quitting. Its ink stands out round
+// the focused button against what lies beside it; with NUMBOX_WINDOW_SHOTS_SHOTS=/some/dir the
+// pictures are written too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,10 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/focus.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
+#include "save/saved_keys.h"
+#include "shop/shop_item_script.h"
 #include "tests/support/test_world.h"
 #include "ui/keyboard_focus.h"
 
@@ -105,6 +109,20 @@ TEST(FocusRing, StandsOutRoundTheFocusedButtonOnEveryScreen) {
       w.run(1.0, 30);
       press(w, K::Enter);
       w.run(1.0, 30);
+      // The side menu opened on its button, the focus on an item of it.
+      for (int i = 0; i < 4 && focus() != "MenuBtn"; ++i) press(w, K::Tab);
+      ASSERT_EQ(focus(), "MenuBtn");
+      press(w, K::Enter);
+      w.run(1.0, 30);  // the items out at their places
+      press(w, K::Down);
+      ASSERT_TRUE(focus().starts_with("Sound"));
+      look("menu_round");
+      press(w, K::Right);
+      ASSERT_EQ(focus(), "MenuRetryBtn");
+      look("menu");
+      w.input().back();  // folds it
+      ASSERT_TRUE(run_until(w, [&] { return focus() == "MenuBtn"; }));
+      w.run(1.0, 30);
       w.input().back();  // Escape: the pause window, which gives Resume the focus
       ASSERT_TRUE(run_until(w, [&] { return focus() == "CloseBtn"; }));
       look("pause");
@@ -114,9 +132,28 @@ TEST(FocusRing, StandsOutRoundTheFocusedButtonOnEveryScreen) {
       press(w, K::Enter);
       ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "ShopScene"; }));
       w.run(1.0, 30);
-      press(w, K::Tab);
+      // Down the skins to the last, which a phone's list has scrolled to.
+      const auto& list = *w.world().find_any("ShopList")->get<engine::ScrollView>();
+      const std::size_t skins = w.world().find_all<numbox::ShopItemScript>().size();
+      for (std::size_t i = 0; i < skins; ++i) press(w, K::Tab);
       ASSERT_FALSE(focus().empty());
+      EXPECT_EQ(list.offset() > 0, size.y > size.x);
       look("shop");
+
+      // The stage select of a player at stage 40, three rows up from there by the arrows.
+      w.saved().set(numbox::keys::kCurStage, 40);
+      ASSERT_TRUE(w.tap("HomeBtn"));
+      w.play_finger();
+      ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "OpennigScene"; }));
+      w.run(1.0, 30);
+      ASSERT_TRUE(w.tap("StagesBtn"));
+      w.play_finger();
+      ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "StageSelect"; }));
+      w.run(1.0, 30);
+      ASSERT_EQ(focus(), "StageItem40");
+      for (int i = 0; i < 3; ++i) press(w, K::Up);
+      ASSERT_EQ(focus(), "StageItem28");
+      look("stages");
     }
   }
 }
