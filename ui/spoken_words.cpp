@@ -169,6 +169,11 @@ constexpr IconName kIconNames[] = {
     {"LargeTextOffBtn", text::kLargeTextOff},
     {"ReduceMotionOnBtn", text::kReduceMotionOn},
     {"ReduceMotionOffBtn", text::kReduceMotionOff},
+    {"SoundOnBtn", text::kSoundOn},
+    {"SoundOffBtn", text::kSoundOff},
+    {"VibrateOnBtn", text::kVibrateOn},
+    {"VibrateOffBtn", text::kVibrateOff},
+    {"MenuBtn", text::kMenu},
 };
 
 }  // namespace

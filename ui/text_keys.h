@@ -106,6 +106,13 @@ inline constexpr const char* kLargeTextOff = "ui_large_text_off";
 // The title's reduced motion toggle, by the state it shows.
 inline constexpr const char* kReduceMotionOn = "ui_reduce_motion_on";
 inline constexpr const char* kReduceMotionOff = "ui_reduce_motion_off";
+// The sound and vibration toggles (the title's and the side menu's) and the side menu's button,
+// as a screen reader names them.
+inline constexpr const char* kSoundOn = "ui_sound_on";
+inline constexpr const char* kSoundOff = "ui_sound_off";
+inline constexpr const char* kVibrateOn = "ui_vibrate_on";
+inline constexpr const char* kVibrateOff = "ui_vibrate_off";
+inline constexpr const char* kMenu = "ui_menu";
 
 // The shop.
 inline constexpr const char* kBuy = "ui_buy";  // the play button shares the title's kPlay
@@ -204,6 +211,11 @@ inline constexpr std::array kAll{
     kLargeTextOff,
     kReduceMotionOn,
     kReduceMotionOff,
+    kSoundOn,
+    kSoundOff,
+    kVibrateOn,
+    kVibrateOff,
+    kMenu,
 };
 
 }  // namespace numbox::text

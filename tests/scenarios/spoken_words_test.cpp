@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "tests/scenarios/play.h"
@@ -63,6 +64,71 @@ TEST(SpokenWords, KoreanTextsAndAFailureSaid) {
     const std::string text = c["words"];
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << text;
+  }
+}
+
+// Every control a screen reader meets is named by our texts in the language shown, not by its
+// object's name: on the title, a stage (its side menu folded and open), the clear window and the
+// shop.
+TEST(SpokenWords, EveryControlIsNamedByTheTexts) {
+  for (const char* language : {"en", "ko"}) {
+    SCOPED_TRACE(language);
+    std::vector<std::string> unnamed;
+    const auto check = [&](TestWorld& w, const char* screen) {
+      const nlohmann::json words = nlohmann::json::parse(numbox::accessibility_json(w.world()));
+      EXPECT_FALSE(words["controls"].empty()) << screen;
+      for (const auto& c : words["controls"]) {
+        // An object's name said for want of a text shows as Latin capitals among Korean words,
+        // and as two words run together in English ("SoundOn").
+        const std::string text = c["words"];
+        const bool latin = text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;
+        bool run_together = false;
+        for (std::size_t i = 1; i < text.size(); ++i) {
+          run_together |= std::islower(static_cast<unsigned char>(text[i - 1])) &&
+                          std::isupper(static_cast<unsigned char>(text[i]));
+        }
+        // The menu button is the menu's, not its items' words.
+        const bool menu =
+            c["name"] == "MenuBtn" && text != (std::string(language) == "ko" ? "메뉴" : "Menu");
+        if (text.empty() || run_together || menu || (std::string(language) == "ko" && latin)) {
+          unnamed.push_back(std::string(screen) + ": " + c["name"].get<std::string>() + " = " +
+                            text);
+        }
+      }
+    };
+    testing_support::TestWorldOptions title;
+    title.first_scene = "OpennigScene";
+    title.language = language;
+    TestWorld t(title);
+    ASSERT_TRUE(run_until(t, [&] { return t.world().scene_name() == "OpennigScene"; }));
+    t.run(1);
+    check(t, "title");
+
+    ScratchDir dir;
+    testing_support::TestWorldOptions stage = known_stages(dir);
+    stage.language = language;
+    TestWorld w(stage);
+    ASSERT_TRUE(tutorial_closed(w));
+    check(w, "stage");
+    w.input().key(engine::Key::Tab);
+    w.run(0.1);
+    w.input().key(engine::Key::Enter);
+    w.run(1);
+    check(w, "menu");
+    w.input().back();
+    w.run(1);
+    swipes(w, kPerfectStage1);
+    w.run(2);
+    check(w, "clear");
+
+    testing_support::TestWorldOptions shop;
+    shop.first_scene = "ShopScene";
+    shop.language = language;
+    TestWorld s(shop);
+    ASSERT_TRUE(run_until(s, [&] { return s.world().scene_name() == "ShopScene"; }));
+    s.run(1);
+    check(s, "shop");
+    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
   }
 }
 

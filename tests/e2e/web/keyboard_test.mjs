@@ -70,7 +70,7 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     let s = await state(page);
     assert.equal(t.buttons.length, s.controls.length, JSON.stringify(t.buttons));
     assert.ok(t.buttons.every((b) => b.trim().length > 0), JSON.stringify(t.buttons));
-    for (const word of ['Play', 'Shop', 'Ranking', 'Achievements', 'Share']) {
+    for (const word of ['Play', 'Shop', 'Sound: on', 'Ranking', 'Achievements', 'Share']) {
       assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
     }
     assert.ok(t.images.some((n) => n.includes('numbox')), 'the canvas is named');
@@ -89,6 +89,10 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     assert.ok(t.cells.some((c) => /^door -?\d+$/.test(c)), JSON.stringify(t.cells));
     s = await state(page);
     assert.equal(t.buttons.length, s.controls.length);
+    assert.ok(t.buttons.every((b) => b.trim().length > 0), JSON.stringify(t.buttons));
+    for (const word of ['Menu', 'Pause']) {
+      assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
+    }
 
     await play(page, walkOf(1), async () => {
       await page.waitForFunction(() => /move 1 of \d+/.test(
@@ -103,6 +107,7 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     for (const word of ['Next stage', 'Retry', 'Shop', 'Home']) {
       assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
     }
+    assert.ok(t.buttons.every((b) => b.trim().length > 0), JSON.stringify(t.buttons));
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Next stage');
 
     await page.keyboard.press('Enter');
