@@ -366,6 +366,8 @@ void Focus::place_ring() {
   if (ring_ == nullptr) return;
   GameObject& ring = ring_->object();
   Button* b = ring_shown() ? focused() : nullptr;
+  // Not round one scrolled out of sight by hand: the ring would stand over what lies there.
+  if (b != nullptr && !b->reachable()) b = nullptr;
   if (b == nullptr || ring_picture.empty()) {
     if (ring.active_self()) ring.set_active(false);
     return;

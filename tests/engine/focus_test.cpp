@@ -230,8 +230,8 @@ TEST_F(Focus, AMenuKeepsTheFocusWhileOpenAndGivesItBackToItsButton) {
 // A scroll view's buttons follow one another where the view stands, those scrolled out of sight
 // too (not the screen's buttons that lie over where they are); the view scrolls the one the focus
 // moves to into sight, ring and all, and leaves a view scrolled by hand alone until the focus
-// moves on. A sheet over the view keeps those out of sight out of reach, and a button's own
-// cover stands for it.
+// moves on (the ring hidden while its button is out of sight). A sheet over the view keeps those
+// out of sight out of reach, and a button's own cover stands for it.
 TEST_F(Focus, AScrollViewBringsTheFocusedIntoSight) {
   button("Top", {0, 600});
   button("Bottom", {0, -400});
@@ -248,11 +248,18 @@ TEST_F(Focus, AScrollViewBringsTheFocusedIntoSight) {
   EXPECT_EQ(walk(Key::Up, 2), (Names{"Item3", "Item2"}));
   EXPECT_EQ(view.offset(), 150 * 4 - 175 + 50 + 14 - 250);  // both in sight already
 
-  host.input().wheel(5, {540, 960});  // back to the top by hand
+  ASSERT_TRUE(ring()->object().active_in_hierarchy());
+  host.input().wheel(-5, {540, 960});  // to the foot by hand, Item2 out of sight above
+  run(0.05);
+  EXPECT_EQ(view.offset(), 400);
+  run(0.05);
+  EXPECT_EQ(view.offset(), 400);
+  EXPECT_EQ(focused(), "Item2");
+  EXPECT_FALSE(ring()->object().active_in_hierarchy());  // not round it out of sight
+  host.input().wheel(5, {540, 960});                     // and back to the top
   run(0.05);
   EXPECT_EQ(view.offset(), 0);
-  run(0.05);
-  EXPECT_EQ(view.offset(), 0);
+  EXPECT_TRUE(ring()->object().active_in_hierarchy());
   EXPECT_EQ(walk(Key::BackTab, 3), (Names{"Item1", "Item0", "Top"}));
   EXPECT_EQ(walk(Key::BackTab, 2), (Names{"Bottom", "Item5"}));
   EXPECT_TRUE(in_sight(named("Item5"), view));
