@@ -178,9 +178,18 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
       assert.ok(at.bottom <= foot && at.top >= 0, name + ' at ' + JSON.stringify(at));
     }
     assert.ok((await pageButton('ShopItem0')).top < firstAt, 'the list scrolled');
-    await page.keyboard.press('Tab');
-    await waitFor(page, "s.focus === 'HomeBtn'");
-    await page.keyboard.press('Tab');
+    // A screen reader's press of a skin scrolled away up (the first locked one) brings it back
+    // into sight, the focus on it; from there, back past the first skin to the shop's Play.
+    assert.ok((await pageButton('DeemBtn')).top < firstAt - 10, 'scrolled away');
+    await page.evaluate(() => document.querySelector('#controls button[data-name="DeemBtn"]').click());
+    await page.waitForFunction(() => document.activeElement.dataset.name === 'DeemBtn', null, patience);
+    const pressed = await pageButton('DeemBtn');
+    // (its ring in sight too: a little higher than the first row sits at the start)
+    assert.ok(pressed.bottom <= foot && pressed.top > firstAt - 10,
+      'DeemBtn at ' + JSON.stringify(pressed));
+    await page.keyboard.press('Shift+Tab');
+    await waitFor(page, "s.focus === 'ShopItem0'");
+    await page.keyboard.press('Shift+Tab');
     await waitFor(page, "s.focus === 'GoPlayBtn'");
     await page.keyboard.press('Enter');
     await waitFor(page, "s.scene === 'ProtoType' && s.currentStage === 3");
