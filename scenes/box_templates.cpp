@@ -21,6 +21,7 @@
 #include "ui/captioned_button.h"
 #include "ui/localization_ui_label.h"
 #include "ui/text_keys.h"
+#include "ui/text_room.h"
 #include "ui/ui_factory.h"
 #include "ui/win_closed.h"
 
@@ -147,16 +148,24 @@ void register_ui_templates(engine::World& world) {
     // in view above it (the stage screen's layout keeps the board clear of it).
     engine::GameObject& root = ui::window(w, nullptr, "Panel_Tutorial", ui::Dimmed::No);
     // As wide as the bottom bar's controls it stands over, so none peeks out at its side.
-    ui::picture(w, &root, "Panel", pictures::kPanel, {960, 640}, {0, 0});
+    engine::Sprite& panel = ui::picture(w, &root, "Panel", pictures::kPanel, {960, 640}, {0, 0});
     root.add<engine::UiAnchor>(engine::Vec2{0.5f, 0}, engine::Vec2{0, kTutorialFoot + 320});
     engine::Label& title = ui::label(w, &root, "TutoTitle", "", 84, {0, 220}, {900, 0});
     localize(title, text::kTutorialTitle).set_bold(true);
-    localize(ui::label(w, &root, "TutoText", "", 56, {0, 20}, {900, 280}), text::kTutorialText);
+    engine::Label& words = ui::label(w, &root, "TutoText", "", 56, {0, 20}, {900, 280});
+    localize(words, text::kTutorialText);
     engine::Button& close =
         ui::captioned_button(w, &root, "TutoCloseBtn", pictures::kButton, {420, 150}, {0, -205},
                              text::kOk, settings(w).palette.ColorDoor);
     close.bind(close.object().add<WinClosed>(), &WinClosed::CloseWin);
     close.focus_on_arrival = true;
+    // Larger text opens the panel upwards from its foot.
+    auto& column = root.add<ui::TextColumn>();
+    column.panel = &panel;
+    column.keep_foot = true;
+    for (engine::GameObject* part : {&title.object(), &words.object(), &close.object()}) {
+      column.add(*part);
+    }
     ui::stack(root, 100);
     return root;
   });

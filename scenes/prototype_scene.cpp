@@ -92,9 +92,8 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   gm.Hud.MoveCounter = &ui::label(world, &bottom, "MoveCounter", "", 120, {0, 0}, {600, 0});
   gm.Hud.MoveCounter->set_bold(true);
   // The idea a stage introduces, in a line over the counter that leaves the board in view.
-  ui::label(world, &bottom, "LessonCaption", "", 40, {0, 145}, {900, 0})
-      .object()
-      .add<LessonCaption>();
+  engine::Label& lesson = ui::label(world, &bottom, "LessonCaption", "", 40, {0, 145}, {900, 0});
+  lesson.object().add<LessonCaption>().counter = gm.Hud.MoveCounter;
 
   engine::GameObject& skip_anchor = ui::anchored(world, &root, "SkipAnchor", {1, 0}, {-165, 220});
   engine::Button& skip = ui::icon_button(world, &skip_anchor, "AdSkipBtn", 170, p.ColorMinus,
@@ -104,11 +103,14 @@ void hud(engine::World& world, GameManager& gm, engine::GameObject& root,
   gm.Hud.AdSkipBtn = &skip.object();
 
   // The hint under the gems, its price on it; its words for a refusal over the counter.
-  engine::GameObject& hint_anchor = ui::anchored(world, &root, "HintAnchor", {1, 1}, {-170, -290});
+  // Larger text widens it leftwards, its right end where it stood.
+  const float hint_width = 200 * world.text_scale();
+  engine::GameObject& hint_anchor =
+      ui::anchored(world, &root, "HintAnchor", {1, 1}, {-70 - hint_width * 0.5f, -290});
   auto& hint = hint_anchor.add<HintController>();
   hint.Price = settings(world).HintPrice;
   engine::Button& hint_button = ui::button(world, &hint_anchor, "HintBtn", pictures::kButton,
-                                           {200, 150}, {0, 0}, " ", p.ColorStar);
+                                           {hint_width, 150}, {0, 0}, " ", p.ColorStar);
   hint_button.bind(hint, &HintController::ShowHint);
   if (engine::GameObject* caption = hint_button.object().find_child("Caption")) {
     hint.Caption = caption->get<engine::Label>();
@@ -186,8 +188,12 @@ void build_prototype_scene(engine::World& world) {
   hud(world, gm, root, sv);
   ui::stack(root, 0);
   auto& wide = root.add<WideLayout>();
-  wide.counter = gm.Hud.MoveCounter->object().parent()->get<engine::UiAnchor>();
+  engine::GameObject& bar = *gm.Hud.MoveCounter->object().parent();
+  wide.counter = bar.get<engine::UiAnchor>();
   wide.board = holder.get_in_children<BoardCameraFit>();
+  if (engine::GameObject* lesson = bar.find_child("LessonCaption")) {
+    wide.lesson = lesson->get<engine::Label>();
+  }
   gm.TutoWinPos = &ui::node(world, &root, "TutoWinPos");
   engine::GameObject& win = build_result_window(world, gm, root);
   // The failure window's video skip is the same stage skip as the HUD's.

@@ -38,10 +38,13 @@ engine::GameObject& build_mark(engine::World& world, engine::GameObject& parent,
     engine::Label& n = ui::label(world, &face.object(), "Number", b.number, 96, {0, 6}, {180, 120});
     n.set_bold(true);
     n.set_color(b.ink);
+    n.follows_text_scale = false;
   }
   engine::Label& word = ui::label(world, &mark, "MarkWord", "numbox", 200, {0, -110}, {760, 240});
   word.set_bold(true);
   word.set_color(ui::kInk);
+  // The mark is a picture of the game's name, already large: the text size leaves it.
+  word.follows_text_scale = false;
   return mark;
 }
 

@@ -101,6 +101,7 @@ void build_title_scene(engine::World& world) {
 
   const engine::Vec2 middle{0.5f, 0.5f};
   engine::GameObject& centre = ui::node(world, &root, "Controls", {0, -100}, &middle);
+  title.Controls = &centre;
   ui::captioned_button(world, &centre, "PlayBtn", pictures::kButton, {520, 200}, {0, 0},
                        text::kPlay, p.ColorDoor)
       .bind(title, &TitleScreen::PlayGame);

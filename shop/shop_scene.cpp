@@ -1,5 +1,7 @@
 #include "shop/shop_scene.h"
 
+#include <algorithm>
+
 #include "base/pictures.h"
 #include "core/game_settings.h"
 #include "engine/camera.h"
@@ -71,13 +73,16 @@ engine::GameObject& shop_item(engine::World& w) {
   engine::Button& deem =
       ui::button(w, &root, "DeemBtn", pictures::kPanel, kEntry, {0, 0}, {}, {1, 1, 1, 0});
   ui::picture(w, &deem.object(), "Lock", pictures::kLock, {84, 84}, {170, 215}, ui::kInk);
-  ui::picture(w, &deem.object(), "Band", pictures::kButton, {420, 86}, {0, -80}, kBand);
+  // The band and its words widen with larger text, up to the entry's edges.
+  const float band = std::min(kEntry.x - 16, 420 * w.text_scale());
+  ui::picture(w, &deem.object(), "Band", pictures::kButton, {band, 86 * w.text_scale()}, {0, -80},
+              kBand);
   item.DeemBtn = &deem.object();
   deem.object().set_active(false);
 
   // Over the cover, so the stage a locked skin waits for reads in white on its band.
   item.m_lblName = &ui::label(w, &root, "m_lblName", "", 52, {0, -2}, {420, 0});
-  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 50, {0, -80}, {420, 0});
+  item.m_lblOpenLv = &ui::label(w, &root, "m_lblOpenLv", "", 50, {0, -80}, {band, 0});
   item.m_lblOpenLv->set_bold(true);
   item.m_lblOpenLv->set_color(kWhite);
   item.m_lblState = &ui::label(w, &root, "m_lblState", "", 52, {0, -80}, {420, 0});
@@ -129,15 +134,17 @@ void build_shop_scene(engine::World& world) {
   controller.TotalItemNum = s.TotalItemNum;
 
   engine::GameObject& bottom = ui::anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 170});
+  // Larger text widens Home into the room on the right of Play, Play keeping its size.
+  const float home_wider = world.text_scale() > 1 ? 60 : 0;
   engine::GameObject& managers = world.create("ShopManager");
   auto& manager = managers.add<ShopManager>();
   manager.m_fDuration = s.ShopFadeDuration;
   engine::Button& play =
-      ui::captioned_button(world, &bottom, "GoPlayBtn", pictures::kButton, {520, 170}, {150, 0},
-                           text::kPlay, s.palette.ColorDoor);
+      ui::captioned_button(world, &bottom, "GoPlayBtn", pictures::kButton, {520, 170},
+                           {150 + home_wider, 0}, text::kPlay, s.palette.ColorDoor);
   play.bind(manager, &ShopManager::GoPlayScene);
-  ui::captioned_button(world, &bottom, "HomeBtn", pictures::kButton, {340, 170}, {-320, 0},
-                       text::kHome, s.palette.ColorMinus)
+  ui::captioned_button(world, &bottom, "HomeBtn", pictures::kButton, {340 + home_wider, 170},
+                       {-320 + home_wider * 0.5f, 0}, text::kHome, s.palette.ColorMinus)
       .bind(manager, &ShopManager::GoHome);
   ui::stack(root, 0);
 

@@ -46,6 +46,15 @@ std::string_view lesson_caption_key(int stage, int record) {
 }
 
 void LessonCaption::update(float /*dt*/) {
+  if (auto* label = object().get<engine::Label>(); label != nullptr && counter != nullptr) {
+    const float lift = (label->growth() + counter->growth()) * 0.5f;
+    if (lift != lifted_) {
+      engine::Vec3 at = object().local_position();
+      at.y += lift - lifted_;
+      object().set_local_position(at);
+      lifted_ = lift;
+    }
+  }
   if (decided_) return;
   const GameManager* gm = GameManager::instance(world());
   if (gm == nullptr || !gm->setup_done()) return;

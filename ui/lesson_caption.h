@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
+#include "engine/handle.h"
 
 namespace engine {
 class Label;
@@ -22,8 +23,12 @@ class LessonCaption : public engine::Behaviour {
   ENGINE_KIND(LessonCaption, engine::Behaviour);
   void update(float dt) override;
 
+  // The counter under it: larger text lifts the line clear of both grown boxes.
+  engine::Ref<engine::Label> counter;
+
  private:
   bool decided_ = false;
+  float lifted_ = 0;
 };
 
 }  // namespace numbox

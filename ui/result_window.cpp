@@ -130,8 +130,9 @@ engine::GameObject& build_result_window(engine::World& world, GameManager& gm,
   engine::GameObject& reward = ui::node(world, &win, "PlayRewardSet");
   ui::picture(world, &reward, "RewardGem", pictures::kGem, {72, 72}, {-170, 0});
   // Read on from the gem at one gap in either language, however long the words.
+  // Its box reaches to the panel's margin, so larger text has room to the right.
   m.RewardGiftGemNumlbl =
-      &ui::label(world, &reward, "RewardGiftGemNumlbl", "", 56, {80, 0}, {380, 0});
+      &ui::label(world, &reward, "RewardGiftGemNumlbl", "", 56, {150, 0}, {520, 0});
   m.RewardGiftGemNumlbl->set_align(engine::TextAlign::Left);
   m.PlayRewardSet = &reward;
   // The stage of the day pays no gems: its row shares the day's result instead.

@@ -25,6 +25,8 @@ constexpr engine::Vec2 kIcon{104, 104};
 // Wide enough that the captions of both languages keep clear of the pills' rounded ends.
 constexpr engine::Vec2 kPill{290, 150};
 constexpr engine::Vec2 kWidePill{400, 150};  // the second column's longer captions
+// With larger text the second column takes what room the narrowest phone leaves at its right.
+constexpr float kWidePillRoom = 416;
 // Three columns under the menu button: the two toggles, then retry, shop and home, then the
 // screen's own entries; three rows, so the open menu ends above the board's room on a phone.
 constexpr float kToggles = 40, kColumn = 285, kWideColumn = 655;
@@ -80,7 +82,9 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
   // where the rows do, leaving the board in view. It takes no taps: a stray one would fold the
   // menu and free the board under an open tutorial.
   const float panel_left = kToggles - kRound.x * 0.5f - kPanelMargin;
-  const float panel_right = kWideColumn + kWidePill.x * 0.5f + kPanelMargin;
+  const engine::Vec2 wide_pill{world.text_scale() > 1 ? kWidePillRoom : kWidePill.x, kWidePill.y};
+  const float wide_column = kWideColumn + (wide_pill.x - kWidePill.x) * 0.5f;
+  const float panel_right = wide_column + wide_pill.x * 0.5f + kPanelMargin;
   // Its top under the menu button's middle: the stars beside the button are wholly hidden or
   // wholly seen, never their tips peeking over it.
   const float panel_top = -kRound.y * 0.3f;
@@ -161,10 +165,10 @@ engine::GameObject& build_side_menu(engine::World& world, GameManager& gm,
     MenuEntry& e = extras[i];
     const std::string n = std::to_string(i + 1);
     engine::GameObject& at = anchor(world, menu, ("PosExtra" + n).c_str(),
-                                    {kWideColumn, kRow0 - kRowStep * static_cast<float>(i)});
+                                    {wide_column, kRow0 - kRowStep * static_cast<float>(i)});
     engine::Sprite& item = folded(world, menu, ("ItemExtra" + n).c_str(), pictures::kButton,
-                                  kWidePill, rest, p.ColorDoor);
-    ui::captioned_button(world, &item.object(), e.name, {}, kWidePill, {0, 0}, e.text_key,
+                                  wide_pill, rest, p.ColorDoor);
+    ui::captioned_button(world, &item.object(), e.name, {}, wide_pill, {0, 0}, e.text_key,
                          kTransparent)
         .on_click = std::move(e.action);
     c.Extras.push_back({&item, &at});

@@ -97,6 +97,17 @@ engine::Button& button(engine::World& world, engine::GameObject* parent, std::st
   return b;
 }
 
+void resize_button(engine::GameObject& button, engine::Vec2 size) {
+  if (auto* face = button.get<engine::Sprite>()) face->set_size(size);
+  if (auto* press = button.get<engine::Button>()) press->set_size(size);
+  if (engine::GameObject* caption = button.find_child("Caption")) {
+    if (auto* l = caption->get<engine::Label>()) {
+      l->set_size(caption_box(size));
+      l->set_font_size(size.y * 0.42f);
+    }
+  }
+}
+
 int stack(engine::GameObject& root, int base) {
   for (const auto& b : root.behaviours()) {
     if (auto* w = engine::kind_cast<engine::Widget>(b.get())) w->set_depth(base);

@@ -63,6 +63,9 @@ engine::Button& button(engine::World& world, engine::GameObject* parent, std::st
                        std::string picture, engine::Vec2 size, engine::Vec2 offset,
                        std::string caption = {}, engine::Color tint = {1, 1, 1, 1});
 
+// A button made by button() at another size: its face, its press area and its caption's box.
+void resize_button(engine::GameObject& button, engine::Vec2 size);
+
 // Gives every widget under `root` a draw depth from `base` upwards in the order the tree was
 // built (parents before children), so a screen draws as it was written. Returns the next depth.
 int stack(engine::GameObject& root, int base);

@@ -5,6 +5,7 @@
 #include "core/board_camera_fit.h"
 #include "core/game_manager.h"
 #include "engine/game_object.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
 #include "engine/world.h"
@@ -60,6 +61,10 @@ void WideLayout::apply() {
   const MenuSetController* menu = MenuSetController::instance(w);
   if (menu != nullptr && menu->MenuOn && shown_rect(menu->DisSet, low, high)) {
     top = std::max(top, half - low.y + kGap - in.top * k);
+  }
+  if (!wide && lesson != nullptr && !lesson->text().empty() &&
+      shown_rect(&lesson->object(), low, high)) {
+    bottom = std::max(bottom, half + high.y + kGap - in.bottom * k);
   }
   const GameManager* gm = GameManager::instance(w);
   const engine::GameObject* tutorial = gm != nullptr ? gm->Wins : nullptr;

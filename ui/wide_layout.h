@@ -12,6 +12,10 @@ namespace engine {
 class UiAnchor;
 }
 
+namespace engine {
+class Label;
+}
+
 namespace numbox {
 
 class BoardCameraFit;
@@ -26,6 +30,8 @@ class WideLayout : public engine::Behaviour {
 
   engine::UiAnchor* counter = nullptr;
   BoardCameraFit* board = nullptr;
+  // The line under the board that names a stage's idea: in portrait the board keeps over it.
+  engine::Label* lesson = nullptr;
   // Wider than this share of its height counts as landscape.
   static constexpr float kWide = 1.25f;
   // Landscape: the HUD's anchors in a centred column this share of the screen's height wide.

@@ -1,7 +1,7 @@
 #pragma once
 // A text label with the inline colour markup parsed into coloured runs. Its text is drawn at its
-// own size times the world's text scale, and its box grows as tall with it (the width is the
-// layout's: a text wider than it shrinks, or the layout widens it).
+// own size times the world's text scale, and its box grows as far as its lines outgrow it (the
+// width is the layout's: a text wider than it shrinks, or the layout widens it).
 #include <string>
 #include <vector>
 
@@ -25,7 +25,10 @@ class Label : public Widget {
   // it.
   float font_size() const { return font_size_ * scale(); }
   void set_font_size(float size);  // the label's own size
+  // The box, taller by growth().
   Vec2 size() const override;
+  // How much taller than its own box the scaled text makes it: what a layout makes room for.
+  float growth() const;
   // Text that is not read as words (the board's numbers) keeps its size.
   bool follows_text_scale = true;
   bool bold() const { return bold_; }
@@ -40,6 +43,7 @@ class Label : public Widget {
 
   std::string text_;
   std::vector<TextRun> runs_;
+  int lines_ = 1;
   float font_size_ = 48;
   bool bold_ = false;
   TextAlign align_ = TextAlign::Center;

@@ -64,8 +64,9 @@ TEST(LargeText, TheStoredSettingIsReadAsOnOrOff) {
   }
 }
 
-// A tap on the toggle grows every text at once, boxes with them; the stage after it keeps the
-// size, while the board's numbers keep theirs; another tap brings them back.
+// A tap on the toggle grows every text at once, boxes as far as their lines outgrow them; the
+// stage after it keeps the size, while the board's numbers keep theirs; another tap brings them
+// back.
 TEST(LargeText, TheTogglesTapAppliesItLive) {
   testing_support::TestWorldOptions o;
   o.first_scene = "OpennigScene";
@@ -73,12 +74,15 @@ TEST(LargeText, TheTogglesTapAppliesItLive) {
   title_with(w, std::nullopt);
   const engine::Label& play =
       *w.world().find("PlayBtn")->find_child("Caption")->get<engine::Label>();
-  const float caption = play.font_size(), box = play.size().y;
+  const engine::Label& tagline = *w.world().find("Tagline")->get<engine::Label>();
+  const float caption = play.font_size(), box = play.size().y, line = tagline.size().y;
   w.world().take_dirty();
   tap(w, "LargeTextOffBtn");
   EXPECT_TRUE(w.world().take_dirty()) << "drawn again";
   EXPECT_FLOAT_EQ(play.font_size(), caption * numbox::kLargeTextScale);
-  EXPECT_FLOAT_EQ(play.size().y, box * numbox::kLargeTextScale);
+  // A box as tall as its line grows with it; a caption's, as tall as its button, holds it still.
+  EXPECT_FLOAT_EQ(tagline.size().y, line * numbox::kLargeTextScale);
+  EXPECT_FLOAT_EQ(play.size().y, box);
   EXPECT_EQ(w.saved().get(keys::kLargeText, -1), 0);
   EXPECT_TRUE(w.world().find_any("LargeTextOnBtn")->active_self());
 

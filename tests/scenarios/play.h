@@ -16,9 +16,12 @@
 #include "core/swipe_simple_cst.h"
 #include "engine/world.h"
 #include "platform/prefs.h"
+#include "save/saved_keys.h"
+#include "scenes/startup_manager.h"
 #include "tests/support/missing.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/test_world.h"
+#include "ui/large_text.h"
 
 namespace around {
 
@@ -127,6 +130,16 @@ inline testing_support::TestWorldOptions known_stages(const ScratchDir& dir) {
 }
 
 // A fresh install of the game over those stages.
+// The player's larger text on (or off) from the first screens on, as a stored "LargeText" gives
+// it: written once the first run's wipe is over, and applied as the start-up applies it.
+inline void large_text(TestWorld& w, bool on = true) {
+  run_until(w, [&] { return w.world().find_first<numbox::StartupManager>() != nullptr; });
+  w.run(1.0 / w.fps);
+  w.saved().set(numbox::keys::kLargeText,
+                on ? numbox::keys::kSettingOn : numbox::keys::kSettingOff);
+  numbox::apply_large_text(w.world(), on);
+}
+
 struct Game {
   ScratchDir dir;
   TestWorld w{known_stages(dir)};

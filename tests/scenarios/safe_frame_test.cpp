@@ -1,7 +1,7 @@
 // Every panel, control and text of the stage screen lies inside the safe frame (the screen less
 // a 16 dp margin and what the device covers) on a small phone, a tall phone, a big phone and a
 // landscape desktop, and every control is at least 48 dp across: the stage, its tutorial, the
-// opened side menu and each result window, in both languages.
+// opened side menu and each result window, in both languages, with the larger text and without.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,10 +103,11 @@ void check(TestWorld& w, const Screen& s, const std::string& when) {
   }
 }
 
-void open_game(Game& g, const Screen& s, const char* language) {
+void open_game(Game& g, const Screen& s, const char* language, bool large = false) {
   g.w.world().set_screen_size({s.width, s.height});
   g.w.world().set_safe_insets(s.insets);
   g.w.device().set_language(language);
+  large_text(g.w, large);
   ASSERT_TRUE(stage_ready(g.w));
   g.w.run(0.6);
 }
@@ -122,42 +123,47 @@ TEST(SafeFrame, EveryPanelAndControlLiesInsideIt) {
                             {"paused", ""}};
   for (const Screen& s : kScreens) {
     for (const char* language : {"ko", "en"}) {
-      const std::string at = std::string(s.name) + " " + language;
-      {
-        Game g;
-        open_game(g, s, language);
-        check(g.w, s, at + ", tutorial");
-        tap(g.w, "TutoCloseBtn");
-        g.w.run(0.6);
-        check(g.w, s, at + ", stage");
-        tap(g.w, "MenuBtn");
-        g.w.run(0.6);
-        check(g.w, s, at + ", side menu");
-      }
-      for (const Window& win : windows) {
-        Game g;
-        open_game(g, s, language);
-        tap(g.w, "TutoCloseBtn");
-        g.w.run(0.6);
-        if (*win.swipes != '\0') {
-          swipes(g.w, win.swipes);
-        } else {
-          tap(g.w, "PauseBtn");
+      for (bool large : {false, true}) {
+        const std::string at = std::string(s.name) + " " + language + (large ? ", large text" : "");
+        {
+          Game g;
+          open_game(g, s, language, large);
+          check(g.w, s, at + ", tutorial");
+          tap(g.w, "TutoCloseBtn");
+          g.w.run(0.6);
+          check(g.w, s, at + ", stage");
+          tap(g.w, "MenuBtn");
+          g.w.run(0.6);
+          check(g.w, s, at + ", side menu");
         }
-        g.w.run(3.0);
-        ASSERT_TRUE(gm(g.w)->WinObj->active_self()) << at << " " << win.name;
-        check(g.w, s, at + ", " + win.name);
+        for (const Window& win : windows) {
+          Game g;
+          open_game(g, s, language, large);
+          tap(g.w, "TutoCloseBtn");
+          g.w.run(0.6);
+          if (*win.swipes != '\0') {
+            swipes(g.w, win.swipes);
+          } else {
+            tap(g.w, "PauseBtn");
+          }
+          g.w.run(3.0);
+          ASSERT_TRUE(gm(g.w)->WinObj->active_self()) << at << " " << win.name;
+          check(g.w, s, at + ", " + win.name);
+        }
       }
     }
   }
 }
 
-// The title with its row of service controls, four of them where a build has a store.
+// The title with its row of service controls, four of them where a build has a store, with the
+// larger text too (the row then in two lines).
 TEST(SafeFrame, TheTitleLiesInsideIt) {
   for (const Screen& s : kScreens) {
     for (const char* language : {"ko", "en"}) {
-      for (bool store : {false, true}) {
-        const std::string at = std::string(s.name) + " " + language + (store ? ", a store" : "");
+      for (const auto& [store, large] : {std::pair{false, false}, std::pair{true, false},
+                                         std::pair{false, true}, std::pair{true, true}}) {
+        const std::string at = std::string(s.name) + " " + language + (store ? ", a store" : "") +
+                               (large ? ", large text" : "");
         testing_support::TestWorldOptions o;
         o.first_scene = "OpennigScene";
         o.language = language;
@@ -165,6 +171,7 @@ TEST(SafeFrame, TheTitleLiesInsideIt) {
         w.sharing().set_app_store(store);
         w.world().set_screen_size({s.width, s.height});
         w.world().set_safe_insets(s.insets);
+        large_text(w, large);
         ASSERT_TRUE(run_until(w, [&] { return w.world().find("RankingBtn") != nullptr; })) << at;
         w.run(2.0);
         // What the anchors place is what the title's camera shows.

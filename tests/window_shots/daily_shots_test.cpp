@@ -80,28 +80,35 @@ TEST(DailyFlow, Pictures) {
     int width, height;
   };
   for (const Size size : {Size{390, 844}, Size{1920, 1080}, Size{360, 640}}) {
-    for (const char* language : {"ko", "en"}) {
-      TestWorld w(from_the_opening());
-      w.world().set_screen_size({float(size.width), float(size.height)});
-      w.device().set_language(language);
-      window_shots::WorldShot shot(gl, w.log());
-      ASSERT_TRUE(shot.ok());
-      const std::string stem = dir + "/daily_" + language + "_";
-      ASSERT_TRUE(run_until(w, [&] { return w.tap("Opening"); }));
-      w.play_finger();
-      ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "OpennigScene"; }));
-      w.run(1.5);
-      shot.take(w.world(), size.width, size.height);
-      shot.write(stem + "title");
-      tap(w, "DailyBtn");
-      ASSERT_TRUE(stage_ready(w));
-      w.run(1);
-      shot.take(w.world(), size.width, size.height);
-      shot.write(stem + "stage");
-      swipes(w, numbox::levels::walk_letters(numbox::daily::daily_play(w.world()).solution.best));
-      w.run(4);
-      shot.take(w.world(), size.width, size.height);
-      shot.write(stem + "result");
+    for (bool large : {false, true}) {
+      for (const char* language : {"ko", "en"}) {
+        TestWorld w(from_the_opening());
+        w.world().set_screen_size({float(size.width), float(size.height)});
+        w.device().set_language(language);
+        window_shots::WorldShot shot(gl, w.log());
+        ASSERT_TRUE(shot.ok());
+        const std::string stem = dir + (large ? "/large_daily_" : "/daily_") + language + "_";
+        ASSERT_TRUE(run_until(w, [&] { return w.tap("Opening"); }));
+        w.play_finger();
+        ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "OpennigScene"; }));
+        w.run(1.5);
+        // The larger text as a player turns it on, on the title itself.
+        if (large) {
+          tap(w, "LargeTextOffBtn");
+          w.run(0.5);
+        }
+        shot.take(w.world(), size.width, size.height);
+        shot.write(stem + "title");
+        tap(w, "DailyBtn");
+        ASSERT_TRUE(stage_ready(w));
+        w.run(1);
+        shot.take(w.world(), size.width, size.height);
+        shot.write(stem + "stage");
+        swipes(w, numbox::levels::walk_letters(numbox::daily::daily_play(w.world()).solution.best));
+        w.run(4);
+        shot.take(w.world(), size.width, size.height);
+        shot.write(stem + "result");
+      }
     }
   }
 }

@@ -2,7 +2,7 @@
 // 4.5 : 1 for text and every button's caption, 3 : 1 for other large text (24 px, or 18.7 px
 // bold), on the title, the tutorial, the
 // clear window, the shop and the pause window, in both languages at a phone's size and a desktop
-// window's.
+// window's, with the larger text and without.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,45 +110,49 @@ TEST(LabelContrast, EveryWordReadsOnWhatItIsDrawnOn) {
   using K = engine::Key;
   for (const engine::Vec2 size : {engine::Vec2{390, 844}, engine::Vec2{1920, 1080}}) {
     for (const char* language : {"ko", "en"}) {
-      SCOPED_TRACE(std::string(language) + " " + std::to_string(int(size.x)));
-      ScratchDir dir;
-      testing_support::TestWorldOptions options = known_stages(dir);
-      options.language = language;
-      options.first_scene = "Opening";
-      TestWorld w(options);
-      w.world().set_screen_size(size);
-      window_shots::WorldShot shot(gl, w.log());
-      ASSERT_TRUE(shot.ok());
-      const int width = int(size.x), height = int(size.y);
-      const auto key = [&](K k) {
-        w.input().key(k);
-        w.run(0.1, 30);
-      };
-      ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "Opening"; }));
-      w.run(0.5);
-      key(K::Enter);
-      key(K::Enter);
-      ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "OpennigScene"; }));
-      every_label_reads(gl, shot, w, width, height, "title");
-      key(K::Enter);
-      key(K::Enter);
-      ASSERT_TRUE(stage_ready(w));
-      every_label_reads(gl, shot, w, width, height, "tutorial");
-      key(K::Enter);
-      w.run(1.0);
-      swipes(w, kPerfectStage1);
-      every_label_reads(gl, shot, w, width, height, "clear");
-      key(K::Tab);
-      key(K::Tab);
-      key(K::Enter);
-      ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "ShopScene"; }));
-      every_label_reads(gl, shot, w, width, height, "shop");
-      key(K::BackTab);
-      key(K::Enter);
-      ASSERT_TRUE(stage_ready(w));
-      w.run(1.0);
-      w.input().back();
-      every_label_reads(gl, shot, w, width, height, "pause");
+      for (bool large : {false, true}) {
+        SCOPED_TRACE(std::string(language) + " " + std::to_string(int(size.x)) +
+                     (large ? " large text" : ""));
+        ScratchDir dir;
+        testing_support::TestWorldOptions options = known_stages(dir);
+        options.language = language;
+        options.first_scene = "Opening";
+        TestWorld w(options);
+        w.world().set_screen_size(size);
+        window_shots::WorldShot shot(gl, w.log());
+        ASSERT_TRUE(shot.ok());
+        const int width = int(size.x), height = int(size.y);
+        const auto key = [&](K k) {
+          w.input().key(k);
+          w.run(0.1, 30);
+        };
+        large_text(w, large);
+        ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "Opening"; }));
+        w.run(0.5);
+        key(K::Enter);
+        key(K::Enter);
+        ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "OpennigScene"; }));
+        every_label_reads(gl, shot, w, width, height, "title");
+        key(K::Enter);
+        key(K::Enter);
+        ASSERT_TRUE(stage_ready(w));
+        every_label_reads(gl, shot, w, width, height, "tutorial");
+        key(K::Enter);
+        w.run(1.0);
+        swipes(w, kPerfectStage1);
+        every_label_reads(gl, shot, w, width, height, "clear");
+        key(K::Tab);
+        key(K::Tab);
+        key(K::Enter);
+        ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "ShopScene"; }));
+        every_label_reads(gl, shot, w, width, height, "shop");
+        key(K::BackTab);
+        key(K::Enter);
+        ASSERT_TRUE(stage_ready(w));
+        w.run(1.0);
+        w.input().back();
+        every_label_reads(gl, shot, w, width, height, "pause");
+      }
     }
   }
 }

@@ -26,31 +26,34 @@ TEST(StageSelectShots, Pictures) {
     int width, height;
   };
   for (const Size size : {Size{360, 640}, Size{390, 844}, Size{1920, 1080}}) {
-    for (const char* language : {"ko", "en"}) {
-      const std::string stem = dir + "/" + language + "_";
-      const std::string at = "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
-      TestWorld w;
-      w.world().set_screen_size({float(size.width), float(size.height)});
-      w.device().set_language(language);
-      window_shots::WorldShot shot(gl, w.log());
-      ASSERT_TRUE(shot.ok());
-      ASSERT_TRUE(stage_ready(w));
-      w.saved().set(keys::kCurStage, 12);
-      w.saved().set(keys::kStage, 11);
-      w.saved().set(keys::kTutoLevel, 1);
-      w.saved().set(keys::kGemNumSave, 9);
-      for (int n = 1; n <= 11; ++n) w.saved().set(keys::kBestStar(n), n % 4);
-      w.world().load_scene("StageSelect");
-      w.run(1);
-      shot.take(w.world(), size.width, size.height);
-      shot.write(stem + "stage_select");
-      tap(w, "StageItem5");
-      ASSERT_TRUE(stage_ready(w));
-      w.run(1.2);
-      tap(w, "HintBtn");
-      w.run(0.3);
-      shot.take(w.world(), size.width, size.height);
-      shot.write(stem + "hint");
+    for (bool large : {false, true}) {
+      for (const char* language : {"ko", "en"}) {
+        const std::string stem = dir + (large ? "/large_" : "/") + language + "_";
+        const std::string at = "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+        TestWorld w;
+        w.world().set_screen_size({float(size.width), float(size.height)});
+        w.device().set_language(language);
+        large_text(w, large);
+        window_shots::WorldShot shot(gl, w.log());
+        ASSERT_TRUE(shot.ok());
+        ASSERT_TRUE(stage_ready(w));
+        w.saved().set(keys::kCurStage, 12);
+        w.saved().set(keys::kStage, 11);
+        w.saved().set(keys::kTutoLevel, 1);
+        w.saved().set(keys::kGemNumSave, 9);
+        for (int n = 1; n <= 11; ++n) w.saved().set(keys::kBestStar(n), n % 4);
+        w.world().load_scene("StageSelect");
+        w.run(1);
+        shot.take(w.world(), size.width, size.height);
+        shot.write(stem + "stage_select");
+        tap(w, "StageItem5");
+        ASSERT_TRUE(stage_ready(w));
+        w.run(1.2);
+        tap(w, "HintBtn");
+        w.run(0.3);
+        shot.take(w.world(), size.width, size.height);
+        shot.write(stem + "hint");
+      }
     }
   }
 }

@@ -23,6 +23,7 @@
 #include "tests/support/missing.h"
 #include "tests/support/shot_png.h"
 #include "tests/window_shots/world_shot.h"
+#include "ui/large_text.h"
 
 namespace {
 
@@ -41,16 +42,29 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDimmedButSeen) {
   const std::string dir = testing_support::shot_folder("NUMBOX_WINDOW_SHOTS_SHOTS");
   gles_test::OffscreenGl& gl = gles_test::shared_offscreen_gl(1920, 1920);
   if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
-  for (const engine::Vec2 size : {engine::Vec2{540, 960}, engine::Vec2{1080, 1920}}) {
+  // With the larger text at the phones' and the desktop's sizes.
+  const struct {
+    engine::Vec2 size;
+    bool large;
+  } looks[] = {{{540, 960}, false},
+               {{1080, 1920}, false},
+               {{360, 640}, true},
+               {{390, 844}, true},
+               {{1920, 1080}, true}};
+  for (const auto& [size, large] : looks) {
     for (const char* language : {"ko", "en"}) {
       testing_support::TestWorldOptions o;
       o.language = language;
       // Stage 25, a skin bought and in use, another chosen: every state on show.
       shop_tests::ShopWorld s(
           25, 40,
-          [](testing_support::TestWorld& w) {
+          [large = large](testing_support::TestWorld& w) {
             w.saved().set(numbox::keys::kHaveItem(1), 1);
             w.saved().set(numbox::keys::kSelectTileID, 1);
+            if (large) {
+              w.saved().set(numbox::keys::kLargeText, numbox::keys::kSettingOn);
+              numbox::apply_large_text(w.world(), true);
+            }
           },
           o);
       ASSERT_TRUE(s.ready);
@@ -72,7 +86,7 @@ TEST(ShopShots, OpenIconsInColourLockedOnesDimmedButSeen) {
       if (!dir.empty()) {
         s.controller()->m_scrollView->scroll_to(0);
         shot.take(s.w.world(), w, h);
-        shot.write(dir + "/shop_" + language);
+        shot.write(dir + (large ? "/large_shop_" : "/shop_") + language);
       }
     }
   }

@@ -74,50 +74,56 @@ void collect_labels(engine::GameObject& o, std::vector<engine::Label*>& out) {
 }
 
 // Each window's panel lies whole on the screen and centred across it, from the narrowest phone to
-// a desktop window, and every text and button of the window inside the panel.
+// a desktop window, and every text and button of the window inside the panel, with the larger
+// text and without.
 TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
   const Sizes sizes[] = {{360, 640}, {390, 844}, {540, 960}, {1080, 1920}, {1920, 1080}};
   for (const char* language : {"ko", "en"}) {
     for (Sizes size : sizes) {
       for (Variant v : kVariants) {
-        Game g;
-        g.w.world().set_screen_size(
-            {static_cast<float>(size.width), static_cast<float>(size.height)});
-        g.w.device().set_language(language);
-        open_window(g.w, v);
-        const std::string where = std::string(language) + " " + name_of(v) + " " +
-                                  std::to_string(size.width) + "x" + std::to_string(size.height);
-        engine::GameObject* panel = gm(g.w)->WinObj->find_child("Panel");
-        ASSERT_NE(panel, nullptr);
-        engine::Vec2 pmin, pmax;
-        panel->get<engine::Sprite>()->world_rect(pmin, pmax);
-        const float half_w = engine::ui_width(g.w.world()) * 0.5f;
-        const float half_h = engine::ui_height(g.w.world()) * 0.5f;
-        EXPECT_TRUE(pmin.x >= -half_w && pmax.x <= half_w && pmin.y >= -half_h && pmax.y <= half_h)
-            << where;
-        EXPECT_NEAR(pmin.x + pmax.x, 0, 1) << where << ": the panel stands off the middle";
-        std::vector<engine::Label*> labels;
-        collect_labels(*gm(g.w)->WinObj, labels);
-        EXPECT_GE(labels.size(), 2u);
-        for (engine::Label* l : labels) {
-          engine::Vec2 min, max;
-          l->world_rect(min, max);
-          EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
-              << where << " " << l->object().name();
+        for (bool large : {false, true}) {
+          Game g;
+          g.w.world().set_screen_size(
+              {static_cast<float>(size.width), static_cast<float>(size.height)});
+          g.w.device().set_language(language);
+          large_text(g.w, large);
+          open_window(g.w, v);
+          const std::string where = std::string(language) + " " + name_of(v) + " " +
+                                    std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                    (large ? " large text" : "");
+          engine::GameObject* panel = gm(g.w)->WinObj->find_child("Panel");
+          ASSERT_NE(panel, nullptr);
+          engine::Vec2 pmin, pmax;
+          panel->get<engine::Sprite>()->world_rect(pmin, pmax);
+          const float half_w = engine::ui_width(g.w.world()) * 0.5f;
+          const float half_h = engine::ui_height(g.w.world()) * 0.5f;
+          EXPECT_TRUE(pmin.x >= -half_w && pmax.x <= half_w && pmin.y >= -half_h &&
+                      pmax.y <= half_h)
+              << where;
+          EXPECT_NEAR(pmin.x + pmax.x, 0, 1) << where << ": the panel stands off the middle";
+          std::vector<engine::Label*> labels;
+          collect_labels(*gm(g.w)->WinObj, labels);
+          EXPECT_GE(labels.size(), 2u);
+          for (engine::Label* l : labels) {
+            engine::Vec2 min, max;
+            l->world_rect(min, max);
+            EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
+                << where << " " << l->object().name();
+          }
+          int buttons = 0;
+          for (const engine::Button* b : g.w.world().find_all<engine::Button>()) {
+            if (!b->object().active_in_hierarchy() || b->object().parent() == nullptr) continue;
+            const engine::GameObject* up = &b->object();
+            while (up != nullptr && up != gm(g.w)->WinObj) up = up->parent();
+            if (up == nullptr) continue;  // not the window's
+            ++buttons;
+            engine::Vec2 min, max;
+            b->world_rect(min, max);
+            EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
+                << where << " " << b->object().name();
+          }
+          EXPECT_GE(buttons, 3) << where;
         }
-        int buttons = 0;
-        for (const engine::Button* b : g.w.world().find_all<engine::Button>()) {
-          if (!b->object().active_in_hierarchy() || b->object().parent() == nullptr) continue;
-          const engine::GameObject* up = &b->object();
-          while (up != nullptr && up != gm(g.w)->WinObj) up = up->parent();
-          if (up == nullptr) continue;  // not the window's
-          ++buttons;
-          engine::Vec2 min, max;
-          b->world_rect(min, max);
-          EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
-              << where << " " << b->object().name();
-        }
-        EXPECT_GE(buttons, 3) << where;
       }
     }
   }
@@ -144,21 +150,26 @@ TEST(WindowTexts, FitTheirBoxesWithoutShrinkingMuch) {
     }
   };
   for (const char* language : {"ko", "en"}) {
-    for (Variant v : kVariants) {
+    for (bool large : {false, true}) {
+      const std::string with = large ? " large text" : "";
+      for (Variant v : kVariants) {
+        Game g;
+        g.w.device().set_language(language);
+        large_text(g.w, large);
+        open_window(g.w, v);
+        fit(*gm(g.w)->WinObj, std::string(language) + " " + name_of(v) + with);
+      }
+      // The first stage opens the menu by itself.
       Game g;
       g.w.device().set_language(language);
-      open_window(g.w, v);
-      fit(*gm(g.w)->WinObj, std::string(language) + " " + name_of(v));
+      large_text(g.w, large);
+      ASSERT_TRUE(stage_ready(g.w));
+      g.w.run(0.5);
+      tap(g.w, "TutoCloseBtn");
+      g.w.run(1.0);
+      ASSERT_NE(gm(g.w)->MenuSet, nullptr);
+      fit(*gm(g.w)->MenuSet, std::string(language) + " side menu" + with);
     }
-    // The first stage opens the menu by itself.
-    Game g;
-    g.w.device().set_language(language);
-    ASSERT_TRUE(stage_ready(g.w));
-    g.w.run(0.5);
-    tap(g.w, "TutoCloseBtn");
-    g.w.run(1.0);
-    ASSERT_NE(gm(g.w)->MenuSet, nullptr);
-    fit(*gm(g.w)->MenuSet, std::string(language) + " side menu");
   }
 }
 
@@ -238,7 +249,8 @@ TEST(WindowShots, TheWindowsDrawOverTheBoard) {
 }
 
 // Pictures for a look (with NUMBOX_AROUND_SHOTS=/some/dir): at phone, tall phone and desktop
-// sizes, the tutorial, the stage, the open side menu, frames of a swipe and every window.
+// sizes, the tutorial, the stage, the open side menu, frames of a swipe and every window, with
+// the larger text and without.
 TEST(WindowShots, PicturesOfEveryScreen) {
   const std::string dir = testing_support::shot_folder("NUMBOX_AROUND_SHOTS");
   if (dir.empty()) GTEST_SKIP() << "no NUMBOX_AROUND_SHOTS folder";
@@ -246,48 +258,53 @@ TEST(WindowShots, PicturesOfEveryScreen) {
   if (!gl.failure().empty()) NUMBOX_MISSING() << "no offscreen GLES 3: " << gl.failure();
   const Sizes sizes[] = {{540, 960}, {360, 640}, {390, 844}, {1080, 1920}, {1920, 1080}};
   for (Sizes size : sizes) {
-    for (const char* language : {"ko", "en"}) {
-      const std::string stem = dir + "/" + language + "_";
-      Game g;
-      g.w.world().set_screen_size(
-          {static_cast<float>(size.width), static_cast<float>(size.height)});
-      g.w.device().set_language(language);
-      WorldShot pictures(gl, g.w.log());
-      ASSERT_TRUE(pictures.ok());
-      auto shot = [&](const std::string& what) {
-        pictures.take(g.w.world(), size.width, size.height);
-        pictures.write(stem + what);
-      };
-      ASSERT_TRUE(stage_ready(g.w));
-      g.w.run(2.0);  // past the scene's fade
-      shot("tutorial");
-      tap(g.w, "TutoCloseBtn");
-      g.w.run(0.6);
-      shot("stage");
-      g.w.swipe(Dir::Down);
-      for (int f = 0; f < 8; ++f) {
-        g.w.run(1.0 / 60);
-        shot("swipe" + std::to_string(f));
-      }
-      g.w.run(0.5);
-      tap(g.w, "MenuBtn");
-      g.w.run(0.6);
-      shot("menu");
-      tap(g.w, "MenuBtn");
-      g.w.run(0.6);
-      shot("stage_after_a_step");
-    }
-    for (const char* language : {"ko", "en"}) {
-      for (Variant v : kVariants) {
+    for (bool large : {false, true}) {
+      // The larger text's pictures beside the others, "large_" before their names.
+      const std::string stem = dir + (large ? "/large_" : "/");
+      for (const char* language : {"ko", "en"}) {
         Game g;
         g.w.world().set_screen_size(
             {static_cast<float>(size.width), static_cast<float>(size.height)});
         g.w.device().set_language(language);
-        open_window(g.w, v);
-        WorldShot shot(gl, g.w.log());
-        ASSERT_TRUE(shot.ok());
-        shot.take(g.w.world(), size.width, size.height);
-        shot.write(dir + "/" + language + "_" + name_of(v));
+        large_text(g.w, large);
+        WorldShot pictures(gl, g.w.log());
+        ASSERT_TRUE(pictures.ok());
+        auto shot = [&](const std::string& what) {
+          pictures.take(g.w.world(), size.width, size.height);
+          pictures.write(stem + language + "_" + what);
+        };
+        ASSERT_TRUE(stage_ready(g.w));
+        g.w.run(2.0);  // past the scene's fade
+        shot("tutorial");
+        tap(g.w, "TutoCloseBtn");
+        g.w.run(0.6);
+        shot("stage");
+        g.w.swipe(Dir::Down);
+        for (int f = 0; f < 8; ++f) {
+          g.w.run(1.0 / 60);
+          shot("swipe" + std::to_string(f));
+        }
+        g.w.run(0.5);
+        tap(g.w, "MenuBtn");
+        g.w.run(0.6);
+        shot("menu");
+        tap(g.w, "MenuBtn");
+        g.w.run(0.6);
+        shot("stage_after_a_step");
+      }
+      for (const char* language : {"ko", "en"}) {
+        for (Variant v : kVariants) {
+          Game g;
+          g.w.world().set_screen_size(
+              {static_cast<float>(size.width), static_cast<float>(size.height)});
+          g.w.device().set_language(language);
+          large_text(g.w, large);
+          open_window(g.w, v);
+          WorldShot shot(gl, g.w.log());
+          ASSERT_TRUE(shot.ok());
+          shot.take(g.w.world(), size.width, size.height);
+          shot.write(stem + language + "_" + name_of(v));
+        }
       }
     }
   }
