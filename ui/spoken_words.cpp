@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/focus.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 #include "json/json_write.h"
 #include "platform/device.h"
@@ -267,6 +268,8 @@ std::string accessibility_json(engine::World& world) {
     c.AddMember("words", json::text(spoken_name(*b), a), a);
     engine::Vec2 lo, hi;
     b->world_rect(lo, hi);
+    // Scrolled out of sight, it stands over nothing a finger exploring the screen could find.
+    engine::ScrollView::clip_to_views(b->object(), lo, hi);
     if (const engine::Camera* camera = world.camera_for_layer(b->object().layer())) {
       const engine::Vec3 p = camera->world_to_screen({lo.x, lo.y, 0});
       const engine::Vec3 q = camera->world_to_screen({hi.x, hi.y, 0});

@@ -26,7 +26,8 @@ std::vector<std::string> take_narration(engine::World& world);
 
 // Everything above as one JSON object for the page: "lang", "label" (the canvas' name),
 // "controls" (the name a press by name gives it, words, and place in screen pixels, y up, in
-// focus order, those scrolled out of sight too), "focus" (its name), "board" and "said" (taken).
+// focus order, those scrolled out of sight too, their place cut to what is in sight), "focus" (its
+// name), "board" and "said" (taken).
 std::string accessibility_json(engine::World& world);
 
 }  // namespace numbox

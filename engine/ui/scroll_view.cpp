@@ -34,6 +34,17 @@ void ScrollView::scroll_into_view(Vec2 min, Vec2 max) {
   if (up != 0 && scale != 0) scroll_to(offset_ + up / scale);
 }
 
+void ScrollView::clip_to_views(const GameObject& o, Vec2& min, Vec2& max) {
+  for (const GameObject* p = o.parent(); p != nullptr; p = p->parent()) {
+    const ScrollView* view = p->get<ScrollView>();
+    if (view == nullptr || !view->enabled()) continue;
+    Vec2 lo, hi;
+    view->world_rect(lo, hi);
+    min = {std::clamp(min.x, lo.x, hi.x), std::clamp(min.y, lo.y, hi.y)};
+    max = {std::clamp(max.x, lo.x, hi.x), std::clamp(max.y, lo.y, hi.y)};
+  }
+}
+
 void ScrollView::update(float) {
   const Input& input = world().input();
   if (input.wheel != 0) {

@@ -21,6 +21,9 @@ class ScrollView : public Widget {
   // Scrolls the least that brings the world rectangle wholly into the view (its top, where it
   // is taller than the view).
   void scroll_into_view(Vec2 min, Vec2 max);
+  // A world rectangle of `o` cut to what the scroll views it moves in leave in sight; none left
+  // is a line of no height at the edge it went past.
+  static void clip_to_views(const GameObject& o, Vec2& min, Vec2& max);
 
  private:
   bool dragging_ = false;

@@ -67,6 +67,38 @@ TEST(SpokenWords, KoreanTextsAndAFailureSaid) {
   }
 }
 
+// In the page's words the shop's skins scrolled out of sight are there to reach, but stand over
+// nothing: not over the shop's own buttons under the list, where a finger exploring the screen
+// would find them instead.
+TEST(SpokenWords, SkinsOutOfSightStandOverNothing) {
+  testing_support::TestWorldOptions o;
+  o.first_scene = "ShopScene";
+  TestWorld w(o);
+  w.world().set_screen_size({390, 844});
+  ASSERT_TRUE(run_until(w, [&] { return w.world().scene_name() == "ShopScene"; }));
+  w.run(1);
+  const nlohmann::json words = nlohmann::json::parse(numbox::accessibility_json(w.world()));
+  struct Place {
+    std::string name;
+    double x, y, w, h;
+  };
+  std::vector<Place> skins, foot;
+  for (const auto& c : words["controls"]) {
+    const Place p{c["name"], c["x"], c["y"], c["w"], c["h"]};
+    (p.name == "HomeBtn" || p.name == "GoPlayBtn" ? foot : skins).push_back(p);
+  }
+  ASSERT_EQ(foot.size(), 2u);
+  int out_of_sight = 0;
+  for (const Place& s : skins) {
+    out_of_sight += s.h == 0 ? 1 : 0;
+    for (const Place& f : foot) {
+      const bool over = s.x < f.x + f.w && f.x < s.x + s.w && s.y < f.y + f.h && f.y < s.y + s.h;
+      EXPECT_FALSE(over) << s.name << " over " << f.name;
+    }
+  }
+  EXPECT_GT(out_of_sight, 0);
+}
+
 // Every control a screen reader meets is named by our texts in the language shown, not by its
 // object's name: on the title, a stage (its side menu folded and open), the clear window and the
 // shop.

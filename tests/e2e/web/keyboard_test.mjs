@@ -162,7 +162,7 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
       const b = Array.from(document.querySelectorAll('#controls button'))
         .find((e) => e.dataset.name === n);
       const r = b && b.getBoundingClientRect();
-      return r ? { top: r.top, bottom: r.bottom } : null;
+      return r ? { top: r.top, bottom: r.bottom } : null;  // cut to what is in sight
     }, name);
     const focusName = () => page.evaluate(() => document.activeElement.dataset.name || '');
     const foot = (await pageButton('GoPlayBtn')).top;
@@ -180,7 +180,8 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     assert.ok((await pageButton('ShopItem0')).top < firstAt, 'the list scrolled');
     // A screen reader's press of a skin scrolled away up (the first locked one) brings it back
     // into sight, the focus on it; from there, back past the first skin to the shop's Play.
-    assert.ok((await pageButton('DeemBtn')).top < firstAt - 10, 'scrolled away');
+    const away = await pageButton('DeemBtn');
+    assert.ok(away.bottom - away.top < 1, 'out of sight it stands over nothing');
     await page.evaluate(() => document.querySelector('#controls button[data-name="DeemBtn"]').click());
     await page.waitForFunction(() => document.activeElement.dataset.name === 'DeemBtn', null, patience);
     const pressed = await pageButton('DeemBtn');
