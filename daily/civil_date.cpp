@@ -1,7 +1,8 @@
 #include "daily/civil_date.h"
 
 #include <charconv>
-#include <cstdio>
+
+#include "engine/number_text.h"
 
 namespace numbox::daily {
 namespace {
@@ -59,9 +60,8 @@ std::optional<CivilDate> parse_date(std::string_view text) {
 }
 
 std::string date_text(CivilDate d) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
+  return engine::padded_text(d.year, 4) + "-" + engine::padded_text(d.month, 2) + "-" +
+         engine::padded_text(d.day, 2);
 }
 
 int local_day(long long utc_seconds, long long utc_offset_seconds) {
