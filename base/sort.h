@@ -1,7 +1,8 @@
 #pragma once
 // Sorting with one copy of the standard sorts for the whole program: the positions are sorted,
 // by an order that compares the elements, and the elements then moved into place. A copy of
-// std::sort per element type and order cost the page some 2 KB each, std::stable_sort 4 KB.
+// std::sort per element type and order cost the page some 2 KB each. A stable sort is the same
+// std::sort with ties broken by position, so std::stable_sort (4 KB more) stays out too.
 // No includes of ours: every layer may use it.
 #include <algorithm>
 #include <cstdint>
@@ -20,11 +21,9 @@ struct ByElements {
 };
 
 inline void sort_positions(std::vector<std::uint32_t>& positions, ByElements by, bool stable) {
-  if (stable) {
-    std::stable_sort(positions.begin(), positions.end(), by);
-  } else {
-    std::sort(positions.begin(), positions.end(), by);
-  }
+  std::sort(positions.begin(), positions.end(), [by, stable](std::uint32_t a, std::uint32_t b) {
+    return by(a, b) || (stable && !by(b, a) && a < b);
+  });
 }
 
 template <class Iterator, class Less>

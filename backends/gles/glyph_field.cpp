@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
+#include "base/sort.h"
 namespace gles {
 namespace {
 
@@ -109,7 +111,7 @@ void distance_field(const Outline& outline, int w, int h, unsigned char on_edge,
       const float x = e.a.x + (sy - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
       crossings.emplace_back(x, down ? 1 : -1);
     }
-    std::sort(crossings.begin(), crossings.end());
+    engine::sort(crossings.begin(), crossings.end(), std::less<>());
     std::size_t next = 0;
     int winding = 0;
     const float* row = nearest.data() + static_cast<std::size_t>(y) * w;

@@ -4,9 +4,11 @@
 #include <array>
 #include <bit>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <utility>
 
+#include "base/sort.h"
 #include "core/levels/position_table.h"
 #include "core/rules/contact_rule.h"
 
@@ -88,7 +90,7 @@ std::string least_key(const Stage& stage, Fill fill) {
     put(key, '>', s.cell(stage.end));
     std::vector<int> stars;
     for (int star : stage.stars) stars.push_back(s.cell(star));
-    std::sort(stars.begin(), stars.end());
+    engine::sort(stars.begin(), stars.end(), std::less<>());
     key += " *";
     for (int star : stars) put(key, ',', star);
     fill(s, key);
@@ -230,7 +232,7 @@ std::vector<double> neighbour_medians(const std::vector<StageFigures>& figures) 
       if (j != i) around.push_back(figures[static_cast<std::size_t>(j)].effort.perfect_bits);
     }
     if (around.empty()) continue;
-    std::sort(around.begin(), around.end());
+    engine::sort(around.begin(), around.end(), std::less<>());
     const std::size_t m = around.size() / 2;
     out[static_cast<std::size_t>(i)] =
         around.size() % 2 ? around[m] : (around[m - 1] + around[m]) / 2;
@@ -268,7 +270,7 @@ CatalogueFigures catalogue_figures(const std::vector<Stage>& stages,
     for (std::size_t i = first; i < std::min(first + 10, figures.size()); ++i) {
       block.push_back(figures[i].effort.perfect_bits);
     }
-    std::sort(block.begin(), block.end());
+    engine::sort(block.begin(), block.end(), std::less<>());
     const std::size_t m = block.size() / 2;
     const double median = block.size() % 2 ? block[m] : (block[m - 1] + block[m]) / 2;
     if (!c.block_medians.empty() && median <= c.block_medians.back()) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "base/sort.h"
 #include "core/levels/figures.h"
 #include "core/levels/lessons.h"
 #include "core/levels/rng.h"
@@ -186,7 +187,7 @@ std::optional<Stage> build(const Profile& p, Rng& rng) {
     for (int& n : stage.numbers) n = std::max(n, 1);
     stage.numbers[static_cast<std::size_t>(starred[0])] = 0;
   }
-  std::sort(starred.begin(), starred.end());
+  engine::sort(starred.begin(), starred.end(), std::less<>());
   stage.stars = starred;
 
   int door = stage.numbers[static_cast<std::size_t>(stage.start)];
@@ -385,7 +386,7 @@ std::vector<GeneratedStage> generate(int count, std::uint64_t seed,
       for (std::size_t i = stages.size() - 10; i < stages.size(); ++i) {
         block.push_back(stages[i].figures.effort.perfect_bits);
       }
-      std::sort(block.begin(), block.end());
+      engine::sort(block.begin(), block.end(), std::less<>());
       last_median = (block[4] + block[5]) / 2;
       raise = std::max(0.0, last_median + 0.15 - block_middle(number));
     }
