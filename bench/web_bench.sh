@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the web page (release assets packed in) and the floor pages, and measures them in one
-# run in headless Chromium: the first visit (bench/web_first_load.mjs), then the share of a core
-# at rest beside an empty page and a peer page (bench/web_rest.mjs).
+# Builds the web page (release assets packed in) as shipped (preset web) and as the browser tests
+# build it (preset web-test, with the test hook that finds the controls), and the floor pages, and
+# measures them in one run in headless Chromium: the first visit (bench/web_first_load.mjs), then
+# the share of a core at rest beside an empty page and a peer page (bench/web_rest.mjs).
 #   bench/web_bench.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,8 +11,10 @@ scripts/install-deps
 cmake --preset release >/dev/null
 cmake --build --preset release --target numbox_assets >/dev/null
 export NODE_PATH=/usr/share/nodejs
-cmake --preset web >/dev/null
-cmake --build --preset web >/dev/null
+for preset in web web-test; do
+  cmake --preset $preset >/dev/null
+  cmake --build --preset $preset >/dev/null
+done
 mkdir -p build/web/floor
 cp bench/floor/index.html bench/floor/peer.html build/web/floor/
 emcc -Os bench/floor/floor_page.c -o build/web/floor/floor.js \

@@ -2,15 +2,18 @@
 // beside a floor page (bench/floor: an Emscripten page that clears a WebGL2 canvas once) in the
 // same run: the bytes of the first visit by file (raw, gzip, brotli, and what crossed the wire,
 // service worker included), and the times from navigation to the first frame and to a playable
-// stage, cold (fresh profile) and warm (a reload served by the offline worker).
-//   bench/web_bench.sh [RUNS]   (builds first), or node bench/web_first_load.mjs [RUNS] on a built site
+// stage, cold (fresh profile) and warm (a reload served by the offline worker). The bytes, the
+// first frame and the start-up parts are the shipped page's (build/web); the taps to a playable
+// stage need the test hook, so they are the tests' build's (build/web-test) in the same rounds.
+//   bench/web_bench.sh [RUNS]   (builds first), or node bench/web_first_load.mjs [RUNS] on built sites
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { serve, phone, root } from '../tests/e2e/web/browser.mjs';
 import { tapControl } from '../tests/e2e/web/game_page.mjs';
 
 const runs = Number(process.argv[2] || 5);
-const server = await serve(undefined, { traffic: true });
+const server = await serve(path.join(root, 'build/web/site'), { traffic: true });
+const testServer = await serve();
 const floorServer = await serve(path.join(root, 'build/web/floor'));
 const device = { width: 390, height: 844, scale: 2 };
 const firstFrame = (page) => page.waitForFunction(() => window.numboxFirstFrameAt, null,
@@ -66,6 +69,7 @@ const warm = [];
 let files = null;
 let wire = null;
 let kept = [];
+let onTheWay = [];
 for (let i = 0; i < runs; i++) {
   {
     const { page, close } = await phone(device);
@@ -73,29 +77,41 @@ for (let i = 0; i < runs; i++) {
     floor.push(await firstFrame(page));
     await close();
   }
-  const { page, close } = await phone(device);
-  const bodies = [];
-  page.on('response', (r) => bodies.push(r.body().then((b) => [new URL(r.url()).pathname, b],
-    () => null)));
-  const answered = server.traffic.length;
-  await page.goto(server.url);
-  cold.push(await firstFrame(page));
-  parts.push(await startParts(page));
-  ready.push(await stageReady(page));
-  // What the page itself asked for until the stage was playable.
-  if (!files) files = (await Promise.all(bodies)).filter(Boolean);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await workerDone(page);
-  if (!wire) {
-    wire = server.traffic.slice(answered);
-    kept = await page.evaluate(() => caches.open('numbox').then((c) => c.keys())
-      .then((keys) => keys.map((k) => new URL(k.url).pathname).sort()));
+  {
+    const { page, close } = await phone(device);
+    const bodies = [];
+    page.on('response', (r) => bodies.push(r.body().then((b) => [new URL(r.url()).pathname, b],
+      () => null)));
+    const answered = server.traffic.length;
+    await page.goto(server.url);
+    cold.push(await firstFrame(page));
+    parts.push(await startParts(page));
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await workerDone(page);
+    // What the page itself asked for, and what crossed the wire, until the worker kept it all.
+    if (!files) {
+      files = (await Promise.all(bodies)).filter(Boolean);
+      wire = server.traffic.slice(answered);
+      kept = await page.evaluate(() => caches.open('numbox').then((c) => c.keys())
+        .then((keys) => keys.map((k) => new URL(k.url).pathname).sort()));
+    }
+    await page.reload();
+    warm.push(await firstFrame(page));
+    await close();
   }
-  await page.reload();
-  warm.push(await firstFrame(page));
-  await close();
+  {
+    const { page, close } = await phone(device);
+    const asked = [];
+    page.on('request', (r) => asked.push(new URL(r.url()).pathname));
+    await page.goto(testServer.url);
+    ready.push(await stageReady(page));
+    // A file the way to the stage fetched that the first visit's files above do not hold.
+    if (i === 0) onTheWay = asked;
+    await close();
+  }
 }
 server.stop();
+testServer.stop();
 floorServer.stop();
 
 const kib = (n) => (n / 1024).toFixed(1).padStart(8) + ' KiB';
@@ -132,8 +148,12 @@ for (const [name, w] of byPath) {
   console.log(`  ${(name + ' (after)').padEnd(36)} ${' '.repeat(39)} ${kib(w.bytes)} ` +
     `(${w.answers})`);
 }
+for (const name of new Set(onTheWay)) {
+  if (listed.has(name) || byPath.has(name) || name.endsWith('sw.js')) continue;
+  console.log(`  ${(name + ' (on the way to the stage)').padEnd(36)} not in the totals`);
+}
 for (const w of byPath.values()) sent += w.bytes;
-console.log(`  ${'total until playable'.padEnd(36)} ${kib(raw)} ${kib(gz)} ${kib(br)}`);
+console.log(`  ${'total of the first visit'.padEnd(36)} ${kib(raw)} ${kib(gz)} ${kib(br)}`);
 console.log(`  ${'total over the wire'.padEnd(36)} ${' '.repeat(39)} ${kib(sent)}`);
 console.log(`kept by the worker for offline play: ${kept.join(' ')}`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];

@@ -539,13 +539,6 @@ void start(AppHooks hooks) {
 
 }  // namespace web
 
-// The page's test hook: window.numboxState() parses this.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_state() {
-  if (web::g_app == nullptr || !web::g_app->hooks.state_report) return "{}";
-  web::g_app->report = web::g_app->hooks.state_report(*web::g_app->world);
-  return web::g_app->report.c_str();
-}
-
 // page.js: the tab that held the save has closed and this one holds it now. It plays on from the
 // save as that tab left it, from the first scene, and saves from now on.
 extern "C" EMSCRIPTEN_KEEPALIVE void numbox_take_over_save() {
@@ -557,6 +550,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void numbox_take_over_save() {
   app->world->load_scene(0);
 }
 
+// page.js: the canvas took a new size.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_wake() {
+  web::wake();
+}
+
+// A screen reader's press of the page's button for the control `name`: through the one input
+// queue, as a key's press would go.
+extern "C" EMSCRIPTEN_KEEPALIVE void numbox_press(const char* name) {
+  if (web::g_app == nullptr || name == nullptr) return;
+  web::g_app->touches.press_control(name);
+  web::wake();
+}
+
+#ifdef NUMBOX_WEB_TEST_HOOK
+// The page's test hook: window.numboxState() parses this.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_state() {
+  if (web::g_app == nullptr || !web::g_app->hooks.state_report) return "{}";
+  web::g_app->report = web::g_app->hooks.state_report(*web::g_app->world);
+  return web::g_app->report.c_str();
+}
+
 // For tests and measurements: frames in a row that changed nothing on screen.
 extern "C" EMSCRIPTEN_KEEPALIVE int numbox_quiet_frames() {
   return web::g_app != nullptr ? web::g_app->quiet_frames : 0;
@@ -565,11 +579,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int numbox_quiet_frames() {
 // Whether the page asks for no frames now (a timed rest included).
 extern "C" EMSCRIPTEN_KEEPALIVE int numbox_resting() {
   return web::g_app != nullptr && web::g_app->resting ? 1 : 0;
-}
-
-// page.js: the canvas took a new size.
-extern "C" EMSCRIPTEN_KEEPALIVE void numbox_wake() {
-  web::wake();
 }
 
 // For tests that press a control as a player would: the centre of the visible button on the
@@ -589,11 +598,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* numbox_control_at(const char* name) 
                     ",\"y\":" + engine::general_text(css_height - p.y / sy, 9) + "}";
   return app->control_at.c_str();
 }
-
-// A screen reader's press of the page's button for the control `name`: through the one input
-// queue, as a key's press would go.
-extern "C" EMSCRIPTEN_KEEPALIVE void numbox_press(const char* name) {
-  if (web::g_app == nullptr || name == nullptr) return;
-  web::g_app->touches.press_control(name);
-  web::wake();
-}
+#endif

@@ -1,5 +1,5 @@
 // The page around the game: canvas size, browser quirks, sound, wake lock, the offline worker and
-// the test hook. The game itself is numbox.js / numbox.wasm.
+// (in the tests' build) the test hook. The game itself is numbox.js / numbox.wasm.
 'use strict';
 (function () {
   const canvas = document.getElementById('canvas');
@@ -266,26 +266,29 @@
     if (w.said.length) words.said.textContent = w.said.join('. ');
   };
 
-  // The test hook: the same fields as the headless runner's report; null until the game runs.
-  window.numboxState = () => {
-    // Not before the runtime is up (a tab waiting for the save's lock starts it later).
-    if (!Module.numboxRuntimeReady || !Module._numbox_state || !Module.UTF8ToString) return null;
-    return JSON.parse(Module.UTF8ToString(Module._numbox_state()));
-  };
-  // Frames in a row that changed nothing on screen (a settled picture).
-  window.numboxQuietFrames = () => (Module._numbox_quiet_frames ? Module._numbox_quiet_frames() : 0);
-  // Whether the game asks for no frames now: at rest, or waiting for its next timed event.
-  window.numboxResting = () => !!(Module._numbox_resting && Module._numbox_resting());
-  // Where the visible control `name` is, in page pixels, or null.
-  window.numboxControlAt = (name) => {
-    if (!Module._numbox_control_at || !Module.stringToUTF8) return null;
-    const size = Module.lengthBytesUTF8(name) + 1;
-    const text = Module._malloc(size);
-    Module.stringToUTF8(name, text, size);
-    const at = JSON.parse(Module.UTF8ToString(Module._numbox_control_at(text)));
-    Module._free(text);
-    return at;
-  };
+  // The test hook, in the browser tests' build only (the build defines NUMBOX_TEST_HOOK): the
+  // same fields as the headless runner's report, null until the game runs.
+  if (NUMBOX_TEST_HOOK) {
+    window.numboxState = () => {
+      // Not before the runtime is up (a tab waiting for the save's lock starts it later).
+      if (!Module.numboxRuntimeReady || !Module._numbox_state || !Module.UTF8ToString) return null;
+      return JSON.parse(Module.UTF8ToString(Module._numbox_state()));
+    };
+    // Frames in a row that changed nothing on screen (a settled picture).
+    window.numboxQuietFrames = () => (Module._numbox_quiet_frames ? Module._numbox_quiet_frames() : 0);
+    // Whether the game asks for no frames now: at rest, or waiting for its next timed event.
+    window.numboxResting = () => !!(Module._numbox_resting && Module._numbox_resting());
+    // Where the visible control `name` is, in page pixels, or null.
+    window.numboxControlAt = (name) => {
+      if (!Module._numbox_control_at || !Module.stringToUTF8) return null;
+      const size = Module.lengthBytesUTF8(name) + 1;
+      const text = Module._malloc(size);
+      Module.stringToUTF8(name, text, size);
+      const at = JSON.parse(Module.UTF8ToString(Module._numbox_control_at(text)));
+      Module._free(text);
+      return at;
+    };
+  }
 
   // Offline play after the first visit. Only where the page is a secure context. Registered at
   // once (its script is small); once the first frame is up, the worker keeps what the page has

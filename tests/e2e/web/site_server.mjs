@@ -1,12 +1,12 @@
 // The site of the web build served by our server, for the browser tests and the web bench (no
-// browser library needed).
+// browser library needed): the tests' build (preset web-test), whose page has the test hook.
 import { spawn } from 'node:child_process';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../../..');
-export const site = process.env.NUMBOX_WEB_SITE || path.join(root, 'build/web/site');
+export const site = process.env.NUMBOX_WEB_SITE || path.join(root, 'build/web-test/site');
 
 // Starts backends/web/serve.py on a free port, under Debian's Python (which has its brotli);
 // resolves to { url, stop, traffic }. With `traffic`, every answer's path, status and body bytes
