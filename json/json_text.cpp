@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "json/json_reader.h"
 #include "json/json_write.h"
 
 namespace numbox::json {
@@ -41,13 +42,9 @@ JsonText parse_json_text(std::string_view text) {
                  std::to_string(*at) + ")";
     return read;
   }
-  // The depth refusal above bounds the parser's recursion.
-  constexpr unsigned kFlags = rapidjson::kParseValidateEncodingFlag;
-  read.document.Parse<kFlags>(text.data(), text.size());
-  if (read.document.HasParseError()) {
-    read.error =
-        "not JSON (syntax error at byte " + std::to_string(read.document.GetErrorOffset()) + ")";
-    read.document.SetNull();
+  // The depth refusal above bounds the reader's recursion.
+  if (const auto at = read_json(text, read.document)) {
+    read.error = "not JSON (syntax error at byte " + std::to_string(*at) + ")";
   }
   return read;
 }

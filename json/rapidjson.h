@@ -25,8 +25,8 @@ namespace numbox::json {
 #define RAPIDJSON_ASSERT(x) \
   ((x) ? static_cast<void>(0) : ::numbox::json::library_misuse(__FILE__, __LINE__))
 
-// The powers of ten the library reads numbers with come from json/pow10.cpp, not its table of
-// all 309 (2.5 KB the page cannot compress): its own definition stays out.
+// The powers of ten numbers are read with (json/json_reader.cpp) come from json/pow10.cpp, not the
+// library's table of all 309 (2.5 KB the page cannot compress): its own definition stays out.
 #define RAPIDJSON_POW10_
 namespace rapidjson::internal {
 double Pow10(int n);  // 10^n for 0 <= n <= 308, correctly rounded: the table's values
