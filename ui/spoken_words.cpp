@@ -257,12 +257,14 @@ std::string accessibility_json(engine::World& world) {
   d.AddMember("label", json::text(said(world, "a11y_game", "numbox, a number puzzle"), a), a);
   json::Value controls(rapidjson::kArrayType);
   const std::vector<engine::Button*> order = engine::Focus::order(world);
+  // The page presses each and follows the focus by these, one for each of several alike.
+  const std::vector<std::string> names = engine::Focus::press_names(order);
   const engine::Button* focused = focused_button(world);
   std::string focus;
-  for (engine::Button* b : order) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const engine::Button* b = order[i];
+    const std::string& name = names[i];
     json::Value c(rapidjson::kObjectType);
-    // The page presses it and follows the focus by this name, one for each of several alike.
-    const std::string name = engine::Focus::press_name(order, *b);
     if (b == focused) focus = name;
     c.AddMember("name", json::text(name, a), a);
     c.AddMember("words", json::text(spoken_name(*b), a), a);

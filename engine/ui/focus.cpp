@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string_view>
 
 #include "base/sort.h"
 #include "engine/camera.h"
@@ -205,14 +207,15 @@ bool Focus::within_reach(const Button& b) {
   return view != nullptr && scrolled_out(b, *view) && view_open(*view);
 }
 
-std::string Focus::press_name(const std::vector<Button*>& order, const Button& button) {
-  int alike = 0;
+std::vector<std::string> Focus::press_names(const std::vector<Button*>& order) {
+  std::vector<std::string> names;
+  std::map<std::string_view, int> alike;
   for (const Button* b : order) {
-    if (b == &button) break;
-    if (b->object().name() == button.object().name()) ++alike;
+    const std::string& name = b->object().name();
+    const int k = alike[name]++;
+    names.push_back(k == 0 ? name : name + "#" + std::to_string(k));
   }
-  const std::string& name = button.object().name();
-  return alike == 0 ? name : name + "#" + std::to_string(alike);
+  return names;
 }
 
 Button* Focus::focused() const {
@@ -328,12 +331,15 @@ void Focus::update(float) {
   follow_trap(world());
   std::vector<Button*> now = order(world());
   take_arrivals(now);
-  for (const std::string& name : input.presses) {
-    const auto named = std::find_if(now.begin(), now.end(),
-                                    [&](const Button* b) { return press_name(now, *b) == name; });
-    if (named == now.end()) continue;
-    focus(*named);
-    (*named)->click();
+  if (!input.presses.empty()) {
+    const std::vector<std::string> names = press_names(now);
+    for (const std::string& name : input.presses) {
+      const auto named = std::find(names.begin(), names.end(), name);
+      if (named == names.end()) continue;
+      Button* b = now[std::size_t(named - names.begin())];
+      focus(b);
+      b->click();
+    }
   }
   for (std::size_t k = 0; k < input.keys.size(); ++k) {
     keyboard_ = true;

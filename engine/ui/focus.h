@@ -48,9 +48,9 @@ class Focus : public Behaviour {
   // Whether the keys can reach it: within reach of a touch, or scrolled out of its view with
   // nothing over the view where it would come in.
   static bool within_reach(const Button& button);
-  // The name a press by name (a screen reader's) gives it: its object's, with "#k" after it for
-  // the k-th past the first of several so named in `order` (a shop's locked entries).
-  static std::string press_name(const std::vector<Button*>& order, const Button& button);
+  // The names a press by name (a screen reader's) gives the buttons of `order`: each its object's,
+  // with "#k" after it for the k-th past the first of several so named (a shop's locked entries).
+  static std::vector<std::string> press_names(const std::vector<Button*>& order);
 
   Button* focused() const;
   bool ring_shown() const;

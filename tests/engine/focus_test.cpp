@@ -289,8 +289,8 @@ TEST_F(Focus, APressByNameTellsAlikeApartAndBringsItIntoSight) {
   run(0.05);
   const std::vector<engine::Button*> now = engine::Focus::order(world());
   ASSERT_EQ(now.size(), 5u);
-  EXPECT_EQ(engine::Focus::press_name(now, *now[0]), "Entry");
-  EXPECT_EQ(engine::Focus::press_name(now, *now[3]), "Entry#3");
+  EXPECT_EQ(engine::Focus::press_names(now),
+            (Names{"Entry", "Entry#1", "Entry#2", "Entry#3", "Entry#4"}));
   engine::Button& fourth = *now[3];
   fourth.on_click = [this] { journal.push_back("fourth"); };
   host.input().press_control("Entry#3");
