@@ -36,17 +36,20 @@ constexpr engine::Vec2 slot(Slot s) {
   return {kToggleSlotX[static_cast<int>(s)], kToggleRowY};
 }
 
-// A round control with two faces, one shown per state of the setting.
+// A round control with two faces, one shown per state of the setting. Sound and vibration
+// turned off are drawn red, as a warning that the game is quiet or still; the comfort settings
+// are two ordinary choices, whose faces say which is chosen, so both are drawn in ink.
+enum class OffFace { Warning, Ordinary };
 template <class Toggle>
 Toggle& toggle(engine::World& world, engine::GameObject& parent, const char* name, engine::Vec2 at,
                const char* on_name, const char* on_icon, const char* off_name, const char* off_icon,
-               void (Toggle::*flip)()) {
+               void (Toggle::*flip)(), OffFace off_face = OffFace::Warning) {
   engine::Sprite& disc = ui::picture(world, &parent, name, pictures::kRoundButton, kToggle, at);
   auto& t = disc.object().add<Toggle>();
   engine::Button& on =
       ui::button(world, &disc.object(), on_name, on_icon, kToggleIcon, {}, {}, ui::kIconOn);
-  engine::Button& off =
-      ui::button(world, &disc.object(), off_name, off_icon, kToggleIcon, {}, {}, ui::kIconOff);
+  engine::Button& off = ui::button(world, &disc.object(), off_name, off_icon, kToggleIcon, {}, {},
+                                   off_face == OffFace::Warning ? ui::kIconOff : ui::kIconOn);
   on.bind(t, flip);
   off.bind(t, flip);
   on.set_size(kToggle);
@@ -125,10 +128,10 @@ void build_title_scene(engine::World& world) {
                        &VibrateOnOff::VibrateOnOffReSet);
   toggle<LargeTextOnOff>(world, centre, "TextSizeToggle", slot(Slot::TextSize), "LargeTextOnBtn",
                          pictures::kTextLarge, "LargeTextOffBtn", pictures::kTextSmall,
-                         &LargeTextOnOff::LargeTextOnOffReSet);
+                         &LargeTextOnOff::LargeTextOnOffReSet, OffFace::Ordinary);
   toggle<MotionOnOff>(world, centre, "MotionToggle", slot(Slot::Motion), "ReduceMotionOnBtn",
                       pictures::kMotionStill, "ReduceMotionOffBtn", pictures::kMotionFull,
-                      &MotionOnOff::MotionOnOffReSet);
+                      &MotionOnOff::MotionOnOffReSet, OffFace::Ordinary);
 
   // The ranking, achievements, share and rate controls under the toggles: on a tall phone they
   // stay with the other controls, clear of the blocks along the bottom.
