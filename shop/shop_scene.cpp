@@ -73,10 +73,10 @@ engine::GameObject& shop_item(engine::World& w) {
   engine::Button& deem =
       ui::button(w, &root, "DeemBtn", pictures::kPanel, kEntry, {0, 0}, {}, {1, 1, 1, 0});
   ui::picture(w, &deem.object(), "Lock", pictures::kLock, {84, 84}, {170, 215}, ui::kInk);
-  // The band and its words widen with larger text, up to the entry's edges.
-  const float band = std::min(kEntry.x - 16, 420 * w.text_scale());
-  ui::picture(w, &deem.object(), "Band", pictures::kButton, {band, 86 * w.text_scale()}, {0, -80},
-              kBand);
+  // The band and its words widen with larger text, up to the entry's rounded edges; it holds the
+  // larger line at its own height, clear of the name over it.
+  const float band = std::min(kEntry.x - 24, 420 * w.text_scale());
+  ui::picture(w, &deem.object(), "Band", pictures::kButton, {band, 86}, {0, -80}, kBand);
   item.DeemBtn = &deem.object();
   deem.object().set_active(false);
 

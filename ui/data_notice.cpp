@@ -1,5 +1,6 @@
 #include "ui/data_notice.h"
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -67,6 +68,8 @@ class DataNotice : public engine::Behaviour {
     // A notice raised before the texts arrived says its heading again in the player's language.
     if (shown_ && !localized_ && LocalizationManager::Has(world(), text::kDataDamaged))
       changed_ = true;
+    // Larger text: the lines are laid out again at their new size.
+    if (shown_ && world().text_scale() != built_for_) changed_ = true;
     if (!changed_) return;
     changed_ = false;
     Build();
@@ -111,12 +114,20 @@ class DataNotice : public engine::Behaviour {
     const std::string head =
         localized_ ? LocalizationManager::G(world(), text::kDataDamaged) : kHeadFallback;
     shown_lines_.push_back(head);
-    float height = 70 + kHeadSize * 1.3f;
+    // Larger text: fewer characters to a line, a line more to hold what they lose.
+    const float scale = built_for_ = world().text_scale();
+    const float head_size = kHeadSize * scale, file_size = kFileSize * scale;
+    const float why_size = kWhySize * scale;
+    const auto why_width = static_cast<std::size_t>(static_cast<float>(kWhyWidth) / scale);
+    const std::size_t why_lines = scale > 1 ? 3 : 2;
+    float height = 70 + head_size * 1.3f;
     std::vector<std::string> whys;
+    std::vector<float> rows;
     for (const Fault& f : faults_) {
-      whys.push_back(wrapped(f.why, kWhyWidth, 2));
-      const auto rows = static_cast<float>(1 + (whys.back().find('\n') != std::string::npos));
-      height += kFileSize * 1.3f + rows * kWhySize * 1.25f + 20;
+      whys.push_back(wrapped(f.why, why_width, why_lines));
+      rows.push_back(
+          static_cast<float>(1 + std::count(whys.back().begin(), whys.back().end(), '\n')));
+      height += file_size * 1.3f + rows.back() * why_size * 1.25f + 20;
     }
     engine::GameObject& o = object();
     auto* anchor = o.get<engine::UiAnchor>();
@@ -125,27 +136,27 @@ class DataNotice : public engine::Behaviour {
         ui::button(world(), &o, "DataNoticeBtn", pictures::kButton, {kWidth, height}, {0, 0}, {},
                    {0.239f, 0.239f, 0.239f, 0.94f});
     panel.bind(*this, &DataNotice::Hide);
-    float y = height * 0.5f - 35 - kHeadSize * 0.65f;
+    float y = height * 0.5f - 35 - head_size * 0.65f;
     engine::Label& h =
         ui::label(world(), &o, "DataNoticeHead", head, kHeadSize, {0, y}, {kWidth - 120, 0});
     h.set_bold(true);
     h.set_color({1, 0.82f, 0.25f, 1});
     ui::picture(world(), &o, "DataNoticeClose", pictures::kCross, {44, 44},
                 {kWidth * 0.5f - 50, height * 0.5f - 50}, {1, 1, 1, 0.8f});
-    y -= kHeadSize * 0.65f + 10;
+    y -= head_size * 0.65f + 10;
     for (std::size_t i = 0; i < faults_.size(); ++i) {
       const std::string n = std::to_string(i + 1);
-      y -= kFileSize * 0.65f;
+      y -= file_size * 0.65f;
       engine::Label& file = ui::label(world(), &o, "DataNoticeFile" + n, faults_[i].file, kFileSize,
                                       {0, y}, {kWidth - 80, 0});
       file.set_bold(true);
       file.set_color({1, 1, 1, 1});
-      const float rows = whys[i].find('\n') != std::string::npos ? 2.0f : 1.0f;
-      y -= kFileSize * 0.65f + rows * kWhySize * 0.625f;
+      y -= file_size * 0.65f + rows[i] * why_size * 0.625f;
+      // Its box is the one its lines take at their own size: the label grows it to the scale's.
       engine::Label& why = ui::label(world(), &o, "DataNoticeWhy" + n, whys[i], kWhySize, {0, y},
-                                     {kWidth - 80, rows * kWhySize * 1.25f});
+                                     {kWidth - 80, rows[i] * kWhySize * 1.25f});
       why.set_color({0.93f, 0.9f, 0.86f, 1});
-      y -= rows * kWhySize * 0.625f + 20;
+      y -= rows[i] * why_size * 0.625f + 20;
       shown_lines_.push_back(faults_[i].file + ": " + faults_[i].why);
     }
     ui::stack(o, kNoticeDepth);
@@ -159,6 +170,7 @@ class DataNotice : public engine::Behaviour {
   bool shown_ = false;
   bool changed_ = false;
   bool localized_ = false;
+  float built_for_ = 1;  // the text scale the notice was laid out for
 };
 
 }  // namespace

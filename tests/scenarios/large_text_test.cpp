@@ -76,9 +76,16 @@ TEST(LargeText, TheTogglesTapAppliesItLive) {
       *w.world().find("PlayBtn")->find_child("Caption")->get<engine::Label>();
   const engine::Label& tagline = *w.world().find("Tagline")->get<engine::Label>();
   const float caption = play.font_size(), box = play.size().y, line = tagline.size().y;
+  const auto y_of = [&](const char* name) { return w.world().find(name)->world_position().y; };
+  const float play_y = y_of("PlayBtn"), ranking_y = y_of("RankingBtn"), share_y = y_of("ShareBtn");
+  ASSERT_FLOAT_EQ(ranking_y, share_y) << "the service pills in a line";
   w.world().take_dirty();
   tap(w, "LargeTextOffBtn");
   EXPECT_TRUE(w.world().take_dirty()) << "drawn again";
+  w.run(0.1);
+  // The title makes room at once: its service pills in two lines, the controls over them raised.
+  EXPECT_GT(y_of("PlayBtn"), play_y);
+  EXPECT_GT(y_of("RankingBtn"), y_of("ShareBtn"));
   EXPECT_FLOAT_EQ(play.font_size(), caption * numbox::kLargeTextScale);
   // A box as tall as its line grows with it; a caption's, as tall as its button, holds it still.
   EXPECT_FLOAT_EQ(tagline.size().y, line * numbox::kLargeTextScale);
@@ -107,8 +114,12 @@ TEST(LargeText, TheTogglesTapAppliesItLive) {
   w.run(0.5);
   EXPECT_FLOAT_EQ(tagline_size(w), 56 * numbox::kLargeTextScale);
   tap(w, "LargeTextOnBtn");
+  w.run(0.1);
   EXPECT_FLOAT_EQ(w.world().text_scale(), 1.0f);
   EXPECT_FLOAT_EQ(tagline_size(w), 56);
+  EXPECT_FLOAT_EQ(y_of("PlayBtn"), play_y) << "back in their places";
+  EXPECT_FLOAT_EQ(y_of("RankingBtn"), ranking_y);
+  EXPECT_FLOAT_EQ(y_of("ShareBtn"), share_y);
   EXPECT_EQ(w.saved().get(keys::kLargeText, -1), 1);
 }
 

@@ -75,29 +75,33 @@ TEST(ServiceCaptions, TheDataNoticeReadsAtItsOwnSize) {
   Measure m;
   ASSERT_TRUE(m.ok());
   for (const char* language : {"ko", "en"}) {
-    ScratchDir dir;
-    testing_support::TestWorldOptions o = known_stages(dir);
-    o.language = language;
-    std::ofstream(dir.file("DBmap.json"))
-        << R"({"map":[{},{"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,)"
-           R"("movechance":")" +
-               std::string(5000, '7') + R"(","boxnums":"1,2,3","star":"0,1,2"}]})";
-    TestWorld w(o);
-    ASSERT_TRUE(run_until(w, [&] { return w.world().find("DataNoticeBtn") != nullptr; }));
-    w.run(0.5);
-    engine::GameObject* notice = w.world().find(numbox::kDataNotice);
-    ASSERT_NE(notice, nullptr);
-    int labels = 0;
-    for (engine::GameObject* c : notice->children()) {
-      const engine::Label* l = c->get<engine::Label>();
-      if (l == nullptr || !c->active_self()) continue;
-      ++labels;
-      const gles::TextLayout t = m.layout(*l);
-      EXPECT_GE(t.scale, 0.75f) << language << " " << c->name() << " \"" << l->text() << "\"";
-      EXPECT_LE(t.line_height * static_cast<float>(t.line_widths.size()), l->size().y + 1)
-          << language << " " << c->name();
+    for (bool large : {false, true}) {
+      ScratchDir dir;
+      testing_support::TestWorldOptions o = known_stages(dir);
+      o.language = language;
+      std::ofstream(dir.file("DBmap.json"))
+          << R"({"map":[{},{"name":"1","mapsizex":3,"mapsizey":1,"start":0,"end":2,)"
+             R"("movechance":")" +
+                 std::string(5000, '7') + R"(","boxnums":"1,2,3","star":"0,1,2"}]})";
+      TestWorld w(o);
+      ASSERT_TRUE(run_until(w, [&] { return w.world().find("DataNoticeBtn") != nullptr; }));
+      large_text(w, large);
+      w.run(0.5);
+      const std::string at = std::string(language) + (large ? " large text" : "");
+      engine::GameObject* notice = w.world().find(numbox::kDataNotice);
+      ASSERT_NE(notice, nullptr);
+      int labels = 0;
+      for (engine::GameObject* c : notice->children()) {
+        const engine::Label* l = c->get<engine::Label>();
+        if (l == nullptr || !c->active_self()) continue;
+        ++labels;
+        const gles::TextLayout t = m.layout(*l);
+        EXPECT_GE(t.scale, 0.75f) << at << " " << c->name() << " \"" << l->text() << "\"";
+        EXPECT_LE(t.line_height * static_cast<float>(t.line_widths.size()), l->size().y + 1)
+            << at << " " << c->name();
+      }
+      EXPECT_EQ(labels, 3) << at;  // the heading, the file, why
     }
-    EXPECT_EQ(labels, 3) << language;  // the heading, the file, why
   }
 }
 

@@ -15,4 +15,4 @@ cmake --preset web-test -DNUMBOX_HOST_ASSETS_DIR="$assets" >/dev/null
 cmake --build --preset web-test
 cd "$here"
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
-NUMBOX_E2E_OUT="$out" NUMBOX_LEVELS="$levels" node --test play_test.mjs keyboard_test.mjs motion_test.mjs
+NUMBOX_E2E_OUT="$out" NUMBOX_LEVELS="$levels" node --test play_test.mjs keyboard_test.mjs motion_test.mjs large_text_test.mjs
