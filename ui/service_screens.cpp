@@ -165,7 +165,7 @@ void open_achievement_screen(engine::World& world, const std::vector<Achievement
                 {60, 60}, {0, 56}, c.unlocked ? kGold : engine::Color{1, 1, 1, 1});
     bold(ui::label(world, &cell, "CellStage", std::to_string(c.stage), 48, {0, 0},
                    {kCellW - 20, 0}));
-    ui::label(world, &cell, "CellWord", stage_word, 36, {0, -54}, {kCellW - 24, 0})
+    ui::label(world, &cell, "CellWord", stage_word, 36, {0, -54}, {kCellW - 32, 0})
         .set_color(kCellWord);
     // Locked ones have a grey back and an empty star, dimmed; their words stay as legible.
     constexpr float kLocked = 0.6f;

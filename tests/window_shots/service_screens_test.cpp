@@ -67,29 +67,35 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
   for (const char* language : {"ko", "en"}) {
     for (Size size : kSizes) {
       for (const char* which : kScreens) {
-        Local g;
-        g.w.world().set_screen_size(
-            {static_cast<float>(size.width), static_cast<float>(size.height)});
-        g.w.device().set_language(language);
-        open_screen(g.w, which);
-        engine::GameObject* screen = g.w.world().find(which);
-        ASSERT_NE(screen, nullptr);
-        engine::Vec2 pmin, pmax;
-        screen->find_child("ScreenPanel")->get<engine::Sprite>()->world_rect(pmin, pmax);
-        // The panel itself inside the screen, whatever its shape.
-        const float half_width = engine::kUiHeight * 0.5f * static_cast<float>(size.width) /
-                                 static_cast<float>(size.height);
-        EXPECT_TRUE(pmin.x >= -half_width && pmax.x <= half_width &&
-                    pmin.y >= -engine::kUiHeight * 0.5f && pmax.y <= engine::kUiHeight * 0.5f)
-            << language << " " << which << " " << size.width << "x" << size.height;
-        std::vector<engine::Label*> labels;
-        collect_labels(*screen, labels);
-        EXPECT_GE(labels.size(), 4u);
-        for (engine::Label* l : labels) {
-          engine::Vec2 min, max;
-          l->world_rect(min, max);
-          EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
-              << language << " " << which << " " << l->object().name();
+        for (bool large : {false, true}) {
+          Local g;
+          g.w.world().set_screen_size(
+              {static_cast<float>(size.width), static_cast<float>(size.height)});
+          g.w.device().set_language(language);
+          large_text(g.w, large);
+          open_screen(g.w, which);
+          const std::string at = std::string(language) + " " + which + " " +
+                                 std::to_string(size.width) + "x" + std::to_string(size.height) +
+                                 (large ? " large text" : "");
+          engine::GameObject* screen = g.w.world().find(which);
+          ASSERT_NE(screen, nullptr);
+          engine::Vec2 pmin, pmax;
+          screen->find_child("ScreenPanel")->get<engine::Sprite>()->world_rect(pmin, pmax);
+          // The panel itself inside the screen, whatever its shape.
+          const float half_width = engine::kUiHeight * 0.5f * static_cast<float>(size.width) /
+                                   static_cast<float>(size.height);
+          EXPECT_TRUE(pmin.x >= -half_width && pmax.x <= half_width &&
+                      pmin.y >= -engine::kUiHeight * 0.5f && pmax.y <= engine::kUiHeight * 0.5f)
+              << at;
+          std::vector<engine::Label*> labels;
+          collect_labels(*screen, labels);
+          EXPECT_GE(labels.size(), 4u);
+          for (engine::Label* l : labels) {
+            engine::Vec2 min, max;
+            l->world_rect(min, max);
+            EXPECT_TRUE(min.x >= pmin.x && min.y >= pmin.y && max.x <= pmax.x && max.y <= pmax.y)
+                << at << " " << l->object().name();
+          }
         }
       }
     }
@@ -131,36 +137,40 @@ TEST(ServiceScreens, AchievementWordsStayInsideTheirCellsAndRead) {
   const window_shots::TextMeasure measure;
   ASSERT_TRUE(measure.ok());
   for (const char* language : {"ko", "en"}) {
-    Local g;
-    g.w.device().set_language(language);
-    open_screen(g.w, numbox::kAchievementScreen);
-    engine::GameObject* screen = g.w.world().find(numbox::kAchievementScreen);
-    ASSERT_NE(screen, nullptr);
-    const engine::Color panel = screen->find_child("ScreenPanel")->get<engine::Sprite>()->color();
-    EXPECT_EQ(panel.a, 1) << "the panel is opaque";
-    int cells = 0;
-    for (engine::GameObject* cell : screen->children()) {
-      if (cell->find_child("CellBack") == nullptr) continue;
-      ++cells;
-      const auto* back = cell->find_child("CellBack")->get<engine::Sprite>();
-      const engine::Color b = back->color();
-      const float a = back->effective_alpha();
-      const engine::Color seen{b.r * a + panel.r * (1 - a), b.g * a + panel.g * (1 - a),
-                               b.b * a + panel.b * (1 - a), 1};
-      for (const char* part : {"CellStage", "CellWord"}) {
-        const auto* l = cell->find_child(part)->get<engine::Label>();
-        const gles::TextLayout laid = measure.layout(*l);
-        ASSERT_FALSE(laid.line_widths.empty());
-        EXPECT_EQ(laid.line_widths.size(), 1u) << language << " " << cell->name() << " " << part;
-        EXPECT_LE(laid.line_widths[0], back->size().x - 16)
-            << language << " " << cell->name() << " " << part << " \"" << l->text() << "\"";
-        EXPECT_GE(measure.drawn_size(*l), window_shots::kSmallestText) << language << " " << part;
-        EXPECT_GE(l->effective_alpha(), 0.99f) << language << " " << cell->name() << " " << part;
-        EXPECT_GE(testing_support::contrast(l->color(), seen), 4.5f)
-            << language << " " << cell->name() << " " << part;
+    for (bool large : {false, true}) {
+      SCOPED_TRACE(large ? "large text" : "");
+      Local g;
+      g.w.device().set_language(language);
+      large_text(g.w, large);
+      open_screen(g.w, numbox::kAchievementScreen);
+      engine::GameObject* screen = g.w.world().find(numbox::kAchievementScreen);
+      ASSERT_NE(screen, nullptr);
+      const engine::Color panel = screen->find_child("ScreenPanel")->get<engine::Sprite>()->color();
+      EXPECT_EQ(panel.a, 1) << "the panel is opaque";
+      int cells = 0;
+      for (engine::GameObject* cell : screen->children()) {
+        if (cell->find_child("CellBack") == nullptr) continue;
+        ++cells;
+        const auto* back = cell->find_child("CellBack")->get<engine::Sprite>();
+        const engine::Color b = back->color();
+        const float a = back->effective_alpha();
+        const engine::Color seen{b.r * a + panel.r * (1 - a), b.g * a + panel.g * (1 - a),
+                                 b.b * a + panel.b * (1 - a), 1};
+        for (const char* part : {"CellStage", "CellWord"}) {
+          const auto* l = cell->find_child(part)->get<engine::Label>();
+          const gles::TextLayout laid = measure.layout(*l);
+          ASSERT_FALSE(laid.line_widths.empty());
+          EXPECT_EQ(laid.line_widths.size(), 1u) << language << " " << cell->name() << " " << part;
+          EXPECT_LE(laid.line_widths[0], back->size().x - 16)
+              << language << " " << cell->name() << " " << part << " \"" << l->text() << "\"";
+          EXPECT_GE(measure.drawn_size(*l), window_shots::kSmallestText) << language << " " << part;
+          EXPECT_GE(l->effective_alpha(), 0.99f) << language << " " << cell->name() << " " << part;
+          EXPECT_GE(testing_support::contrast(l->color(), seen), 4.5f)
+              << language << " " << cell->name() << " " << part;
+        }
       }
+      EXPECT_EQ(cells, 23) << language;
     }
-    EXPECT_EQ(cells, 23) << language;
   }
 }
 
@@ -192,15 +202,18 @@ TEST(ServiceScreens, Pictures) {
   for (Size size : kSizes) {
     for (const char* language : {"ko", "en"}) {
       for (const char* which : kScreens) {
-        Local g;
-        g.w.world().set_screen_size(
-            {static_cast<float>(size.width), static_cast<float>(size.height)});
-        g.w.device().set_language(language);
-        open_screen(g.w, which);
-        window_shots::WorldShot shot(gl, g.w.log());
-        ASSERT_TRUE(shot.ok());
-        shot.take(g.w.world(), size.width, size.height);
-        shot.write(dir + "/" + which + "_" + language);
+        for (bool large : {false, true}) {
+          Local g;
+          g.w.world().set_screen_size(
+              {static_cast<float>(size.width), static_cast<float>(size.height)});
+          g.w.device().set_language(language);
+          large_text(g.w, large);
+          open_screen(g.w, which);
+          window_shots::WorldShot shot(gl, g.w.log());
+          ASSERT_TRUE(shot.ok());
+          shot.take(g.w.world(), size.width, size.height);
+          shot.write(dir + (large ? "/large_" : "/") + which + "_" + language);
+        }
       }
     }
   }
