@@ -22,6 +22,8 @@ Painter::~Painter() = default;
 bool Painter::init([[maybe_unused]] const std::string& assets_dir,
                    [[maybe_unused]] platform::Log& log) {
 #ifdef NUMBOX_HAS_GLES
+  // The flush that a browser's compositor needs costs a window of our own a second batch.
+  impl_->renderer.set_split_batches(false);
   return impl_->renderer.init(assets_dir, log);
 #else
   return true;

@@ -163,10 +163,11 @@ GLuint upload_glyph_texture(const GlyphMaker& glyphs, GLuint tex) {
   return tex;
 }
 
-void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engine::Vec3 (&p)[4],
-               engine::Vec2 uv0, engine::Vec2 uv1, const engine::Color (&c)[4], QuadKind kind,
-               int page) {
-  if (runs.empty() || runs.back().kind != kind || runs.back().page != page) {
+// Quads of a part (`first_run` the part's first) join the run before them where they can.
+void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, std::size_t first_run,
+               const engine::Vec3 (&p)[4], engine::Vec2 uv0, engine::Vec2 uv1,
+               const engine::Color (&c)[4], QuadKind kind, int page) {
+  if (runs.size() <= first_run || runs.back().kind != kind || runs.back().page != page) {
     runs.push_back({kind, page, static_cast<GLint>(out.size()), 0});
   }
   runs.back().count += 6;
@@ -186,18 +187,54 @@ void push_quad(std::vector<UiVertex>& out, std::vector<UiRun>& runs, const engin
 // memory) it walked a block just freed: the web process died a second into the title
 // (tests/e2e/webkit/late_textures_repro.html shows it without the game). A first texture read
 // after the boxes starts a batch of its own, so the list lies in memory that stays: at most one
-// flush a frame, only in frames whose boxes come before any texture.
+// flush a frame, only in frames whose boxes come before any texture. A window of our own has
+// no such compositor and is spared the flush (`split` off).
 struct Batch {
+  bool split = true;
   bool heavy = false;  // boxes drawn into it
   bool reads_textures = false;
 
   void reads() {
     if (reads_textures) return;
-    if (heavy) glFlush();
+    if (heavy && split) glFlush();
     heavy = false;
     reads_textures = true;
   }
 };
+
+// Where a pass's quads lie among the frame's runs: its background's [background, ui), its UI's
+// [ui, end).
+struct PassRuns {
+  std::size_t background = 0, ui = 0, end = 0;
+};
+
+// How a frame's ground is laid. The first camera that clears paints its gradient over the whole
+// view and all before it: opaque, it needs no clear under it and no blending; of one colour
+// and the first pass, the clear is the gradient.
+struct Ground {
+  bool clear = true;
+  engine::Color clear_color;
+  bool opaque = false;   // the background drawn without blending
+  bool cleared = false;  // no background drawn: the clear is it
+};
+
+Ground ground_of(const DrawList& list) {
+  Ground g;
+  g.clear_color = list.clear_color;
+  const auto first = std::find_if(list.passes.begin(), list.passes.end(),
+                                  [](const CameraPass& p) { return p.clears; });
+  if (first == list.passes.end() || first->background_top.a < 1 || first->background_bottom.a < 1) {
+    return g;
+  }
+  if (first == list.passes.begin() && first->background_top == first->background_bottom) {
+    g.clear_color = first->background_top;
+    g.cleared = true;
+    return g;
+  }
+  g.clear = false;
+  g.opaque = true;
+  return g;
+}
 
 }  // namespace
 
@@ -233,7 +270,9 @@ struct Renderer::State {
   // memory.
   GLuint mask_program = 0;
   bool mask_tried = false;
-  GLint mask_edge = -1, mask_strength = -1, mask_inner = -1;
+  GLint mask_edge = -1, mask_strength = -1, mask_inner = -1, mask_hole = -1, mask_pieces = -1;
+  // The ring the mask is drawn on, in four-sided pieces round the middle it leaves as it is.
+  static constexpr int kMaskPieces = 24;
   GLuint mask_vao = 0;
 
   struct Mesh {
@@ -245,6 +284,8 @@ struct Renderer::State {
   std::size_t ui_capacity = 0;
   std::vector<UiVertex> ui_vertices;
   std::vector<UiRun> ui_runs;
+  std::vector<PassRuns> pass_runs;  // by pass, into ui_runs
+  bool split_batches = true;
 
   Batch batch;
   GlyphMaker glyphs;
@@ -438,9 +479,30 @@ struct Renderer::State {
     glDisable(GL_DEPTH_TEST);
   }
 
-  void draw_quads(const engine::Mat4& vp) {
+  // Every pass's quads into the one buffer, sent once a frame however many parts of it are
+  // drawn: its background's (in clip space, unless the clear is the background) and its UI's.
+  void gather_quads(const DrawList& list, bool background_cleared) {
+    ui_vertices.clear();
+    ui_runs.clear();
+    pass_runs.clear();
+    for (const CameraPass& pass : list.passes) {
+      PassRuns r;
+      r.background = ui_runs.size();
+      if (pass.clears && !background_cleared) {
+        const engine::Vec3 p[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+        const engine::Color c[4] = {pass.background_bottom, pass.background_bottom,
+                                    pass.background_top, pass.background_top};
+        push_quad(ui_vertices, ui_runs, r.background, p, {0, 0}, {1, 1}, c, QuadKind::Solid, 0);
+      }
+      r.ui = ui_runs.size();
+      for (const UiQuad& q : pass.quads) {
+        push_quad(ui_vertices, ui_runs, r.ui, q.corners, q.uv_min, q.uv_max, q.colors, q.kind,
+                  q.picture_page);
+      }
+      r.end = ui_runs.size();
+      pass_runs.push_back(r);
+    }
     if (ui_vertices.empty()) return;
-    glBindVertexArray(ui_vao);
     glBindBuffer(GL_ARRAY_BUFFER, ui_vbo);
     const std::size_t bytes = ui_vertices.size() * sizeof(UiVertex);
     if (bytes > ui_capacity) {
@@ -448,8 +510,14 @@ struct Renderer::State {
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui_capacity), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), ui_vertices.data());
+  }
+
+  void draw_runs(const engine::Mat4& vp, std::size_t first, std::size_t end) {
+    if (first == end) return;
+    glBindVertexArray(ui_vao);
     glActiveTexture(GL_TEXTURE0);
-    for (const UiRun& run : ui_runs) {
+    for (std::size_t i = first; i < end; ++i) {
+      const UiRun& run = ui_runs[i];
       const auto k = static_cast<std::size_t>(run.kind);
       if (ui_program(k) == 0) continue;
       glUseProgram(ui_programs[k]);
@@ -465,14 +533,27 @@ struct Renderer::State {
     glBindVertexArray(0);
   }
 
-  void draw_background(const CameraPass& pass) {
-    ui_vertices.clear();
-    ui_runs.clear();
-    const engine::Vec3 p[4] = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-    const engine::Color c[4] = {pass.background_bottom, pass.background_bottom, pass.background_top,
-                                pass.background_top};
-    push_quad(ui_vertices, ui_runs, p, {0, 0}, {1, 1}, c, QuadKind::Solid, 0);
-    draw_quads(engine::Mat4{});
+  // The frame, or the part of it the scissor leaves, from the quads gathered for it.
+  void draw_frame(const DrawList& list, const Ground& ground) {
+    if (ground.clear) {
+      const engine::Color c = ground.clear_color;
+      glClearColor(c.r, c.g, c.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    for (std::size_t p = 0; p < list.passes.size(); ++p) {
+      const CameraPass& pass = list.passes[p];
+      const PassRuns& r = pass_runs[p];
+      if (ground.opaque) glDisable(GL_BLEND);
+      draw_runs(engine::Mat4{}, r.background, r.ui);
+      glEnable(GL_BLEND);
+      // Only boxes test depth; a pass without them leaves it alone.
+      if (!pass.meshes.empty()) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        draw_meshes(pass);
+      }
+      draw_runs(pass.projection * pass.view, r.ui, r.end);
+    }
+    if (list.mask) draw_mask(*list.mask);
   }
 
   void start_ui_program(std::size_t k) {
@@ -519,6 +600,8 @@ struct Renderer::State {
       mask_edge = glGetUniformLocation(mask_program, "u_edge");
       mask_strength = glGetUniformLocation(mask_program, "u_strength");
       mask_inner = glGetUniformLocation(mask_program, "u_inner");
+      mask_hole = glGetUniformLocation(mask_program, "u_hole");
+      mask_pieces = glGetUniformLocation(mask_program, "u_pieces");
     }
     glGenVertexArrays(1, &mask_vao);
   }
@@ -554,20 +637,12 @@ struct Renderer::State {
     glUniform3f(mask_edge, m.edge.r, m.edge.g, m.edge.b);
     glUniform1f(mask_strength, m.strength);
     glUniform1f(mask_inner, m.inner);
+    glUniform1f(mask_hole, m.inner);
+    glUniform1f(mask_pieces, static_cast<float>(kMaskPieces));
     glBindVertexArray(mask_vao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * kMaskPieces);
     glBindVertexArray(0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
-
-  void draw_ui(const CameraPass& pass) {
-    ui_vertices.clear();
-    ui_runs.clear();
-    for (const UiQuad& q : pass.quads) {
-      push_quad(ui_vertices, ui_runs, q.corners, q.uv_min, q.uv_max, q.colors, q.kind,
-                q.picture_page);
-    }
-    draw_quads(pass.projection * pass.view);
   }
 
   GLuint page_texture(int page) const {
@@ -803,24 +878,23 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
 
   // The browser ends each frame's batch as it shows the frame.
   s.batch = Batch{};
+  s.batch.split = s.split_batches;
   glViewport(0, 0, width, height);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  glClearColor(list.clear_color.r, list.clear_color.g, list.clear_color.b, 1);
   glClearDepthf(1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const CameraPass& pass : list.passes) {
-    if (pass.clears) s.draw_background(pass);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    s.draw_meshes(pass);
-    s.draw_ui(pass);
-  }
-  if (list.mask) s.draw_mask(*list.mask);
+  const Ground ground = ground_of(list);
+  s.gather_quads(list, ground.cleared);
+  s.draw_frame(list, ground);
   s.shown = s.shown || list.shows_anything();
   return list.shows_anything();
+}
+
+void Renderer::set_split_batches(bool split) {
+  state_->split_batches = split;
 }
 
 }  // namespace gles

@@ -36,10 +36,13 @@ class Renderer {
   // them. Without it such a file is missing.
   void fetch_later_files_with(engine::Callback<void(const std::string& path)> fetch);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
-  // layer) into the current framebuffer of `width` x `height` pixels. Clears first. true when it
-  // drew anything but backgrounds; with `skip_bare`, a frame that would show only backgrounds
-  // is not drawn at all.
+  // layer) into the current framebuffer of `width` x `height` pixels, every pixel of it. true
+  // when it drew anything but backgrounds;
+  // with `skip_bare`, a frame that would show only backgrounds is not drawn at all.
   bool draw(const engine::World& world, int width, int height, bool skip_bare = false);
+  // Whether a frame's first texture read after the board's boxes ends the driver's batch first,
+  // which a browser on Mesa's software driver needs (renderer.cpp says why). On unless turned off.
+  void set_split_batches(bool split);
 
  private:
   struct State;

@@ -141,11 +141,20 @@ void main() {
 }
 )";
 
-// One triangle over the whole screen, made from the vertex number alone.
+// The screen less the middle the mask leaves as it is (where the vignette has not begun), made
+// from the vertex number alone: a ring of u_pieces four-sided pieces between a polygon within
+// the circle of radius u_hole and one round the screen's corners.
 const char* const kMaskVertex = R"(#version 300 es
+uniform float u_hole;
+uniform float u_pieces;
 out vec2 v_at;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  int corner = gl_VertexID % 6;
+  bool next = corner == 2 || corner == 4 || corner == 5;
+  bool outer = corner == 1 || corner == 2 || corner == 4;
+  float turn = (float(gl_VertexID / 6) + (next ? 1.0 : 0.0)) * 6.2831853 / u_pieces;
+  // Past the corners for any number of pieces from 8 up.
+  vec2 p = (outer ? 1.6 : u_hole) * vec2(cos(turn), sin(turn));
   v_at = p;
   gl_Position = vec4(p, 0.0, 1.0);
 }
