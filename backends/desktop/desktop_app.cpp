@@ -87,6 +87,7 @@ class App {
     device_ =
         std::make_unique<SdlDevice>(window_, *audio_, preferred_language(options_.lang), log_);
     painter_.init(assets_dir(), log_);
+    painter_.keep_frames(window_.keeps_frames());
     store.join();
     if (const auto* save = dynamic_cast<const headless::SqlitePreferenceStore*>(prefs_.get());
         save != nullptr && save->in_use()) {

@@ -30,6 +30,12 @@ bool Painter::init([[maybe_unused]] const std::string& assets_dir,
 #endif
 }
 
+void Painter::keep_frames([[maybe_unused]] bool kept) {
+#ifdef NUMBOX_HAS_GLES
+  impl_->renderer.set_frames_kept(kept);
+#endif
+}
+
 void Painter::draw(const engine::World& world, int width, int height) {
 #ifdef NUMBOX_HAS_GLES
   impl_->renderer.draw(world, width, height);

@@ -16,6 +16,8 @@ class Painter {
   // Needs the current GL context. false (and an error line) when the renderer is short of assets;
   // it still draws what it can.
   bool init(const std::string& assets_dir, platform::Log& log);
+  // The window keeps its pixels from one swap to the next: frames draw only what changed.
+  void keep_frames(bool kept);
   void draw(const engine::World& world, int width, int height);
 
  private:

@@ -1,5 +1,7 @@
 #include "backends/desktop/sdl_window.h"
 
+#include <EGL/egl.h>
+
 namespace desktop {
 namespace {
 
@@ -18,6 +20,17 @@ void request_context() {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
 }
 
+// Asks that a swap leave the pixels as drawn, which only EGL can promise; true when it does.
+bool keep_pixels_on_swap() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -26,6 +39,21 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const std::string& title, int width, int height, std::string& error) {
+  // EGL where X11 would take GLX, for the swap that keeps the pixels; GLX where EGL fails.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (!create(title, width, height, error)) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    if (!create(title, width, height, error)) return false;
+  }
+  keeps_frames_ = keep_pixels_on_swap();
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  // Adaptive vsync first; plain vsync where the driver lacks it.
+  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  error.clear();
+  return true;
+}
+
+bool SdlWindow::create(const std::string& title, int width, int height, std::string& error) {
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   request_context();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -41,10 +69,6 @@ bool SdlWindow::open(const std::string& title, int width, int height, std::strin
     window_ = nullptr;
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 180, 320);
-  // Adaptive vsync first; plain vsync where the driver lacks it.
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-  error.clear();
   return true;
 }
 

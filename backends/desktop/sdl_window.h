@@ -20,6 +20,9 @@ class SdlWindow {
   void size_in_points(int& width, int& height) const;
   void size_in_pixels(int& width, int& height) const;
   void swap();
+  // Whether a swap leaves the pixels drawn as they were, so that the next frame may draw only
+  // what changed.
+  bool keeps_frames() const { return keeps_frames_; }
   // The display's refresh rate, 60 when it does not say.
   int refresh_rate() const;
 
@@ -29,8 +32,11 @@ class SdlWindow {
   SDL_Window* handle() const { return window_; }
 
  private:
+  bool create(const std::string& title, int width, int height, std::string& error);
+
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
+  bool keeps_frames_ = false;
 };
 
 }  // namespace desktop

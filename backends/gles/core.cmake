@@ -2,7 +2,7 @@
 # shapes), a library of its own so tests run without a context; a file of its own so the fuzz
 # build takes it without the GL library or the asset tools.
 set(numbox_gles_core_sources
-  draw_list.cpp font_atlas.cpp glyph_field.cpp glyph_maker.cpp image_file.cpp mesh_geometry.cpp
+  draw_list.cpp font_atlas.cpp frame_damage.cpp glyph_field.cpp glyph_maker.cpp image_file.cpp mesh_geometry.cpp
   painted_page.cpp picture_atlas.cpp text_layout.cpp truetype_font.cpp)
 list(TRANSFORM numbox_gles_core_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(numbox_gles_core STATIC ${numbox_gles_core_sources})

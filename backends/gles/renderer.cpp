@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "backends/gles/draw_list.h"
 #include "backends/gles/font_atlas.h"
+#include "backends/gles/frame_damage.h"
 #include "backends/gles/glyph_maker.h"
 #include "backends/gles/image_file.h"
 #include "backends/gles/mesh_geometry.h"
@@ -285,6 +287,12 @@ struct Renderer::State {
   std::vector<UiVertex> ui_vertices;
   std::vector<UiRun> ui_runs;
   std::vector<PassRuns> pass_runs;  // by pass, into ui_runs
+
+  // The frame the framebuffer holds, where it keeps it between draws; its pictures' textures
+  // unchanged since (the objects it names may be gone: only its contents are compared).
+  bool frames_kept = false;
+  std::optional<DrawList> kept;
+  int kept_width = 0, kept_height = 0;
   bool split_batches = true;
 
   Batch batch;
@@ -845,10 +853,15 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   if (s.shown) s.paint_ahead();
   DrawList list = build_draw_list(world, width, height, atlases);
   if (skip_bare && !list.shows_anything()) return false;
+  // What the kept frame was drawn with changes when a texture is made or grows; pictures painted
+  // behind the frames were never drawn.
+  bool textures_changed = false;
   if (!list.wanted_pages.empty() && s.load_pages(list.wanted_pages)) {
     list = build_draw_list(world, width, height, atlases);
+    textures_changed = true;
   }
   const State::Painted painted = s.paint(list.unpainted);
+  textures_changed = textures_changed || !painted.empty();
   s.programs_for_draw(list.mask.has_value());
   s.upload(painted);
   // Glyphs drawn for this frame go up to the texture, which comes with the first of them; when
@@ -860,6 +873,7 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   int first_row = 0, end_row = 0;
   const bool grew = s.glyphs.take_changes(first_row, end_row);
   if (grew || (s.font_texture == 0 && end_row > first_row)) {
+    textures_changed = true;
     s.font_texture = upload_glyph_texture(s.glyphs, s.font_texture);
     first_row = end_row = 0;
     if (grew) {
@@ -876,21 +890,48 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
         s.glyphs.pixels().data() + static_cast<std::size_t>(first_row) * s.glyphs.width());
   }
 
-  // The browser ends each frame's batch as it shows the frame.
-  s.batch = Batch{};
-  s.batch.split = s.split_batches;
-  glViewport(0, 0, width, height);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glClearDepthf(1);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  const Ground ground = ground_of(list);
-  s.gather_quads(list, ground.cleared);
-  s.draw_frame(list, ground);
-  s.shown = s.shown || list.shows_anything();
-  return list.shows_anything();
+  FrameDamage damage;
+  damage.whole = true;
+  if (s.kept && s.kept_width == width && s.kept_height == height && !textures_changed) {
+    damage = frame_damage(*s.kept, list, width, height);
+  }
+  const bool shows = list.shows_anything();
+  s.shown = s.shown || shows;
+  if (damage.whole || !damage.rects.empty()) {
+    // The browser ends each frame's batch as it shows the frame.
+    s.batch = Batch{};
+    s.batch.split = s.split_batches;
+    glViewport(0, 0, width, height);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Ground ground = ground_of(list);
+    s.gather_quads(list, ground.cleared);
+    if (damage.whole) {
+      s.draw_frame(list, ground);
+    } else {
+      glEnable(GL_SCISSOR_TEST);
+      for (const PixelRect& r : damage.rects) {
+        glScissor(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        s.draw_frame(list, ground);
+      }
+      glDisable(GL_SCISSOR_TEST);
+    }
+  }
+  if (s.frames_kept) {
+    s.kept = std::move(list);
+    s.kept_width = width;
+    s.kept_height = height;
+  }
+  return shows;
+}
+
+void Renderer::set_frames_kept(bool kept) {
+  state_->frames_kept = kept;
+  state_->kept.reset();
 }
 
 void Renderer::set_split_batches(bool split) {

@@ -36,10 +36,14 @@ class Renderer {
   // them. Without it such a file is missing.
   void fetch_later_files_with(engine::Callback<void(const std::string& path)> fetch);
   // Draws the world through its active cameras (by depth; each camera's culling mask vs object
-  // layer) into the current framebuffer of `width` x `height` pixels, every pixel of it. true
-  // when it drew anything but backgrounds;
+  // layer) into the current framebuffer of `width` x `height` pixels, every pixel of it (or,
+  // with frames kept, every pixel that changed). true when it drew anything but backgrounds;
   // with `skip_bare`, a frame that would show only backgrounds is not drawn at all.
   bool draw(const engine::World& world, int width, int height, bool skip_bare = false);
+  // Whether the framebuffer still holds the last frame drawn when the next draw begins (a window
+  // whose swap keeps its pixels): then a frame draws only where it differs from the last. Off
+  // (as a browser's canvas, cleared once shown, needs), every frame is drawn whole.
+  void set_frames_kept(bool kept);
   // Whether a frame's first texture read after the board's boxes ends the driver's batch first,
   // which a browser on Mesa's software driver needs (renderer.cpp says why). On unless turned off.
   void set_split_batches(bool split);

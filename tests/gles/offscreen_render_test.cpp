@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "backends/gles/renderer.h"
+#include "engine/mask_effect.h"
 #include "engine/ui/layout.h"
 #include "tests/gles/offscreen_gl.h"
 #include "tests/gles/scene_fixture.h"
@@ -319,6 +321,90 @@ TEST_F(OffscreenRender, ADamagedLaterAtlasIsReportedOnceAndOnlyItsPicturesAreLef
       near(gl.at(static_cast<int>(kWidth / 2 - 400 * k), static_cast<int>(kHeight / 2 + 800 * k)),
            {0.9f, 0.1f, 0.1f, 1}, 0.04f));
   EXPECT_TRUE(near(box_top(*scene.centre_box), gles_test::kOrange, 0.1f));
+}
+
+// A window that keeps its pixels between frames gets each frame drawn only where it changed:
+// through every kind of change the frame is, pixel for pixel, the one drawn whole, and a pixel
+// far from the change is not drawn again.
+TEST_F(OffscreenRender, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+  ASSERT_TRUE(ok);
+  gles::Renderer whole;
+  ASSERT_TRUE(whole.init(NUMBOX_ASSETS_DIR, host.log()));
+  renderer.set_frames_kept(true);
+  scene.ui->object().add<engine::MaskEffect>();
+  engine::GameObject& centre = *scene.centre_box;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool far_stays = true;  // the top right corner, far from every change, is not drawn again
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"a box moves half a cell",
+       [&] {
+         centre.set_local_position({1.5f, 0, 1});
+       }},
+      {"it turns and shrinks",
+       [&] {
+         centre.set_local_rotation({0, 30, 0});
+         centre.set_local_scale({0.7f, 0.7f, 0.7f});
+       }},
+      {"a box goes, another comes",
+       [&] {
+         scene.right_box->set_active(false);
+         scene.hidden_box->set_active(true);
+       }},
+      {"the label's number changes", [&] { scene.label->set_text("12"); }},
+      {"the picture fades", [&] { scene.picture->set_alpha(0.4f); }},
+      {"the fade comes in",
+       [&] {
+         scene.fade->object().set_active(true);
+         scene.fade->set_alpha(0.5f);
+       },
+       false},
+      {"a box moves under the fade",
+       [&] {
+         centre.set_local_position({0.5f, 0, 1});
+       }},
+      {"the camera moves",
+       [&] {
+         scene.board->object().set_local_position({0, 1, 0});
+       },
+       false},
+  };
+  std::vector<Color> kept(static_cast<std::size_t>(kWidth) * kHeight);
+  renderer.draw(host.world(), kWidth, kHeight);
+  const int far_x = kWidth - 2, far_y = kHeight - 2;
+  const Color marker{0, 1, 1, 1};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    // A mark where nothing changes: a pixel drawn again loses it.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(far_x, far_y, 1, 1);
+    glClearColor(marker.r, marker.g, marker.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    renderer.draw(host.world(), kWidth, kHeight);
+    gl.read();
+    EXPECT_EQ(near(gl.at(far_x, far_y), marker, 0.01f), step.far_stays);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) kept[static_cast<std::size_t>(y * kWidth + x)] = gl.at(x, y);
+    }
+    // The mark is not part of the frame.
+    kept[static_cast<std::size_t>(far_y * kWidth + far_x)] = Color{};
+    whole.draw(host.world(), kWidth, kHeight);
+    gl.read();
+    int different = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (x == far_x && y == far_y) continue;
+        const Color a = kept[static_cast<std::size_t>(y * kWidth + x)], b = gl.at(x, y);
+        different += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    }
+    EXPECT_EQ(different, 0);
+  }
 }
 
 }  // namespace
