@@ -32,12 +32,7 @@ class Device {
   virtual long long now_seconds() const { return static_cast<long long>(std::time(nullptr)); }
   // How far east of UTC the device's clock zone lies at `utc_seconds`, in seconds (the edge of
   // the player's civil day).
-  virtual long long utc_offset_seconds(long long utc_seconds) const {
-    const auto t = static_cast<std::time_t>(utc_seconds);
-    std::tm local{};
-    if (localtime_r(&t, &local) == nullptr) return 0;
-    return local.tm_gmtoff;
-  }
+  virtual long long utc_offset_seconds(long long utc_seconds) const = 0;
 };
 
 }  // namespace platform

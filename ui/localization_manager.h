@@ -1,9 +1,9 @@
 #pragma once
 // The Korean or English text table, chosen once by the device language, loaded in the first
 // scene and kept for the whole run. G(world, key) is the lookup every screen uses.
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "core/texts_ready.h"
 #include "engine/behaviour.h"
@@ -42,7 +42,7 @@ class LocalizationManager : public TextsReady {
   // table of items (the table then stays as it was and the flag unset).
   bool Interpret(const std::string& text);
 
-  std::unordered_map<std::string, std::string> localizedText;
+  std::map<std::string, std::string> localizedText;
   bool isReady = false;
   std::string missingTextString;
 

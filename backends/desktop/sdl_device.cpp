@@ -1,6 +1,7 @@
 #include "backends/desktop/sdl_device.h"
 
 #include <cctype>
+#include <ctime>
 
 #include "backends/tones/haptics.h"
 
@@ -83,6 +84,13 @@ void SdlDevice::quit() {
 
 void SdlDevice::open_url(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) log_.warning("cannot open " + url + ": " + SDL_GetError());
+}
+
+long long SdlDevice::utc_offset_seconds(long long utc_seconds) const {
+  const auto t = static_cast<std::time_t>(utc_seconds);
+  std::tm local{};
+  if (localtime_r(&t, &local) == nullptr) return 0;
+  return local.tm_gmtoff;
 }
 
 }  // namespace desktop

@@ -32,6 +32,7 @@ class SdlDevice : public platform::Device {
   void set_full_screen(bool on) override { window_.set_full_screen(on); }
   void quit() override;
   void open_url(const std::string& url) override;
+  long long utc_offset_seconds(long long utc_seconds) const override;
 
   bool quit_requested() const { return quit_requested_; }
   // Looks for a rumble device; slow on some systems, so the game calls it off its first frame's

@@ -2,8 +2,8 @@
 // The font the text is laid out with: per face (regular, bold) its line metrics and its glyphs,
 // rectangles of one distance-field texture. The glyphs come from a GlyphMaker as texts first
 // need them; tests build small atlases by hand.
+#include <map>
 #include <set>
-#include <unordered_map>
 
 namespace gles {
 
@@ -17,7 +17,8 @@ struct Glyph {
 
 struct FontFace {
   float ascent = 0, descent = 0;  // above and below the baseline (descent negative), pixels
-  std::unordered_map<char32_t, Glyph> glyphs;
+  // Ordered maps, as everywhere in the page: a hash table's code is some 1 KB brotli more.
+  std::map<char32_t, Glyph> glyphs;
   // Looks the glyph up, drawing it first when the face has a maker; null when no font has it.
   const Glyph* find(char32_t cp) const;
   float line_height() const { return ascent - descent; }
@@ -25,7 +26,7 @@ struct FontFace {
   // The glyph cache behind a const face: lookups fill it.
   GlyphMaker* maker = nullptr;
   bool bold = false;
-  mutable std::unordered_map<char32_t, Glyph> made;
+  mutable std::map<char32_t, Glyph> made;
   mutable std::set<char32_t> lacking;
 };
 

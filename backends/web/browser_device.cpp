@@ -33,6 +33,13 @@ EM_JS(void, device_vibrate, (const int* pattern, int count), {
 });
 // clang-format on
 
+// Minutes west of UTC, as the page's clock zone has them at that moment.
+// clang-format off
+EM_JS(double, zone_minutes_west, (double utc_seconds), {
+  return new Date(utc_seconds * 1000).getTimezoneOffset();
+});
+// clang-format on
+
 // The lock is dropped by the browser whenever the page is hidden; the page takes it again.
 // clang-format off
 EM_JS(void, device_keep_awake, (int on), {
@@ -97,6 +104,10 @@ void BrowserDevice::open_url(const std::string& url) {
 
 bool BrowserDevice::prefers_reduced_motion() const {
   return device_reduces_motion() != 0;
+}
+
+long long BrowserDevice::utc_offset_seconds(long long utc_seconds) const {
+  return -static_cast<long long>(zone_minutes_west(static_cast<double>(utc_seconds))) * 60;
 }
 
 }  // namespace web

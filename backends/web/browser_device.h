@@ -23,6 +23,8 @@ class BrowserDevice : public platform::Device {
   void open_url(const std::string& url) override;
   // The page's prefers-reduced-motion, as its listener keeps it.
   bool prefers_reduced_motion() const override;
+  // The page's Date, not the C library's clock zones (whose glue is 2.7 KB of script).
+  long long utc_offset_seconds(long long utc_seconds) const override;
 
  private:
   WebAudio& audio_;

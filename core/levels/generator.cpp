@@ -78,7 +78,8 @@ std::vector<int> exact_walk(const Profile& p, int from, int to, int steps, Rng& 
   std::vector<bool> seen(static_cast<std::size_t>(p.cols * p.rows), false);
   seen[static_cast<std::size_t>(from)] = true;
   int budget = 400;
-  const std::function<bool()> extend = [&]() -> bool {
+  // Recursive through its own argument (a std::function would cost the page its whole machinery).
+  const auto extend = [&](const auto& self) -> bool {
     if (--budget < 0) return false;
     const int at = walk.back();
     const int left = steps - (static_cast<int>(walk.size()) - 1);
@@ -95,13 +96,13 @@ std::vector<int> exact_walk(const Profile& p, int from, int to, int steps, Rng& 
       if (d > left - 1 || (left - 1 - d) % 2 != 0) continue;
       seen[static_cast<std::size_t>(cell)] = true;
       walk.push_back(cell);
-      if (extend()) return true;
+      if (self(self)) return true;
       walk.pop_back();
       seen[static_cast<std::size_t>(cell)] = false;
     }
     return false;
   };
-  return extend() ? walk : std::vector<int>{};
+  return extend(extend) ? walk : std::vector<int>{};
 }
 
 // A quicker way to the door that leaves a star behind: the boxes it takes off the planned walk
