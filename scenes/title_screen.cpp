@@ -80,6 +80,12 @@ void TitleScreen::fit_text_size() {
     measured_ = true;
     controls_at_ = controls->offset;
     row_at_ = row->offset;
+    if (DailyInfo != nullptr) info_at_ = DailyInfo->object().local_position();
+  }
+  // The daily's line hangs from the button over it: a taller line reaches further down.
+  if (DailyInfo != nullptr) {
+    DailyInfo->object().set_local_position(
+        {info_at_.x, info_at_.y - DailyInfo->growth() * 0.5f, info_at_.z});
   }
   // A second line of pills needs the room of one more under the toggles: the controls rise into
   // the space under the tagline, the row's first line a little more, into the gap under them.

@@ -38,6 +38,7 @@ class TitleScreen : public engine::Behaviour {
   std::size_t fitted_pills_ = 0;
   bool measured_ = false;
   engine::Vec2 controls_at_{}, row_at_{};  // their anchors' offsets as built
+  engine::Vec3 info_at_{};
 };
 
 // Lays its children out side by side, centred, `gap` apart edge to edge (each as wide as its

@@ -16,6 +16,7 @@
 #include "ui/result_layout.h"
 #include "ui/star_view.h"
 #include "ui/text_keys.h"
+#include "ui/text_room.h"
 #include "ui/ui_factory.h"
 #include "ui/win_clear_manager.h"
 
@@ -38,6 +39,15 @@ engine::Label& caption(engine::World& w, engine::GameObject* parent, const char*
 engine::Label& bold(engine::Label& l) {
   l.set_bold(true);
   return l;
+}
+
+// A caption over its figure at `x`: larger text opens the two apart (their parts, in the order
+// made, stacked by a text column once both are there).
+engine::GameObject& figure_column(engine::World& w, engine::GameObject& row, const char* name,
+                                  float x) {
+  engine::GameObject& column = ui::node(w, &row, name, {x, 0});
+  column.add<ui::TextColumn>().stack_children = true;
+  return column;
 }
 
 void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, GameManager& gm) {
@@ -64,11 +74,12 @@ void clear_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Ga
   m.ClearRankLabel->object().set_active(false);
 
   engine::GameObject& streak = ui::node(w, &set, "PerfectNumSet");
-  caption(w, &streak, "StreakCaption", text::kStreak, 40, {-200, 42});
-  m.Num_Perfect = &bold(ui::label(w, &streak, "Num_Perfect", "0", 72, {-200, -28}, {300, 0}));
-  caption(w, &streak, "BestCaption", text::kBest, 40, {200, 42});
-  m.Num_BestPerfect =
-      &bold(ui::label(w, &streak, "Num_BestPerfect", "0", 72, {200, -28}, {300, 0}));
+  engine::GameObject& now = figure_column(w, streak, "StreakColumn", -200);
+  caption(w, &now, "StreakCaption", text::kStreak, 40, {0, 42});
+  m.Num_Perfect = &bold(ui::label(w, &now, "Num_Perfect", "0", 72, {0, -28}, {300, 0}));
+  engine::GameObject& best = figure_column(w, streak, "BestColumn", 200);
+  caption(w, &best, "BestCaption", text::kBest, 40, {0, 42});
+  m.Num_BestPerfect = &bold(ui::label(w, &best, "Num_BestPerfect", "0", 72, {0, -28}, {300, 0}));
   streak.set_active(false);
   m.PerfectNumSet = &streak;
 
@@ -85,10 +96,12 @@ void fail_set(engine::World& w, WinClearManager& m, engine::GameObject& win, Gam
   m.FailSet = &set;
   m.FailWhyLabel = &bold(ui::label(w, &set, "FailWhyLabel", "", 60, {}, {820, 0}));
   engine::GameObject& nums = ui::node(w, &set, "FailNumSet");
-  caption(w, &nums, "PlayerCaption", text::kYourNumber, 40, {-200, 55});
-  m.Num_P = &bold(ui::label(w, &nums, "Num_P", "", 100, {-200, -25}, {300, 0}));
-  caption(w, &nums, "DoorCaption", text::kDoorNumber, 40, {200, 55});
-  m.Num_D = &bold(ui::label(w, &nums, "Num_D", "", 100, {200, -25}, {300, 0}));
+  engine::GameObject& mine = figure_column(w, nums, "PlayerColumn", -200);
+  caption(w, &mine, "PlayerCaption", text::kYourNumber, 40, {0, 55});
+  m.Num_P = &bold(ui::label(w, &mine, "Num_P", "", 100, {0, -25}, {300, 0}));
+  engine::GameObject& door = figure_column(w, nums, "DoorColumn", 200);
+  caption(w, &door, "DoorCaption", text::kDoorNumber, 40, {0, 55});
+  m.Num_D = &bold(ui::label(w, &door, "Num_D", "", 100, {0, -25}, {300, 0}));
   m.FailNumSet = &nums;
   m.FailLabel = &ui::label(w, &set, "FailLabel", "", 52, {}, {820, 140});
   // The stage skip; the stage screen binds it to its ads. It speaks of a video only where one

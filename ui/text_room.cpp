@@ -36,6 +36,9 @@ void TextColumn::add(engine::GameObject& part) {
 void TextColumn::arrange() {
   if (!measured_) {
     measured_ = true;
+    if (stack_children) {
+      for (engine::GameObject* c : object().children()) add(*c);
+    }
     if (panel != nullptr) panel_size_ = panel->size();
     if (const auto* anchor = object().get<engine::UiAnchor>()) anchor_offset_ = anchor->offset;
   }

@@ -31,6 +31,8 @@ class TextColumn : public engine::Behaviour {
   void add(engine::GameObject& part);  // the next part down, at the place it stands now
   engine::Ref<engine::Sprite> panel;
   bool keep_foot = false;
+  // The parts are the object's children, top to bottom as made (taken when it starts).
+  bool stack_children = false;
 
  private:
   void arrange();

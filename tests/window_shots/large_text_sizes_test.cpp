@@ -3,10 +3,12 @@
 // narrowest phone and a desktop window, in both languages; a few rows hold theirs (below).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "engine/game_object.h"
+#include "engine/ui/focus.h"
 #include "engine/ui/label.h"
 #include "engine/world.h"
 #include "tests/scenarios/play.h"
@@ -117,4 +119,122 @@ TEST(LargeTextSizes, EveryTextOfEveryScreenDrawsLarger) {
 
 }  // namespace
 
+#endif
+
+#ifdef NUMBOX_WINDOW_SHOTS_RENDERER
+namespace {
+
+using namespace around;
+
+// The texts' drawn lines as rectangles: as wide as their widest line, a line height each.
+struct Drawn {
+  const engine::GameObject* object;
+  std::string what;
+  engine::Vec2 min, max;
+};
+
+bool under(const engine::GameObject& o, const engine::GameObject* root) {
+  for (const engine::GameObject* p = &o; p != nullptr; p = p->parent()) {
+    if (p == root) return true;
+  }
+  return false;
+}
+
+// The window open over the screen, if one is.
+const engine::GameObject* open_window(TestWorld& w) {
+  for (engine::FocusTrap* t : w.world().find_all<engine::FocusTrap>()) {
+    if (t->active_and_enabled()) return &t->object();
+  }
+  return nullptr;
+}
+
+// The texts of the open window (or, without one, of the screen), the board's numbers aside.
+std::vector<Drawn> drawn_lines(const window_shots::TextMeasure& measure, TestWorld& w) {
+  const engine::GameObject* window = open_window(w);
+  std::vector<Drawn> out;
+  for (engine::Label* l : w.world().find_all<engine::Label>()) {
+    if (!l->object().active_in_hierarchy() || l->effective_alpha() < 0.5f) continue;
+    if (!l->follows_text_scale || (window != nullptr && !under(l->object(), window))) continue;
+    if (l->plain_text().find_first_not_of(" \n") == std::string::npos) continue;
+    const gles::TextLayout t = measure.layout(*l);
+    float widest = 0;
+    for (float x : t.line_widths) widest = std::max(widest, x);
+    const float tall = t.line_height * static_cast<float>(t.line_widths.size());
+    const engine::Vec3 c = l->object().world_position();
+    const engine::Vec3 s = l->object().world_scale();
+    float left = -widest * 0.5f;
+    if (l->align() == engine::TextAlign::Left) left = -l->size().x * 0.5f;
+    if (l->align() == engine::TextAlign::Right) left = l->size().x * 0.5f - widest;
+    std::string words = l->plain_text();
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    out.push_back({&l->object(),
+                   path_of(l->object()) + " \"" + words + "\"",
+                   {c.x + left * s.x, c.y - tall * 0.5f * s.y},
+                   {c.x + (left + widest) * s.x, c.y + tall * 0.5f * s.y}});
+  }
+  return out;
+}
+
+// With the larger text and without, on the title, the tutorial and the windows: no text's lines
+// run into another's, nor over a control it is not the caption of (the open window's own, the
+// screen's without one), on the narrowest phone and a desktop window, in both languages.
+TEST(LargeTextSizes, NoTwoTextsOverlap) {
+  const window_shots::TextMeasure measure;
+  ASSERT_TRUE(measure.ok());
+  for (const engine::Vec2 size : {engine::Vec2{360, 640}, engine::Vec2{1920, 1080}}) {
+    for (const char* language : {"ko", "en"}) {
+      for (const char* steps : {"title", "tutorial", "", kPerfectStage1, kMismatchStage1}) {
+        for (bool large : {false, true}) {
+          Game g;
+          g.w.device().set_language(language);
+          g.w.world().set_screen_size(size);
+          large_text(g.w, large);
+          if (std::string(steps) == "title") {
+            ASSERT_TRUE(stage_ready(g.w));
+            g.w.world().load_scene("OpennigScene");
+            g.w.run(2.0);
+          } else if (std::string(steps) == "tutorial") {
+            ASSERT_TRUE(stage_ready(g.w));
+            g.w.run(1.0);
+          } else {
+            ASSERT_TRUE(tutorial_closed(g.w));
+            if (*steps == '\0') {
+              tap(g.w, "PauseBtn");
+            } else {
+              swipes(g.w, steps);
+            }
+            g.w.run(3.0);
+          }
+          const std::vector<Drawn> lines = drawn_lines(measure, g.w);
+          // And no text over a control of which it is not the caption.
+          const engine::GameObject* window = open_window(g.w);
+          for (const engine::Button* b : g.w.world().find_all<engine::Button>()) {
+            if (!b->reachable() || (window != nullptr && !under(b->object(), window))) continue;
+            engine::Vec2 lo, hi;
+            b->world_rect(lo, hi);
+            for (const Drawn& a : lines) {
+              if (under(*a.object, &b->object())) continue;
+              const bool meet =
+                  a.min.x < hi.x && lo.x < a.max.x && a.min.y < hi.y && lo.y < a.max.y;
+              EXPECT_FALSE(meet) << language << " " << size.x << " " << steps << large << ": "
+                                 << a.what << " over " << path_of(b->object());
+            }
+          }
+          for (std::size_t i = 0; i < lines.size(); ++i) {
+            for (std::size_t j = i + 1; j < lines.size(); ++j) {
+              const Drawn& a = lines[i];
+              const Drawn& b = lines[j];
+              const bool meet =
+                  a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+              EXPECT_FALSE(meet) << language << " " << size.x << " " << steps << large << ": "
+                                 << a.what << " and " << b.what;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
 #endif
