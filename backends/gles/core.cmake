@@ -2,12 +2,16 @@
 # shapes), a library of its own so tests run without a context; a file of its own so the fuzz
 # build takes it without the GL library or the asset tools.
 set(numbox_gles_core_sources
-  draw_list.cpp font_atlas.cpp frame_damage.cpp glyph_field.cpp glyph_maker.cpp image_file.cpp mesh_geometry.cpp
+  draw_list.cpp font_atlas.cpp glyph_field.cpp glyph_maker.cpp image_file.cpp mesh_geometry.cpp
   painted_page.cpp picture_atlas.cpp text_layout.cpp truetype_font.cpp)
 list(TRANSFORM numbox_gles_core_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 add_library(numbox_gles_core STATIC ${numbox_gles_core_sources})
 target_include_directories(numbox_gles_core PUBLIC ${NUMBOX_ROOT})
 if(NOT EMSCRIPTEN)
+  # Frames kept between draws, drawn only where they changed: a window's; the page's canvas is
+  # cleared once shown, and the page goes without the code (1.5 KB brotli of the wasm).
+  target_sources(numbox_gles_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/frame_damage.cpp)
+  target_compile_definitions(numbox_gles_core PUBLIC NUMBOX_KEPT_FRAMES=1)
   # The PNG decoder; the page has the browser decode its pictures instead (4.4 KB gzip less wasm).
   # stb is header-only, reached through its own folder.
   target_include_directories(numbox_gles_core SYSTEM PRIVATE /usr/include/stb)

@@ -892,9 +892,11 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
 
   FrameDamage damage;
   damage.whole = true;
+#ifdef NUMBOX_KEPT_FRAMES
   if (s.kept && s.kept_width == width && s.kept_height == height && !textures_changed) {
     damage = frame_damage(*s.kept, list, width, height);
   }
+#endif
   const bool shows = list.shows_anything();
   s.shown = s.shown || shows;
   if (damage.whole || !damage.rects.empty()) {
@@ -929,9 +931,11 @@ bool Renderer::draw(const engine::World& world, int width, int height, bool skip
   return shows;
 }
 
-void Renderer::set_frames_kept(bool kept) {
+void Renderer::set_frames_kept([[maybe_unused]] bool kept) {
+#ifdef NUMBOX_KEPT_FRAMES
   state_->frames_kept = kept;
   state_->kept.reset();
+#endif
 }
 
 void Renderer::set_split_batches(bool split) {

@@ -42,7 +42,8 @@ class Renderer {
   bool draw(const engine::World& world, int width, int height, bool skip_bare = false);
   // Whether the framebuffer still holds the last frame drawn when the next draw begins (a window
   // whose swap keeps its pixels): then a frame draws only where it differs from the last. Off
-  // (as a browser's canvas, cleared once shown, needs), every frame is drawn whole.
+  // (as a browser's canvas, cleared once shown, needs; the page's build has no kept frames),
+  // every frame is drawn whole.
   void set_frames_kept(bool kept);
   // Whether a frame's first texture read after the board's boxes ends the driver's batch first,
   // which a browser on Mesa's software driver needs (renderer.cpp says why). On unless turned off.
