@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve, phone, site } from './browser.mjs';
-import { patience, state, waitFor, watchErrors, settled } from './game_page.mjs';
+import { patience, state, waitFor, watchErrors, settled, frames } from './game_page.mjs';
 
 let server;
 before(async () => {
@@ -34,6 +34,18 @@ async function tree(cdp) {
   const named = (role) => nodes.filter((n) => !n.ignored && n.role && n.role.value === role)
     .map((n) => (n.name ? n.name.value : ''));
   return { buttons: named('button'), cells: named('gridcell'), images: named('image') };
+}
+// The tree and the state once the page's buttons have caught up with the game's controls: the
+// page lays its buttons out on the frame after a change, and the browser builds its tree later
+// still, so a tree read the moment the state changes may hold a folding menu's items.
+async function treeInStep(cdp, page) {
+  const until = Date.now() + patience.timeout;
+  for (;;) {
+    const t = await tree(cdp);
+    const s = await state(page);
+    if (t.buttons.length === s.controls.length || Date.now() > until) return { t, s };
+    await frames(page, 2);
+  }
 }
 const liveWords = (page) => page.evaluate(() => {
   const live = document.querySelector('[aria-live="polite"]');
@@ -66,8 +78,7 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     await waitFor(page, "s.focus === 'PlayBtn'");
 
     // The title: every control a named button, the focused one the page's focus too.
-    let t = await tree(cdp);
-    let s = await state(page);
+    let { t, s } = await treeInStep(cdp, page);
     assert.equal(t.buttons.length, s.controls.length, JSON.stringify(t.buttons));
     assert.ok(t.buttons.every((b) => b.trim().length > 0), JSON.stringify(t.buttons));
     for (const word of ['Play', 'Shop', 'Sound: on', 'Ranking', 'Achievements', 'Share']) {
@@ -84,11 +95,10 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     await waitFor(page, "!s.WindowOn && !s.controls.includes('MenuShopBtn')");
 
     // A stage: the board as a grid of cells in words, the player among them.
-    t = await tree(cdp);
+    ({ t, s } = await treeInStep(cdp, page));
     assert.ok(t.cells.some((c) => /^you, -?\d+$/.test(c)), JSON.stringify(t.cells));
     assert.ok(t.cells.some((c) => /^door -?\d+$/.test(c)), JSON.stringify(t.cells));
-    s = await state(page);
-    assert.equal(t.buttons.length, s.controls.length);
+    assert.equal(t.buttons.length, s.controls.length, JSON.stringify(t.buttons));
     assert.ok(t.buttons.every((b) => b.trim().length > 0), JSON.stringify(t.buttons));
     for (const word of ['Menu', 'Pause']) {
       assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
@@ -103,7 +113,7 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
     assert.match(await liveWords(page), /stage clear, (no stars|one star|two stars|three stars)/);
 
     // The clear window: its buttons named, Next focused on the page too.
-    t = await tree(cdp);
+    ({ t, s } = await treeInStep(cdp, page));
     for (const word of ['Next stage', 'Retry', 'Shop', 'Home']) {
       assert.ok(t.buttons.includes(word), word + ' in ' + JSON.stringify(t.buttons));
     }
