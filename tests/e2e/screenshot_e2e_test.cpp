@@ -542,8 +542,8 @@ TEST(Screenshot, WithMissingDataOrADamagedSaveTheGameStillShowsAndSaysWhy) {
 // One copy of the game per save: a window on a save another copy holds open plays nothing,
 // writes nothing, says so in one line and ends.
 TEST(OneGamePerSave, AWindowOnASaveInUseSaysSoAndEnds) {
-  if (!on_path("xvfb-run") || !on_path("Xvfb")) {
-    GTEST_SKIP() << "Xvfb is not installed (Debian packages xvfb and xauth): no screen to test on";
+  if (!on_path("Xvfb")) {
+    NUMBOX_MISSING() << "Xvfb is not installed (Debian package xvfb): no screen to test on";
   }
   ScratchDir dir;
   const std::string prefs = dir.file("prefs.sqlite");
@@ -551,10 +551,12 @@ TEST(OneGamePerSave, AWindowOnASaveInUseSaysSoAndEnds) {
   headless::SqlitePreferenceStore held(prefs, quiet);  // the first window, still open
   held.set_int("OpenNum", 5);
   const std::string png = dir.file("shot.png"), log = dir.file("numbox.log");
-  const int status = run_process(
-      {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", NUMBOX_EXE, "--scene", "ProtoType",
-       "--data", NUMBOX_DATA_DIR, "--prefs", prefs, "--screenshot", png, "--after", "1"},
-      log);
+  // A display of its own: xvfb-run's pick of a free number races the other window tests.
+  Display display;
+  ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+  const int status = run_process({NUMBOX_EXE, "--scene", "ProtoType", "--data", NUMBOX_DATA_DIR,
+                                  "--prefs", prefs, "--screenshot", png, "--after", "1"},
+                                 log, {"DISPLAY=" + display.name()});
   const std::string said = read_file(log);
   EXPECT_EQ(status, 1) << said;
   EXPECT_NE(said.find("numbox: the save " + prefs +
