@@ -129,7 +129,6 @@ inline testing_support::TestWorldOptions known_stages(const ScratchDir& dir) {
   return o;
 }
 
-// A fresh install of the game over those stages.
 // The player's larger text on (or off) from the first screens on, as a stored "LargeText" gives
 // it: written once the first run's wipe is over, and applied as the start-up applies it.
 inline void large_text(TestWorld& w, bool on = true) {
@@ -140,6 +139,14 @@ inline void large_text(TestWorld& w, bool on = true) {
   numbox::apply_large_text(w.world(), on);
 }
 
+// The game on a screen of `width` x `height` pixels, in `language`, with the larger text or not.
+inline void view_as(TestWorld& w, int width, int height, const char* language, bool large) {
+  w.world().set_screen_size({static_cast<float>(width), static_cast<float>(height)});
+  w.device().set_language(language);
+  large_text(w, large);
+}
+
+// A fresh install of the game over those stages.
 struct Game {
   ScratchDir dir;
   TestWorld w{known_stages(dir)};

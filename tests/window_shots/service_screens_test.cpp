@@ -69,10 +69,7 @@ TEST(ServiceScreens, EveryTextLiesInsideThePanel) {
       for (const char* which : kScreens) {
         for (bool large : {false, true}) {
           Local g;
-          g.w.world().set_screen_size(
-              {static_cast<float>(size.width), static_cast<float>(size.height)});
-          g.w.device().set_language(language);
-          large_text(g.w, large);
+          view_as(g.w, size.width, size.height, language, large);
           open_screen(g.w, which);
           const std::string at = std::string(language) + " " + which + " " +
                                  std::to_string(size.width) + "x" + std::to_string(size.height) +
@@ -204,10 +201,7 @@ TEST(ServiceScreens, Pictures) {
       for (const char* which : kScreens) {
         for (bool large : {false, true}) {
           Local g;
-          g.w.world().set_screen_size(
-              {static_cast<float>(size.width), static_cast<float>(size.height)});
-          g.w.device().set_language(language);
-          large_text(g.w, large);
+          view_as(g.w, size.width, size.height, language, large);
           open_screen(g.w, which);
           window_shots::WorldShot shot(gl, g.w.log());
           ASSERT_TRUE(shot.ok());

@@ -83,10 +83,7 @@ TEST(WindowTexts, EveryLabelLiesInsideThePanel) {
       for (Variant v : kVariants) {
         for (bool large : {false, true}) {
           Game g;
-          g.w.world().set_screen_size(
-              {static_cast<float>(size.width), static_cast<float>(size.height)});
-          g.w.device().set_language(language);
-          large_text(g.w, large);
+          view_as(g.w, size.width, size.height, language, large);
           open_window(g.w, v);
           const std::string where = std::string(language) + " " + name_of(v) + " " +
                                     std::to_string(size.width) + "x" + std::to_string(size.height) +
@@ -263,10 +260,7 @@ TEST(WindowShots, PicturesOfEveryScreen) {
       const std::string stem = dir + (large ? "/large_" : "/");
       for (const char* language : {"ko", "en"}) {
         Game g;
-        g.w.world().set_screen_size(
-            {static_cast<float>(size.width), static_cast<float>(size.height)});
-        g.w.device().set_language(language);
-        large_text(g.w, large);
+        view_as(g.w, size.width, size.height, language, large);
         WorldShot pictures(gl, g.w.log());
         ASSERT_TRUE(pictures.ok());
         auto shot = [&](const std::string& what) {
@@ -295,10 +289,7 @@ TEST(WindowShots, PicturesOfEveryScreen) {
       for (const char* language : {"ko", "en"}) {
         for (Variant v : kVariants) {
           Game g;
-          g.w.world().set_screen_size(
-              {static_cast<float>(size.width), static_cast<float>(size.height)});
-          g.w.device().set_language(language);
-          large_text(g.w, large);
+          view_as(g.w, size.width, size.height, language, large);
           open_window(g.w, v);
           WorldShot shot(gl, g.w.log());
           ASSERT_TRUE(shot.ok());
