@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/free_slots.h"
+
 namespace engine {
 
 class GameObject;
@@ -21,14 +23,7 @@ struct ObjectId {
 class ObjectTable {
  public:
   ObjectId claim(GameObject* object) {
-    std::uint32_t index;
-    if (!free_.empty()) {
-      index = free_.back();
-      free_.pop_back();
-    } else {
-      index = static_cast<std::uint32_t>(slots_.size());
-      slots_.emplace_back();
-    }
+    const std::uint32_t index = take_slot(slots_, free_);
     Slot& s = slots_[index];
     s.object = object;
     ++s.generation;

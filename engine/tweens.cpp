@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/element.h"
+#include "engine/free_slots.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
 
@@ -156,14 +157,7 @@ TweenId Tweens::play(Tween tween) {
     s.start = tween.delay_ + start;
     s.begun = s.finished = false;
   }
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
+  const std::uint32_t index = take_slot(slots_, free_);
   Slot& slot = slots_[index];
   slot.tween = std::move(tween);
   slot.live = true;

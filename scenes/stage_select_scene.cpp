@@ -120,19 +120,11 @@ void build_stage_select_scene(engine::World& world) {
 
   engine::GameObject& list = ui::node(world, &root, "StageList", {0, kViewY});
   auto& select = list.add<StageSelect>();
-  auto& view = list.add<engine::ScrollView>();
-  view.set_size(kViewSize);
-  engine::GameObject& content = ui::node(world, &list, "Content");
-  view.content = content.id();
-  engine::GameObject& cells =
-      ui::node(world, &content, "Grid", {0, kViewSize.y * 0.5f - kCell.y * 0.5f});
-  auto& grid = cells.add<engine::Grid>();
-  grid.columns = 4;
-  grid.cell = kCell;
-  select.Cells = &cells;
-  select.View = &view;
+  const ui::ScrollGrid grid = ui::scroll_grid(world, list, kViewSize, kCell, 4);
+  select.Cells = &grid.cells;
+  select.View = &grid.view;
   select.CellHeight = kCell.y;
-  select.Columns = grid.columns;
+  select.Columns = grid.grid.columns;
 
   engine::GameObject& bottom = ui::anchored(world, &root, "BottomBar", {0.5f, 0}, {0, 170});
   ui::captioned_button(world, &bottom, "BackBtn", pictures::kButton, {420, 160}, {0, 0},

@@ -7,10 +7,8 @@
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "shop/shop_controller.h"
@@ -119,17 +117,9 @@ void build_shop_scene(engine::World& world) {
 
   engine::GameObject& list = ui::node(world, &root, "ShopList", {0, kViewY});
   auto& controller = list.add<ShopController>();
-  auto& view = list.add<engine::ScrollView>();
-  view.set_size(kViewSize);
-  engine::GameObject& content = ui::node(world, &list, "Content");
-  view.content = content.id();
-  engine::GameObject& cells =
-      ui::node(world, &content, "Grid", {0, kViewSize.y * 0.5f - kCell.y * 0.5f});
-  auto& grid = cells.add<engine::Grid>();
-  grid.columns = kColumns;
-  grid.cell = kCell;
-  controller.m_scrollView = &view;
-  controller.m_grid = &grid;
+  const ui::ScrollGrid grid = ui::scroll_grid(world, list, kViewSize, kCell, kColumns);
+  controller.m_scrollView = &grid.view;
+  controller.m_grid = &grid.grid;
   controller.m_gObjSampleItem = kShopItemTemplate;
   controller.TotalItemNum = s.TotalItemNum;
 

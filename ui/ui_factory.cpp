@@ -7,8 +7,10 @@
 #include "engine/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/sprite.h"
 #include "engine/world.h"
 #include "ui/window_entrance.h"
@@ -27,6 +29,20 @@ engine::GameObject& node(engine::World& world, engine::GameObject* parent, std::
 engine::GameObject& anchored(engine::World& world, engine::GameObject* parent, std::string name,
                              engine::Vec2 anchor, engine::Vec2 offset) {
   return node(world, parent, std::move(name), offset, &anchor);
+}
+
+ScrollGrid scroll_grid(engine::World& world, engine::GameObject& list, engine::Vec2 view_size,
+                       engine::Vec2 cell, int columns) {
+  auto& view = list.add<engine::ScrollView>();
+  view.set_size(view_size);
+  engine::GameObject& content = node(world, &list, "Content");
+  view.content = content.id();
+  engine::GameObject& cells =
+      node(world, &content, "Grid", {0, view_size.y * 0.5f - cell.y * 0.5f});
+  auto& grid = cells.add<engine::Grid>();
+  grid.columns = columns;
+  grid.cell = cell;
+  return {view, cells, grid};
 }
 
 engine::Camera& screen_camera(engine::World& world, int depth, bool clears) {

@@ -10,7 +10,9 @@ namespace engine {
 class Button;
 class Camera;
 class GameObject;
+class Grid;
 class Label;
+class ScrollView;
 class Sprite;
 class World;
 }  // namespace engine
@@ -53,6 +55,16 @@ engine::Sprite& picture(engine::World& world, engine::GameObject* parent, std::s
 enum class Dimmed { Yes, No };
 engine::GameObject& window(engine::World& world, engine::GameObject* parent, std::string name,
                            Dimmed dimmed = Dimmed::Yes);
+
+// A list that scrolls: a scroll view of `view_size` on `list`, and a grid of `columns` cells of
+// `cell` in its content, its first row at the top of the view. The cells go under `cells`.
+struct ScrollGrid {
+  engine::ScrollView& view;
+  engine::GameObject& cells;
+  engine::Grid& grid;
+};
+ScrollGrid scroll_grid(engine::World& world, engine::GameObject& list, engine::Vec2 view_size,
+                       engine::Vec2 cell, int columns);
 
 // The box a button's caption fits into: the face less a margin at each end, so a long word
 // shrinks before it touches the rounded ends.
