@@ -3,20 +3,15 @@
 // shop (down its skins, scrolled to each) and back, with Tab, Enter, Escape and the arrows only; on
 // the title, a stage and the clear window every control is a named button, the board a grid in
 // words and the live region says each step and the clear.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
 import path from 'node:path';
-import { serve, phone, site } from './browser.mjs';
+import { phone, site } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 import { patience, state, waitFor, watchErrors, settled, frames } from './game_page.mjs';
 
-let server;
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
-  server = await serve();
-});
-after(() => server && server.stop());
+const server = servedSite();
 
 // The walk that clears stage `n` of the shipped catalogue, from the stage tool's solver.
 function walkOf(n) {
@@ -126,6 +121,7 @@ test('the keyboard alone plays to a cleared stage 2 and through the shop; the pa
 
     // The side menu by keys: opened on its button, it keeps the focus among its items (the
     // arrows move it, not the player), and Escape folds it with the focus back on the button.
+    s = await state(page);
     for (let i = 0; i < 6 && s.focus !== 'MenuBtn'; ++i) {
       await page.keyboard.press('Tab');
       await waitFor(page, 's.focus !== a', s.focus);

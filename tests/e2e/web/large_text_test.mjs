@@ -1,19 +1,14 @@
 // The larger text in the browser: a tap on the title's text size toggle grows the page's words at
 // once (the service pills take two lines, Play rises over them), is stored under "LargeText" and
 // read back on the next visit; the page's button for it says its setting.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
-import { serve, phone, site } from './browser.mjs';
+import { phone } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 import { state, waitFor, watchErrors, tapControl, titleReady, settled } from './game_page.mjs';
 
-let server;
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
-  server = await serve();
-});
-after(() => server && server.stop());
+const server = servedSite();
 
 const shows = (name) => `s.controls.includes('${name}')`;
 const at = (page, name) => page.evaluate((n) => window.numboxControlAt(n), name);

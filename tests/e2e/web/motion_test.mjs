@@ -2,19 +2,13 @@
 // page's prefers-reduced-motion and follows it as it changes (a page at rest included); a tap
 // stores the player's word under "ReduceMotion", which then holds whatever the page says, and
 // the next visit reads it back.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { serve, phone, site } from './browser.mjs';
+import { phone } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 import { state, waitFor, watchErrors, tapControl, titleReady, settled } from './game_page.mjs';
 
-let server;
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
-  server = await serve();
-});
-after(() => server && server.stop());
+const server = servedSite();
 
 const shows = (name) => `s.controls.includes('${name}')`;
 

@@ -1,28 +1,23 @@
 // The web build in Debian's Chromium on a phone-sized touch screen: stage 1 played with touch
 // swipes to the clear window, progress kept over a reload, offline play after the first visit,
 // and the mouse and arrow keys as a desktop browser's swipes.
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serve, phone, site } from './browser.mjs';
+import { phone, site } from './browser.mjs';
+import { servedSite } from './served_site.mjs';
 import {
   patience, state, waitFor, watchErrors, settled, frames, tapControl, swipe, stageReady,
   closeTutorial, openSideMenu, stageOneWalk, titleReady,
 } from './game_page.mjs';
 
 const shots = process.env.NUMBOX_E2E_OUT || path.join(path.dirname(site), 'e2e');
-let server;
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(site, 'numbox.wasm')), 'no web build in ' + site);
-  fs.mkdirSync(shots, { recursive: true });
-  server = await serve();
-});
-after(() => server && server.stop());
+const server = servedSite();
+before(() => fs.mkdirSync(shots, { recursive: true }));
 
 test('stage 1 by touch to the clear window; stage 2 waits after a reload; offline later', async () => {
   // A 1080 x 1920 canvas, where the pictures show how smooth the box corners are.
