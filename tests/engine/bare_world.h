@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
@@ -68,6 +70,17 @@ class BareWorld : public ::testing::Test {
   void run(double seconds, double fps = 60) { host.advance(seconds, fps); }
   bool logged_error(const std::string& text) {
     return host.log().contains(platform::LogLevel::Error, text);
+  }
+
+  // A 1080 x 1920 screen with a UI camera showing kUiHeight units top to bottom, the origin at
+  // the screen centre: one UI unit is one pixel.
+  void show_ui() {
+    world().set_screen_size({1080, 1920});
+    engine::GameObject& cam = world().create("UICamera");
+    cam.set_layer(engine::kUiLayer);
+    auto& c = cam.add<engine::Camera>();
+    c.orthographic_size = engine::kUiHeight / 2;
+    c.culling_mask = 1u << engine::kUiLayer;
   }
 
   testing_support::TestWorld host;

@@ -22,12 +22,7 @@ using engine::Vec2;
 class Focus : public BareWorld {
  protected:
   Focus() {
-    world().set_screen_size({1080, 1920});
-    GameObject& cam = world().create("UICamera");
-    cam.set_layer(engine::kUiLayer);
-    auto& c = cam.add<engine::Camera>();
-    c.orthographic_size = engine::kUiHeight / 2;
-    c.culling_mask = 1u << engine::kUiLayer;
+    show_ui();
     GameObject& f = world().create("Focus");
     f.set_layer(engine::kUiLayer);
     focus = &f.add<engine::Focus>();

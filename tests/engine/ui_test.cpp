@@ -63,14 +63,7 @@ TEST_F(BareWorld, LabelKeepsItsTextAndRuns) {
 // A UI camera showing kUiHeight units top to bottom, the origin at the screen centre.
 class Ui : public BareWorld {
  protected:
-  Ui() {
-    world().set_screen_size({1080, 1920});
-    GameObject& cam = world().create("UICamera");
-    cam.set_layer(engine::kUiLayer);
-    auto& c = cam.add<engine::Camera>();
-    c.orthographic_size = engine::kUiHeight / 2;
-    c.culling_mask = 1u << engine::kUiLayer;
-  }
+  Ui() { show_ui(); }
   // The pixel of a UI point (the UI unit is one pixel on this screen).
   static Vec2 pixel(float x, float y) { return {540 + x, 960 + y}; }
 
